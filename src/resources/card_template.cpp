@@ -1,0 +1,145 @@
+#include "resources/card_template.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
+
+namespace bsz::art {
+namespace {
+
+constexpr QRectF kTopLeftMark(5, 5, 7, 7);
+constexpr QRectF kBottomRightMark(31, 47, 7, 7);
+
+QFont ArtFont(bool narrow) {
+    QFont font;
+    if (narrow) {
+        font.setFamilies({"Liberation Sans Narrow", "Arial Narrow", "Nimbus Sans Narrow",
+                          "DejaVu Sans Condensed", "Liberation Sans", "Arial"});
+        font.setStretch(QFont::Condensed);
+    } else {
+        font.setFamilies({"DejaVu Sans", "Liberation Sans", "Arial", "Helvetica"});
+    }
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(64);
+    return font;
+}
+
+void PaintPinwheel(QPainter& p, const QRectF& box) {
+    const CardColor quarters[] = {CardColor::Red, CardColor::Yellow, CardColor::Green,
+                                  CardColor::Blue};
+    p.setPen(Qt::NoPen);
+    for (int q = 0; q < 4; ++q) {
+        p.setBrush(FieldColor(quarters[q]));
+        p.drawPie(box, (90 - 90 * q) * 16, -90 * 16);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255), 0.8));
+    p.drawEllipse(box);
+}
+
+}  // namespace
+
+QColor FieldColor(CardColor color) {
+    switch (color) {
+        case CardColor::Red: return {0xd6, 0x2d, 0x27};
+        case CardColor::Green: return {0x2a, 0x9d, 0x4b};
+        case CardColor::Blue: return {0x1f, 0x62, 0xc8};
+        case CardColor::Yellow: return {0xf2, 0xbd, 0x1b};
+        case CardColor::Wild: break;
+    }
+    return {0x24, 0x24, 0x28};
+}
+
+QColor DeepColor(CardColor color) {
+    switch (color) {
+        case CardColor::Red: return {0x6e, 0x10, 0x0c};
+        case CardColor::Green: return {0x0d, 0x4a, 0x1f};
+        case CardColor::Blue: return {0x0a, 0x2b, 0x66};
+        case CardColor::Yellow: return {0x6b, 0x4a, 0x00};
+        case CardColor::Wild: break;
+    }
+    return {0x00, 0x00, 0x00};
+}
+
+void PaintCardBlank(QPainter& p, CardColor color) {
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.0));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(kCardRect.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(FieldColor(color));
+    p.drawRoundedRect(kFieldRect, 2.0, 2.0);
+}
+
+QPainterPath ColorShape(CardColor color, const QRectF& box) {
+    QPainterPath path;
+    const QPointF c = box.center();
+    switch (color) {
+        case CardColor::Red:
+            path.addEllipse(box);
+            break;
+        case CardColor::Green:
+            path.addPolygon(QPolygonF({QPointF(c.x(), box.top()), box.bottomRight(),
+                                       box.bottomLeft(), QPointF(c.x(), box.top())}));
+            break;
+        case CardColor::Blue: {
+            const qreal inset = box.width() * 0.08;
+            path.addRect(box.adjusted(inset, inset, -inset, -inset));
+            break;
+        }
+        case CardColor::Yellow:
+            path.addPolygon(QPolygonF({QPointF(c.x(), box.top()), QPointF(box.right(), c.y()),
+                                       QPointF(c.x(), box.bottom()), QPointF(box.left(), c.y()),
+                                       QPointF(c.x(), box.top())}));
+            break;
+        case CardColor::Wild:
+            path.addEllipse(box);
+            break;
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void PaintCornerMarks(QPainter& p, CardColor color) {
+    for (const QRectF& box : {kTopLeftMark, kBottomRightMark}) {
+        if (color == CardColor::Wild) {
+            PaintPinwheel(p, box);
+        } else {
+            PaintSticker(p, ColorShape(color, box), DeepColor(color), Qt::white, 0.8);
+        }
+    }
+}
+
+QPainterPath TextPath(const QString& text, const QRectF& box, bool narrow) {
+    QPainterPath raw;
+    raw.addText(0, 0, ArtFont(narrow), text);
+    const QRectF bounds = raw.boundingRect();
+    const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+    QTransform fit;
+    fit.translate(box.center().x(), box.center().y());
+    fit.scale(scale, scale);
+    fit.translate(-bounds.center().x(), -bounds.center().y());
+    return fit.map(raw);
+}
+
+void PaintSticker(QPainter& p, const QPainterPath& path, const QColor& rim, const QColor& fill,
+                  qreal rimWidth) {
+    p.setPen(QPen(rim, rimWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
+void PaintLabel(QPainter& p, CardColor color, const QString& text) {
+    const QRectF band(kFieldRect.left(), 45, kFieldRect.width(), 11);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(band);
+    p.setBrush(DeepColor(color));
+    p.drawPath(TextPath(text, band.adjusted(1.5, 2, -1.5, -2), true));
+}
+
+}  // namespace bsz::art

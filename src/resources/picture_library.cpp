@@ -1,0 +1,103 @@
+// The lookup keeps one rendered pixmap per (id, pixel ratio): the table repaints its cards
+// many times a second while they fly, and rendering the vector art each time would be waste.
+#include "resources/picture_library.h"
+
+#include <QHash>
+#include <QPainter>
+#include <cmath>
+#include <utility>
+
+#include "resources/art.h"
+
+namespace bsz {
+namespace {
+
+bool IsCardPicture(int id) { return id >= kCardBackPicture && id <= kLastCardFacePicture; }
+bool IsPersonaPicture(int id) { return id >= kFirstPersonaPicture && id <= kLastPersonaPicture; }
+
+void PaintLogical(QPainter& p, int id) {
+    if (id == kCardBackPicture) {
+        art::PaintCardBack(p);
+    } else if (IsCardPicture(id)) {
+        art::PaintCardFace(p, id - 100);
+    } else if (IsPersonaPicture(id)) {
+        art::PaintPersona(p, id);
+    } else if (id == kScorePadPicture) {
+        art::PaintScorePad(p);
+    } else if (id == kShufflingPicture) {
+        art::PaintShufflingBanner(p);
+    } else if (id == kArrowClockwisePicture || id == kArrowCounterClockwisePicture) {
+        art::PaintDirectionArrow(p, id == kArrowClockwisePicture);
+    } else if (id == kHelpArrowPicture) {
+        art::PaintHelpArrow(p);
+    } else if (id == kAppIconPicture) {
+        art::PaintAppIcon(p);
+    }
+}
+
+}  // namespace
+
+bool HasPicture(int id) { return !PictureSize(id).isEmpty(); }
+
+QSize PictureSize(int id) {
+    if (IsCardPicture(id)) return {43, 59};
+    if (IsPersonaPicture(id)) return {32, 32};
+    switch (id) {
+        case kScorePadPicture: return {266, 405};
+        case kShufflingPicture: return {137, 23};
+        case kArrowClockwisePicture:
+        case kArrowCounterClockwisePicture: return {33, 33};
+        case kHelpArrowPicture:
+        case kAppIconPicture: return {32, 32};
+        default: return {};
+    }
+}
+
+QPixmap Picture(int id, qreal devicePixelRatio) {
+    static QHash<std::pair<int, qreal>, QPixmap> cache;
+    const QSize logical = PictureSize(id);
+    if (logical.isEmpty() || !(devicePixelRatio > 0)) return {};
+    const auto key = std::make_pair(id, devicePixelRatio);
+    if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+
+    const QSize device(static_cast<int>(std::lround(logical.width() * devicePixelRatio)),
+                       static_cast<int>(std::lround(logical.height() * devicePixelRatio)));
+    QPixmap pixmap(device);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter p(&pixmap);
+        PaintPicture(p, QRectF(QPointF(0, 0), device), id);
+    }
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    cache.insert(key, pixmap);
+    return pixmap;
+}
+
+void PaintPicture(QPainter& painter, const QRectF& target, int id) {
+    const QSize logical = PictureSize(id);
+    if (logical.isEmpty() || target.isEmpty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / logical.width(), target.height() / logical.height());
+    painter.setClipRect(QRect(QPoint(0, 0), logical));
+    PaintLogical(painter, id);
+    painter.restore();
+}
+
+QIcon AppIcon() {
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter p(&pixmap);
+            PaintPicture(p, QRectF(0, 0, side, side), kAppIconPicture);
+        }
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+}  // namespace bsz
