@@ -1,0 +1,141 @@
+// The controls of the main window as data, under their names. The core writes what the
+// player should see; the front end paints it. Positions are in twips (15 to a pixel).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cards/index_check.h"
+#include "cards/ranged_array.h"
+
+namespace bsz {
+
+// A colour as the window stores it: &H00BBGGRR&.
+using BgrColour = uint32_t;
+inline constexpr BgrColour kTableGreen = 0x008000;
+inline constexpr BgrColour kBlack = 0x000000;
+inline constexpr BgrColour kWhite = 0xFFFFFF;
+inline constexpr BgrColour kRed = 0x0000FF;
+inline constexpr BgrColour kYellow = 0x00FFFF;
+inline constexpr BgrColour kBlue = 0xFF0000;
+
+// A bitmap id: 0 shows nothing, kCardBackId the back, 101..181 the card faces.
+using PictureId = int16_t;
+inline constexpr PictureId kNoPicture = 0;
+
+struct CardBox {
+    PictureId Picture = kNoPicture;
+    bool Visible = false;
+    bool Marker = false;  // the red corner of a human card the opponents have seen
+};
+
+struct Label {
+    std::string Caption;
+    bool Visible = false;
+};
+
+struct Counter {
+    std::string Caption = "0";
+    BgrColour ForeColor = kBlack;
+    BgrColour BackColor = kWhite;
+    bool Visible = false;
+};
+
+struct ScrollBar {
+    bool Visible = false;
+    int16_t Min = 1;
+    int16_t Max = 1;
+    int16_t Value = 1;
+};
+
+enum class DrawPileLook { Nothing, CardBack, EmptyOutline };
+
+struct DrawPileBox {
+    DrawPileLook Look = DrawPileLook::Nothing;
+    bool Visible = false;
+};
+
+struct PictureBox {
+    PictureId Picture = kNoPicture;
+    bool Visible = false;
+};
+
+struct ColorLabel {
+    std::string Caption;
+    BgrColour BackColor = kWhite;
+    bool Visible = false;
+};
+
+struct FlyingPicture {
+    int Left = 0;
+    int Top = 0;
+    PictureId Picture = kNoPicture;
+    bool Visible = false;
+};
+
+// One text printed on the score sheet at a character column (counted from 1).
+struct SheetText {
+    int Column = 1;
+    std::string Text;
+};
+// A printed line: its texts in print order. The front end, which knows the font, moves a
+// text to the next line when the line already reaches past its column.
+using SheetLine = std::vector<SheetText>;
+
+struct ScoreSheet {
+    bool Visible = false;
+    std::string FontFamily = "Times New Roman";
+    std::vector<SheetLine> Lines;
+};
+
+struct MenuItem {
+    std::string Caption;
+    bool Enabled = true;
+    bool Checked = false;
+};
+
+// Display(10 * slot + k): slots 0..7, places k 0..5 (upper row 0..2, lower row 3..5).
+class CardBoxes {
+public:
+    CardBox& operator()(int index) {
+        Check(index);
+        return boxes_[index];
+    }
+    const CardBox& operator()(int index) const {
+        Check(index);
+        return boxes_[index];
+    }
+
+private:
+    static void Check(int index) {
+        CheckIndex("Display", index, 0, 75);
+        CheckIndex("Display place", index % 10, 0, 5);
+    }
+    RangedArray<CardBox, 0, 75> boxes_;
+};
+
+struct ControlsModel {
+    CardBoxes Display;
+    RangedArray<Label, 0, 7> PlayerName;
+    RangedArray<Counter, 0, 7> HowMany;
+    RangedArray<ScrollBar, 0, 7> CardScroller;
+    DrawPileBox DrawPile;
+    PictureBox PlayPile;
+    bool CWVisible = false;
+    bool CCWVisible = false;
+    ColorLabel ColorStatus;
+    bool ShufflingVisible = false;
+    RangedArray<FlyingPicture, 0, 1> FlyingCard;
+    bool SortCardsButtonVisible = false;
+    ScoreSheet Scores;
+
+    MenuItem ViewScores{"View &Scores", false, false};
+    MenuItem SortCards{"So&rt Cards", false, false};
+    MenuItem ChangeNumOppos{"Number of &Opponents...", true, false};
+    MenuItem GameMode{"Play Sissy Game", true, false};
+    MenuItem Talk{"Computer Players &Talk", true, true};
+    MenuItem ShowCards{"Show &Cards at End of Hand", true, true};
+};
+
+}  // namespace bsz

@@ -1,0 +1,108 @@
+#include "cards/invariants.h"
+
+#include <string>
+
+namespace bsz {
+namespace {
+
+void CheckHands(const TableState& state, std::vector<std::string>& out) {
+    for (int n = 1; n <= kCardCount; ++n) {
+        const int owner = state.Cards[n].Owner;
+        if (owner > state.NumOppos || owner < kOutOfPlay) {
+            out.push_back("card " + std::to_string(n) + " has owner " + std::to_string(owner));
+        }
+    }
+    for (int seat = 0; seat <= state.NumOppos; ++seat) {
+        const int count = state.Players[seat].CardCount;
+        std::vector<int> atPosition(static_cast<std::size_t>(count > 0 ? count + 1 : 1), 0);
+        int held = 0;
+        for (int n = 1; n <= kCardCount; ++n) {
+            const CardRecord& c = state.Cards[n];
+            if (c.Owner != seat) {
+                continue;
+            }
+            ++held;
+            if (c.HandPos < 1 || c.HandPos > count) {
+                out.push_back("card " + std::to_string(n) + " of seat " + std::to_string(seat) +
+                              " at hand position " + std::to_string(c.HandPos));
+            } else if (++atPosition[static_cast<std::size_t>(c.HandPos)] > 1) {
+                out.push_back("seat " + std::to_string(seat) + " has two cards at position " +
+                              std::to_string(c.HandPos));
+            }
+        }
+        if (held != count) {
+            out.push_back("seat " + std::to_string(seat) + " holds " + std::to_string(held) +
+                          " cards but counts " + std::to_string(count));
+        }
+    }
+}
+
+void CheckPlayersIn(const TableState& state, std::vector<std::string>& out) {
+    int in = 0;
+    for (int seat = 0; seat <= state.NumOppos; ++seat) {
+        in += state.Players[seat].Out ? 0 : 1;
+    }
+    if (in != state.PlayersIn) {
+        out.push_back("PlayersIn is " + std::to_string(state.PlayersIn) + " but " +
+                      std::to_string(in) + " seats are in");
+    }
+}
+
+void CheckDrawOrder(const TableState& state, std::vector<std::string>& out) {
+    RangedArray<bool, 1, kCardCount> seen;
+    bool ended = false;
+    for (int k = 1; k <= kCardCount; ++k) {
+        const int n = state.DrawOrder[k];
+        if (n == 0) {
+            ended = true;
+            continue;
+        }
+        const std::string where = "DrawOrder(" + std::to_string(k) + ")";
+        if (ended) {
+            out.push_back(where + " follows an empty entry");
+        }
+        if (n < 1 || n > kCardCount) {
+            out.push_back(where + " holds " + std::to_string(n));
+            continue;
+        }
+        if (seen[n]) {
+            out.push_back(where + " repeats card " + std::to_string(n));
+        }
+        seen[n] = true;
+        if (state.Cards[n].Owner != kInDrawPile) {
+            out.push_back(where + " holds card " + std::to_string(n) + " with owner " +
+                          std::to_string(state.Cards[n].Owner));
+        }
+    }
+}
+
+void CheckSeating(const TableState& state, std::vector<std::string>& out) {
+    for (int a = 1; a <= state.NumOppos; ++a) {
+        for (int b = a + 1; b <= state.NumOppos; ++b) {
+            const std::string pair = std::to_string(a) + " and " + std::to_string(b);
+            if (state.Players[a].Persona == state.Players[b].Persona) {
+                out.push_back("seats " + pair + " share a persona");
+            }
+            if (state.Players[a].Slot == state.Players[b].Slot) {
+                out.push_back("seats " + pair + " share a slot");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> InvariantViolations(const TableState& state) {
+    std::vector<std::string> out;
+    if (state.NumOppos < 2 || state.NumOppos > kMaxSeat) {
+        out.push_back("NumOppos is " + std::to_string(state.NumOppos));
+        return out;
+    }
+    CheckHands(state, out);
+    CheckPlayersIn(state, out);
+    CheckDrawOrder(state, out);
+    CheckSeating(state, out);
+    return out;
+}
+
+}  // namespace bsz

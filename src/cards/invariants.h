@@ -1,0 +1,17 @@
+// The invariants the game keeps during a game: hands agree with the cards' owners and
+// are numbered without gaps, PlayersIn counts the seats still in, the draw pile holds
+// each card once and only cards in the pile, and the opponents have distinct personas
+// and slots. Tests and the simulator check them after every action.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cards/table_state.h"
+
+namespace bsz {
+
+// Every broken invariant, described; empty when the state is sound.
+std::vector<std::string> InvariantViolations(const TableState& state);
+
+}  // namespace bsz

@@ -1,0 +1,34 @@
+#include "cards/player_name.h"
+
+#include <cstddef>
+
+#include "cards/table_state.h"
+
+namespace bsz {
+namespace {
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string FixedName(std::string_view text) {
+    std::size_t end = 0;
+    int characters = 0;
+    while (end < text.size() && characters < kNameLength) {
+        ++end;
+        while (end < text.size() && IsContinuationByte(text[end])) {
+            ++end;
+        }
+        ++characters;
+    }
+    std::string name(text.substr(0, end));
+    name.append(static_cast<std::size_t>(kNameLength - characters), ' ');
+    return name;
+}
+
+std::string TrimmedName(std::string_view name) {
+    const std::size_t last = name.find_last_not_of(' ');
+    return std::string(last == std::string_view::npos ? std::string_view{} : name.substr(0, last + 1));
+}
+
+}  // namespace bsz

@@ -1,0 +1,17 @@
+// Player names are fixed fields of kNameLength characters padded with blanks; every
+// place that shows or compares a name uses it without its trailing blanks. Names are
+// UTF-8: lengths count characters, never bytes, and a cut never splits a character.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bsz {
+
+// The text as it sits in PlayerRecord::Name: cut to kNameLength characters, then padded.
+std::string FixedName(std::string_view text);
+
+// The name without its trailing blanks.
+std::string TrimmedName(std::string_view name);
+
+}  // namespace bsz

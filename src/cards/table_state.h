@@ -1,0 +1,114 @@
+// The table state: every variable the game knows, under the game's own names.
+// The rules, the computer players, the scoring and the display all read and write
+// it directly; nothing of it outlives the program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cards/letters.h"
+#include "cards/ranged_array.h"
+
+namespace bsz {
+
+inline constexpr int kCardCount = 216;
+inline constexpr int kFirstDeckSize = 108;
+inline constexpr int kPictureCount = 81;
+inline constexpr int kMaxSeat = 7;
+inline constexpr int kNameLength = 15;
+
+// Where a card is, besides a seat's hand (0..7).
+inline constexpr int16_t kInDrawPile = -1;
+inline constexpr int16_t kPlayed = -2;
+inline constexpr int16_t kOutOfPlay = -3;
+
+struct CardRecord {
+    char Color = kNoLetter;
+    char Face = kNoLetter;
+    char DrawValue = kNoLetter;
+    char Power = kNoLetter;
+    int16_t Owner = 0;
+    int16_t HandPos = 0;
+    int16_t Points = 0;
+    int16_t Picture = 0;
+    bool FaceUp = false;
+};
+
+struct PlayerRecord {
+    std::string Name;  // always kNameLength characters, padded with blanks
+    float Score = 0;
+    int16_t CardCount = 0;
+    int16_t ScrollRow = 0;
+    int16_t Slot = 0;
+    bool Out = false;
+    int16_t Infection = 0;
+    int16_t Persona = 0;
+    float Gloat = 0;
+    float Whine = 0;
+};
+
+// Offset of a slot's speech balloon from the main window, in twips.
+struct BalloonSpot {
+    int16_t X = 0;
+    int16_t Y = 0;
+};
+
+struct TableState {
+    RangedArray<CardRecord, 1, kCardCount> Cards;
+    RangedArray<int16_t, 1, kCardCount> DrawOrder;
+    RangedArray<std::string, 0, kPictureCount - 1> CardNames;
+    RangedArray<PlayerRecord, 0, kMaxSeat> Players;
+    RangedArray<BalloonSpot, 0, kMaxSeat> BalloonSpots;
+    RangedGrid<int32_t, 1, kMaxSeat, 0, kMaxSeat> Grudge;
+
+    int16_t Direction = 0;
+    char TopColor = kNoLetter;
+    char TopFace = kNoLetter;
+    char TopDraw = kNoLetter;
+    char TopPower = kNoLetter;
+    int16_t CurrentPlayer = 0;
+    bool HandOver = false;
+    int16_t NumOppos = 0;
+    int16_t PlayersIn = 0;
+    bool GameInProgress = false;
+    int16_t HandNumber = 0;
+    bool HasLeftyFont = false;
+    bool FirstGame = false;
+    int16_t DialogPick = 0;
+    bool BrimstoneOnTop = false;
+    bool DefenderOnTop = false;
+    int16_t Draw2Streak = 0;
+    int16_t RefusalStreak = 0;
+    int16_t Attacker = 0;
+    int16_t WinningScore = 0;
+    int16_t GameSpeed = 0;
+    bool Dealing = false;
+    bool SissyGame = false;
+    bool HumanHasDrawn = false;
+};
+
+// Card numbers the rules recognise by number.
+namespace card {
+inline constexpr int16_t kHolyDefender = 109;
+inline constexpr int16_t kGlasnost = 113;
+inline constexpr int16_t kMagicRed5 = 119;
+inline constexpr int16_t kQuitter = 134;
+inline constexpr int16_t kAids = 140;
+inline constexpr int16_t kLuckOfTheIrish = 142;
+inline constexpr int16_t kFucker = 159;
+inline constexpr int16_t kPennState = 163;
+inline constexpr int16_t kShitter = 184;
+inline constexpr int16_t kMad = 186;
+inline constexpr int16_t kSixtyNine = 196;
+inline constexpr int16_t kBrimstone = 209;
+inline constexpr int16_t kMysteryDraw = 210;
+inline constexpr int16_t kDelayedBlast = 213;
+inline constexpr int16_t kHarvester = 214;
+}  // namespace card
+
+// The wild draw cards: the Wild Draw 4s of both decks and Brimstone.
+constexpr bool IsWildDraw(int n) { return (n >= 105 && n <= 108) || n == 209 || (n >= 213 && n <= 216); }
+// The three cards that turn a wild draw, a Quitter or a Glasnost aside.
+constexpr bool IsDefender(int n) { return n == card::kHolyDefender || n == card::kAids || n == card::kFucker; }
+
+}  // namespace bsz

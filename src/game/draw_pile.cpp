@@ -1,0 +1,64 @@
+#include "game/draw_pile.h"
+
+#include "cards/ranged_array.h"
+
+namespace bsz {
+
+void Shuffle(GameContext& ctx) {
+    TableState& state = ctx.State;
+    ctx.Controls.ShufflingVisible = true;
+    ctx.Ui.Redraw();
+
+    int eligible = 0;
+    for (int n = 1; n <= kCardCount; ++n) {
+        CardRecord& c = state.Cards[n];
+        if (c.Owner == kPlayed) {
+            c.Owner = kInDrawPile;
+        }
+        if (c.Owner == kInDrawPile) {
+            c.FaceUp = false;
+            c.HandPos = 0;
+            ++eligible;
+        }
+    }
+
+    state.DrawOrder.Fill(0);
+    if (eligible > 0) {
+        // Draw card numbers from the whole catalog and keep the first eligible one not
+        // yet placed: every order of the eligible cards is equally likely.
+        RangedArray<bool, 1, kCardCount> placed;
+        for (int k = 1; k <= eligible; ++k) {
+            int c = 0;
+            do {
+                c = ctx.Rnd.Below(kCardCount) + 1;
+            } while (state.Cards[c].Owner != kInDrawPile || placed[c]);
+            state.DrawOrder[k] = static_cast<int16_t>(c);
+            placed[c] = true;
+        }
+        ctx.Controls.DrawPile.Look = DrawPileLook::CardBack;
+        ctx.Ui.Redraw();
+    }
+
+    ctx.Controls.ShufflingVisible = false;
+    ctx.Ui.Redraw();
+}
+
+int16_t TakeTopCard(GameContext& ctx) {
+    TableState& state = ctx.State;
+    if (state.DrawOrder[1] == 0) {
+        Shuffle(ctx);
+        if (state.DrawOrder[1] == 0) {
+            ctx.Ui.ShowMessage({"What a game!", "There are no more cards left in the deck!",
+                                BoxButtons::Ok, BoxIcon::Exclamation, 0});
+            return 0;
+        }
+    }
+    const int16_t top = state.DrawOrder[1];
+    for (int i = 1; i < kCardCount; ++i) {
+        state.DrawOrder[i] = state.DrawOrder[i + 1];
+    }
+    state.DrawOrder[kCardCount] = 0;
+    return top;
+}
+
+}  // namespace bsz

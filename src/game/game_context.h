@@ -1,0 +1,20 @@
+// What every action of the game works on: the table state, the controls model that shows
+// it, the platform outside the game and the random generator. Pure questions take the
+// state alone.
+#pragma once
+
+#include "cards/controls_model.h"
+#include "cards/table_state.h"
+#include "game/platform.h"
+#include "game/random.h"
+
+namespace bsz {
+
+struct GameContext {
+    TableState& State;
+    ControlsModel& Controls;
+    Platform& Ui;
+    Random& Rnd;
+};
+
+}  // namespace bsz

@@ -1,0 +1,103 @@
+// Everything outside the game, as the game expects it: boxes and dialogs, the speech
+// balloon, redraws and waits, the beep, the mouse pointer, the score sheet's timer, the
+// settings store and the screen. The front end implements it with Qt; tests use a
+// scripted fake. Dialog answers come back as values; the callers store them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bsz {
+
+enum class BoxButtons { Ok, YesNo };
+enum class BoxIcon { None, Information, Question, Exclamation };
+enum class BoxAnswer { Ok, Yes, No };
+
+struct MessageBoxRequest {
+    std::string Title;
+    std::string Text;  // a "\r" is a line break
+    BoxButtons Buttons = BoxButtons::Ok;
+    BoxIcon Icon = BoxIcon::None;
+    int DefaultButton = 0;  // 0 the first button, 1 the second
+};
+
+// One line of table talk. Left and Top are the balloon's offset from the main window's
+// top left corner in twips; the balloon closes itself after Milliseconds.
+struct BalloonRequest {
+    int Seat = 0;  // the speaker
+    int Left = 0;
+    int Top = 0;
+    int Persona = 0;
+    std::string Line;
+    int Milliseconds = 0;
+};
+
+enum class Pointer { Default, Busy, NoDrop };
+
+// Controls that can be given the keyboard focus.
+enum class FocusTarget { HumanCardScroller, ScoreSheet };
+
+struct ScreenSize {
+    int Width = 0;   // twips
+    int Height = 0;  // twips
+};
+
+struct WindowPosition {
+    int Left = 0;  // twips
+    int Top = 0;   // twips
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual BoxAnswer ShowMessage(const MessageBoxRequest& box) = 0;
+    // The typed text, or "" on Cancel.
+    virtual std::string InputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) = 0;
+
+    // The number-of-opponents dialog: the chosen number 2..7, or current on Cancel.
+    virtual int PickNumber(int current) = 0;
+    // The deal-count dialog: 5..15.
+    virtual int DealHowMany() = 0;
+    // The colour dialog: "R", "G", "B" or "Y"; topColor decides the preselected button.
+    virtual char NewColor(char topColor) = 0;
+    // The victim dialog over the opponents' names (seat 1 first): a seat, or 0 for none.
+    virtual int GetEm(const std::vector<std::string>& opponentNames) = 0;
+
+    // Shows the balloon modally and returns when it has closed itself.
+    virtual void ShowBalloon(const BalloonRequest& balloon) = 0;
+
+    // Paints the controls model at once.
+    virtual void Redraw() = 0;
+    // Handles the pending events once and returns.
+    virtual void YieldToEvents() = 0;
+    // Sleeps until at least one event has been handled.
+    virtual void WaitForEvent() = 0;
+    // A counted busy-wait of the given iterations, mapped to time; takes no user input.
+    virtual void Wait(long iterations) = 0;
+
+    virtual void Beep() = 0;
+    virtual void SetWindowPointer(Pointer pointer) = 0;
+    virtual void SetScreenPointer(Pointer pointer) = 0;
+    virtual void Focus(FocusTarget target) = 0;
+
+    virtual void StartScoreTimer() = 0;
+    virtual void StopScoreTimer() = 0;
+    virtual bool HelpOpen() const = 0;
+
+    virtual std::string ReadSetting(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue) = 0;
+    virtual void WriteSetting(const std::string& section, const std::string& key,
+                              const std::string& value) = 0;
+
+    virtual ScreenSize Screen() const = 0;
+    virtual std::vector<std::string> FontNames() const = 0;
+    virtual WindowPosition MainWindowPosition() const = 0;
+    virtual void MoveMainWindow(WindowPosition position) = 0;
+};
+
+// The title of the game's own message boxes.
+inline constexpr const char* kAppTitle = "Brimstone ZAP";
+
+}  // namespace bsz

@@ -1,0 +1,33 @@
+// The random generator of the game: uniform in [0, 1). The front end seeds it once from
+// the clock; tests seed it, or script the next numbers it returns.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <random>
+
+namespace bsz {
+
+class Random {
+public:
+    explicit Random(uint64_t seed = 1) : engine_(seed) {}
+
+    void Seed(uint64_t seed);
+    // The given numbers are returned first, in order, before the generator's own.
+    void Script(std::initializer_list<double> numbers);
+    bool ScriptEmpty() const { return script_.empty(); }
+
+    double Next();
+    // Int(r * k): an integer in 0..k-1.
+    int Below(int k) { return static_cast<int>(Next() * k); }
+
+private:
+    std::mt19937_64 engine_;
+    std::deque<double> script_;
+};
+
+// A seed from the clock, for the one seeding at start-up.
+uint64_t ClockSeed();
+
+}  // namespace bsz

@@ -1,0 +1,16 @@
+#include <QApplication>
+
+#include "resources/picture_library.h"
+#include "shell/card_table.h"
+#include "table/table_fonts.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brimstone ZAP"));
+    QApplication::setWindowIcon(bsz::AppIcon());
+    bsz::RegisterFontSubstitutes();
+
+    bsz::CardTable table;
+    table.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,105 @@
+#include "table/hands.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cards/catalog.h"
+
+namespace bsz {
+std::array<CardBox, 6> HandWindow(const TableState& state, int seat) {
+    std::array<CardBox, 6> window{};
+    const int first = 3 * state.Players[seat].ScrollRow - 2;
+    for (int n = 1; n <= kCardCount; ++n) {
+        const CardRecord& c = state.Cards[n];
+        if (c.Owner != seat || c.HandPos < first || c.HandPos > first + 5) {
+            continue;
+        }
+        CardBox& box = window[static_cast<std::size_t>(c.HandPos - first)];
+        box.Picture = static_cast<PictureId>(seat == 0 || c.FaceUp ? FaceBitmapId(c) : kCardBackId);
+        box.Marker = seat == 0 && c.FaceUp;
+    }
+    return window;
+}
+
+void ShowHand(GameContext& ctx, int seat) {
+    PlayerRecord& player = ctx.State.Players[seat];
+    const int slot = player.Slot;
+    ScrollBar& scroller = ctx.Controls.CardScroller[slot];
+    if (player.Out) {
+        for (int k = 0; k < 6; ++k) {
+            CardBox& box = ctx.Controls.Display(10 * slot + k);
+            box.Picture = kNoPicture;
+            box.Marker = false;
+        }
+        scroller.Visible = false;
+        return;
+    }
+
+    // A window past the hand's end would show empty rows; keep it on the hand.
+    const int16_t lastRow = LastScrollRow(player.CardCount);
+    player.ScrollRow = std::clamp<int16_t>(player.ScrollRow, 1, lastRow);
+    if (player.CardCount > 6) {
+        scroller = {true, 1, lastRow, player.ScrollRow};
+    } else {
+        scroller.Visible = false;
+    }
+
+    const std::array<CardBox, 6> window = HandWindow(ctx.State, seat);
+    for (int k = 0; k < 6; ++k) {
+        CardBox& box = ctx.Controls.Display(10 * slot + k);
+        box.Picture = window[static_cast<std::size_t>(k)].Picture;
+        box.Marker = window[static_cast<std::size_t>(k)].Marker;
+    }
+
+    Counter& counter = ctx.Controls.HowMany[slot];
+    counter.Caption = std::to_string(player.CardCount);
+    const bool lastCard = player.CardCount == 1 && !ctx.State.Dealing;
+    counter.ForeColor = lastCard ? kYellow : kBlack;
+    counter.BackColor = lastCard ? kRed : kWhite;
+}
+
+void ClearTable(GameContext& ctx) {
+    for (int slot = 0; slot <= kMaxSeat; ++slot) {
+        ctx.Controls.PlayerName[slot].Visible = false;
+        Counter& counter = ctx.Controls.HowMany[slot];
+        counter.Visible = false;
+        counter.Caption = "0";
+        ScrollBar& scroller = ctx.Controls.CardScroller[slot];
+        scroller.Visible = false;
+        scroller.Value = 1;
+        scroller.Max = 1;
+        for (int k = 0; k < 6; ++k) {
+            ctx.Controls.Display(10 * slot + k).Visible = false;
+        }
+    }
+    ctx.Controls.PlayPile.Visible = false;
+}
+
+void CardScrollerChanged(GameContext& ctx, int index) {
+    int seat = 0;
+    for (int s = 0; s <= ctx.State.NumOppos; ++s) {
+        if (ctx.State.Players[s].Slot == index) {
+            seat = s;
+        }
+    }
+    ctx.State.Players[seat].ScrollRow = ctx.Controls.CardScroller[index].Value;
+    ShowHand(ctx, seat);
+}
+
+void SortCards(GameContext& ctx) {
+    int16_t position = 0;
+    for (int i = 1; i <= kFirstDeckSize; ++i) {
+        for (int n : {i, i + kFirstDeckSize}) {
+            if (ctx.State.Cards[n].Owner == 0) {
+                ctx.State.Cards[n].HandPos = ++position;
+            }
+        }
+    }
+    ctx.State.Players[0].ScrollRow = 1;
+    ShowHand(ctx, 0);
+    if (ctx.Controls.CardScroller[0].Visible) {
+        ctx.Ui.Focus(FocusTarget::HumanCardScroller);
+    }
+}
+
+}  // namespace bsz

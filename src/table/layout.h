@@ -1,0 +1,82 @@
+// Where every control of the main window stands, in twips from the table's top left.
+// The layout is fixed: nothing moves when the window is resized.
+#pragma once
+
+#include "cards/index_check.h"
+
+namespace bsz::layout {
+
+struct Rect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    constexpr bool Contains(int x, int y) const {
+        return x >= Left && x < Left + Width && y >= Top && y < Top + Height;
+    }
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+
+inline constexpr int kWindowLeft = 15;
+inline constexpr int kWindowTop = 585;
+inline constexpr int kWindowWidth = 9600;
+inline constexpr int kWindowHeight = 6630;
+
+inline constexpr Rect kDrawPile{3840, 2880, 735, 975};
+inline constexpr Rect kPlayPile{4800, 2880, 735, 975};
+inline constexpr Rect kDirectionArrow{4400, 2280, 495, 495};
+inline constexpr Rect kColorStatus{4080, 3960, 1215, 375};
+inline constexpr Rect kShuffling{3720, 3840, 2055, 375};
+inline constexpr Rect kFlyingCardStart[2] = {{2880, 2880, 615, 855}, {2880, 3840, 615, 855}};
+inline constexpr int kFlyingCardWidth = 615;
+inline constexpr int kFlyingCardHeight = 855;
+inline constexpr Rect kScores{2760, 120, 3975, 6075};
+inline constexpr Rect kSortCardsButton{6120, 5040, 615, 1215};
+
+struct Point {
+    int X = 0;
+    int Y = 0;
+};
+
+// The origin of each slot's hand: 0 bottom centre, then round the table to the right,
+// up, across the top and down the left side.
+inline constexpr Point kSlotOrigins[8] = {
+    {3600, 4560}, {6960, 4560}, {6960, 2400}, {6960, 240},
+    {3600, 240},  {240, 240},   {240, 2400},  {240, 4560},
+};
+
+inline constexpr int kCardBoxWidth = 735;
+inline constexpr int kCardBoxHeight = 975;
+
+constexpr Point SlotOrigin(int slot) {
+    CheckIndex("slot", slot, 0, 7);
+    return kSlotOrigins[slot];
+}
+
+// Card box k (0..5) of a slot: k 0..2 the upper row, 3..5 the lower, left to right.
+constexpr Rect CardBoxRect(int slot, int k) {
+    CheckIndex("card place", k, 0, 5);
+    const Point o = SlotOrigin(slot);
+    return {o.X + 720 * (k % 3), o.Y + 960 * (k / 3), kCardBoxWidth, kCardBoxHeight};
+}
+
+// The box of Display(index), index = 10 * slot + k.
+constexpr Rect DisplayRect(int index) { return CardBoxRect(index / 10, index % 10); }
+
+constexpr Rect PlayerNameRect(int slot) {
+    const Point o = SlotOrigin(slot);
+    return {o.X, o.Y - 240, 2055, 245};
+}
+
+constexpr Rect HowManyRect(int slot) {
+    const Point o = SlotOrigin(slot);
+    return {o.X + 2160, o.Y, 375, 255};
+}
+
+constexpr Rect CardScrollerRect(int slot) {
+    const Point o = SlotOrigin(slot);
+    return {o.X + 2160, o.Y + 360, 270, 1455};
+}
+
+}  // namespace bsz::layout

@@ -1,0 +1,256 @@
+#include "table/table_widget.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+
+#include "resources/picture_library.h"
+#include "table/layout.h"
+#include "table/table_fonts.h"
+
+namespace bsz {
+namespace {
+
+QColor FromBgr(BgrColour bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// Twips to logical pixels.
+qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
+
+QRect PixelRect(const layout::Rect& r) {
+    return QRect(static_cast<int>(std::lround(Px(r.Left))), static_cast<int>(std::lround(Px(r.Top))),
+                 static_cast<int>(std::lround(Px(r.Width))),
+                 static_cast<int>(std::lround(Px(r.Height))));
+}
+
+void PaintBorderedLabel(QPainter& painter, const QRect& rect, const QString& text,
+                        const QFont& font, QColor fore, QColor back) {
+    painter.fillRect(rect, back);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.setFont(font);
+    painter.setPen(fore);
+    painter.drawText(rect, Qt::AlignCenter, text);
+}
+
+// The red corner of a human card the opponents have seen: a small red wedge under a
+// black corner, a pixel pattern, so that it reads the same at every scale.
+void PaintExposedMarker(QPainter& painter, QPoint corner) {
+    for (int x = 0; x < 5; ++x) {
+        painter.fillRect(corner.x() + x, corner.y(), 1, 5 - x, QColor(255, 0, 0));
+    }
+    painter.fillRect(corner.x(), corner.y(), 1, 7, Qt::black);
+    painter.fillRect(corner.x(), corner.y(), 7, 1, Qt::black);
+}
+
+}  // namespace
+
+TableWidget::TableWidget(ControlsModel& controls, QWidget* parent)
+    : QWidget(parent), controls_(controls) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    for (int slot = 0; slot <= 7; ++slot) {
+        auto* bar = new QScrollBar(Qt::Vertical, this);
+        bar->setGeometry(PixelRect(layout::CardScrollerRect(slot)));
+        bar->setPageStep(1);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, [this, slot](int value) {
+            if (syncing_) {
+                return;
+            }
+            controls_.CardScroller[slot].Value = static_cast<int16_t>(value);
+            emit CardScrollerMoved(slot);
+        });
+        scrollers_[static_cast<size_t>(slot)] = bar;
+    }
+    // The button is narrower than its caption: the caption breaks as it does on a
+    // classic button that wraps its words.
+    sortButton_ = new QPushButton(QStringLiteral("Sort\nCards"), this);
+    sortButton_->setAccessibleName(QStringLiteral("Sort Cards"));
+    sortButton_->setFont(GameFont(QStringLiteral("Arial Narrow"), 9.75, false));
+    sortButton_->setGeometry(PixelRect(layout::kSortCardsButton));
+    sortButton_->hide();
+    connect(sortButton_, &QPushButton::clicked, this, &TableWidget::SortCardsClicked);
+}
+
+QSize TableWidget::sizeHint() const {
+    return {static_cast<int>(Px(layout::kWindowWidth)), static_cast<int>(Px(layout::kWindowHeight))};
+}
+
+void TableWidget::Refresh() {
+    syncing_ = true;
+    for (int slot = 0; slot <= 7; ++slot) {
+        const ScrollBar& model = controls_.CardScroller[slot];
+        QScrollBar* bar = scrollers_[static_cast<size_t>(slot)];
+        bar->setRange(model.Min, model.Max);
+        bar->setValue(model.Value);
+        bar->setVisible(model.Visible);
+    }
+    syncing_ = false;
+    sortButton_->setVisible(controls_.SortCardsButtonVisible);
+    update();
+}
+
+QPointF TableWidget::ToTwips(QPointF pixels) const {
+    return pixels * static_cast<qreal>(layout::kTwipsPerPixel);
+}
+
+void TableWidget::PaintPicture(QPainter& painter, int left, int top, PictureId id) const {
+    if (id == kNoPicture) {
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    // Snap to whole device pixels so that the pictures stay sharp at any scale.
+    const QPointF at(std::round(Px(left) * ratio) / ratio, std::round(Px(top) * ratio) / ratio);
+    painter.drawPixmap(at, Picture(id, ratio));
+}
+
+void TableWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), FromBgr(kTableGreen));
+    PaintHands(painter);
+    PaintMiddle(painter);
+    for (int i = 0; i <= 1; ++i) {
+        const FlyingPicture& flying = controls_.FlyingCard[i];
+        if (flying.Visible) {
+            PaintPicture(painter, flying.Left, flying.Top, flying.Picture);
+        }
+    }
+    if (controls_.Scores.Visible) {
+        PaintScoreSheet(painter);
+    }
+}
+
+void TableWidget::PaintHands(QPainter& painter) const {
+    const QFont labelFont = GameFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    for (int slot = 0; slot <= 7; ++slot) {
+        for (int k = 0; k < 6; ++k) {
+            const CardBox& box = controls_.Display(10 * slot + k);
+            if (!box.Visible) {
+                continue;
+            }
+            const layout::Rect r = layout::CardBoxRect(slot, k);
+            PaintPicture(painter, r.Left, r.Top, box.Picture);
+            if (box.Marker) {
+                PaintExposedMarker(painter, PixelRect(r).topLeft());
+            }
+        }
+        const Label& name = controls_.PlayerName[slot];
+        if (name.Visible) {
+            painter.setFont(labelFont);
+            painter.setPen(Qt::white);
+            painter.drawText(PixelRect(layout::PlayerNameRect(slot)), Qt::AlignCenter,
+                             QString::fromStdString(name.Caption));
+        }
+        const Counter& counter = controls_.HowMany[slot];
+        if (counter.Visible) {
+            PaintBorderedLabel(painter, PixelRect(layout::HowManyRect(slot)),
+                               QString::fromStdString(counter.Caption), labelFont,
+                               FromBgr(counter.ForeColor), FromBgr(counter.BackColor));
+        }
+    }
+}
+
+void TableWidget::PaintMiddle(QPainter& painter) const {
+    if (controls_.DrawPile.Visible) {
+        const layout::Rect& r = layout::kDrawPile;
+        if (controls_.DrawPile.Look == DrawPileLook::CardBack) {
+            PaintPicture(painter, r.Left, r.Top, kCardBackPicture);
+        } else if (controls_.DrawPile.Look == DrawPileLook::EmptyOutline) {
+            painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+            painter.drawRect(QRectF(Px(r.Left) + 0.5, Px(r.Top) + 0.5, Px(615), Px(855)));
+        }
+    }
+    if (controls_.PlayPile.Visible) {
+        PaintPicture(painter, layout::kPlayPile.Left, layout::kPlayPile.Top,
+                     controls_.PlayPile.Picture);
+    }
+    const layout::Rect& arrow = layout::kDirectionArrow;
+    if (controls_.CWVisible) {
+        PaintPicture(painter, arrow.Left, arrow.Top, kArrowClockwisePicture);
+    }
+    if (controls_.CCWVisible) {
+        PaintPicture(painter, arrow.Left, arrow.Top, kArrowCounterClockwisePicture);
+    }
+    const ColorLabel& color = controls_.ColorStatus;
+    if (color.Visible) {
+        PaintBorderedLabel(painter, PixelRect(layout::kColorStatus),
+                           QString::fromStdString(color.Caption),
+                           GameFont(QStringLiteral("Arial"), 9.75, true), Qt::black,
+                           FromBgr(color.BackColor));
+    }
+    if (controls_.ShufflingVisible) {
+        PaintPicture(painter, layout::kShuffling.Left, layout::kShuffling.Top, kShufflingPicture);
+    }
+}
+
+void TableWidget::PaintScoreSheet(QPainter& painter) const {
+    const layout::Rect& sheet = layout::kScores;
+    PaintPicture(painter, sheet.Left, sheet.Top, kScorePadPicture);
+    const QRect area = PixelRect(sheet);
+    const QFont font = GameFont(QString::fromStdString(controls_.Scores.FontFamily), 14.25, false);
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.save();
+    painter.setClipRect(area);
+    const int column = metrics.averageCharWidth();
+    int line = 0;
+    for (const SheetLine& printed : controls_.Scores.Lines) {
+        int end = 0;
+        for (const SheetText& text : printed) {
+            const int x = (text.Column - 1) * column;
+            // A line that already reaches past the column sends the text to that column
+            // of the next line.
+            if (end > x) {
+                ++line;
+            }
+            const QString shown = QString::fromStdString(text.Text);
+            painter.drawText(area.left() + x, area.top() + line * metrics.lineSpacing() +
+                                                  metrics.ascent(),
+                             shown);
+            end = x + metrics.horizontalAdvance(shown);
+        }
+        ++line;
+    }
+    painter.restore();
+}
+
+void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPointF t = ToTwips(event->position());
+    const int x = static_cast<int>(t.x());
+    const int y = static_cast<int>(t.y());
+    if (controls_.Scores.Visible && layout::kScores.Contains(x, y)) {
+        emit ScoresClicked();
+        return;
+    }
+    for (int slot = 0; slot <= 7; ++slot) {
+        for (int k = 0; k < 6; ++k) {
+            if (controls_.Display(10 * slot + k).Visible &&
+                layout::CardBoxRect(slot, k).Contains(x, y)) {
+                emit DisplayDoubleClicked(10 * slot + k);
+                return;
+            }
+        }
+    }
+    if (controls_.DrawPile.Visible && layout::kDrawPile.Contains(x, y)) {
+        emit DrawPileDoubleClicked();
+    } else if (controls_.PlayPile.Visible && layout::kPlayPile.Contains(x, y)) {
+        emit PlayPileDoubleClicked();
+    }
+}
+
+void TableWidget::mousePressEvent(QMouseEvent* event) {
+    const QPointF t = ToTwips(event->position());
+    if (controls_.Scores.Visible &&
+        layout::kScores.Contains(static_cast<int>(t.x()), static_cast<int>(t.y()))) {
+        emit ScoresClicked();
+    }
+}
+
+}  // namespace bsz

@@ -1,0 +1,58 @@
+// The table: one widget that paints the controls model in the game's own coordinates
+// (twips, 15 to a logical pixel), so the fixed layout stays exact and Qt's high-DPI
+// scaling keeps it sharp. The scroll bars and the Sort Cards button are real widgets.
+// Double-clicks are hit-tested against the controls and reported as signals.
+#pragma once
+
+#include <QPointF>
+#include <QWidget>
+#include <array>
+
+#include "cards/controls_model.h"
+
+class QPainter;
+class QPushButton;
+class QScrollBar;
+
+namespace bsz {
+
+class TableWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TableWidget(ControlsModel& controls, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    // Brings the real widgets in line with the model and schedules a repaint.
+    void Refresh();
+    QScrollBar* CardScroller(int slot) const { return scrollers_[static_cast<size_t>(slot)]; }
+    QPushButton* SortCardsButton() const { return sortButton_; }
+
+signals:
+    void DisplayDoubleClicked(int index);
+    void DrawPileDoubleClicked();
+    void PlayPileDoubleClicked();
+    void ScoresClicked();
+    // The user moved a hand's scroll bar; the model already holds the new value.
+    void CardScrollerMoved(int slot);
+    void SortCardsClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QPointF ToTwips(QPointF pixels) const;
+    void PaintHands(QPainter& painter) const;
+    void PaintMiddle(QPainter& painter) const;
+    void PaintScoreSheet(QPainter& painter) const;
+    void PaintPicture(QPainter& painter, int left, int top, PictureId id) const;
+
+    ControlsModel& controls_;
+    std::array<QScrollBar*, 8> scrollers_{};
+    QPushButton* sortButton_ = nullptr;
+    bool syncing_ = false;
+};
+
+}  // namespace bsz

@@ -1,0 +1,78 @@
+#include "cards/invariants.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game/draw_pile.h"
+#include "support/table_fixture.h"
+
+namespace bsz {
+namespace {
+
+class InvariantsTest : public test::TableFixture {
+protected:
+    void SetUp() override {
+        Seat(3);
+        Give(1, {5, 6, 7});
+        Give(2, {150});
+        state.Cards[8].Owner = kPlayed;
+        Shuffle(ctx);
+    }
+};
+
+TEST_F(InvariantsTest, ASoundTableHasNoViolations) { ExpectSound(); }
+
+struct Breakage {
+    std::string Name;
+    std::function<void(TableState&)> Break;
+    std::string Reported;
+};
+
+class BrokenTableTest : public InvariantsTest, public ::testing::WithParamInterface<Breakage> {};
+
+TEST_P(BrokenTableTest, ReportsTheBrokenInvariant) {
+    GetParam().Break(state);
+    const std::vector<std::string> violations = InvariantViolations(state);
+    ASSERT_FALSE(violations.empty());
+    EXPECT_NE(violations.front().find(GetParam().Reported), std::string::npos)
+        << violations.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenTableTest,
+    ::testing::Values(
+        Breakage{"CountDiffers", [](TableState& s) { s.Players[1].CardCount = 4; }, "counts 4"},
+        Breakage{"GapInHand", [](TableState& s) { s.Cards[7].HandPos = 5; }, "hand position 5"},
+        Breakage{"TwoAtOnePlace", [](TableState& s) { s.Cards[7].HandPos = 2; },
+                 "two cards at position 2"},
+        Breakage{"OwnerBeyondTheSeats", [](TableState& s) { s.Cards[200].Owner = 5; },
+                 "owner 5"},
+        Breakage{"PlayersInDiffers", [](TableState& s) { s.Players[3].Out = true; },
+                 "PlayersIn is 4"},
+        Breakage{"PileRepeatsACard", [](TableState& s) { s.DrawOrder[2] = s.DrawOrder[1]; },
+                 "repeats card"},
+        Breakage{"PileHoldsAHandCard", [](TableState& s) { s.DrawOrder[3] = 5; },
+                 "with owner 1"},
+        Breakage{"PileHasAHole", [](TableState& s) { s.DrawOrder[1] = 0; },
+                 "follows an empty entry"},
+        Breakage{"SharedPersona", [](TableState& s) { s.Players[3].Persona = 1; },
+                 "share a persona"},
+        Breakage{"SharedSlot", [](TableState& s) { s.Players[2].Slot = s.Players[1].Slot; },
+                 "share a slot"}),
+    [](const auto& test) { return test.param.Name; });
+
+TEST_F(InvariantsTest, TheFirstCardTurnedUpIsInThePileButNotInTheQueue) {
+    // The card turned up to start a hand keeps owner -1 without a place in DrawOrder.
+    const int16_t first = state.DrawOrder[1];
+    for (int i = 1; i < kCardCount; ++i) {
+        state.DrawOrder[i] = state.DrawOrder[i + 1];
+    }
+    state.DrawOrder[kCardCount] = 0;
+    EXPECT_EQ(state.Cards[first].Owner, kInDrawPile);
+    ExpectSound();
+}
+
+}  // namespace
+}  // namespace bsz

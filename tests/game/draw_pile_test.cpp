@@ -1,0 +1,138 @@
+#include "game/draw_pile.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/table_fixture.h"
+
+namespace bsz {
+namespace {
+
+class DrawPileTest : public test::TableFixture {
+protected:
+    int PileSize() const {
+        int k = 0;
+        while (k < kCardCount && state.DrawOrder[k + 1] != 0) {
+            ++k;
+        }
+        return k;
+    }
+};
+
+TEST_F(DrawPileTest, ShufflesEveryCardOfTheFullGameOnceEach) {
+    Seat(3);
+    std::vector<bool> shufflingShown;
+    ui.OnRedraw = [&] { shufflingShown.push_back(controls.ShufflingVisible); };
+    Shuffle(ctx);
+
+    ASSERT_EQ(PileSize(), kCardCount);
+    std::set<int> cards(state.DrawOrder.begin(), state.DrawOrder.end());
+    EXPECT_EQ(cards.size(), 216u);
+    EXPECT_EQ(controls.DrawPile.Look, DrawPileLook::CardBack);
+    // Shown while it runs, hidden at the end.
+    EXPECT_EQ(shufflingShown, (std::vector<bool>{true, true, false}));
+    EXPECT_FALSE(controls.ShufflingVisible);
+    ExpectSound();
+}
+
+TEST_F(DrawPileTest, TheSissyGameNeverShufflesTheSecondDeck) {
+    Seat(2, true);
+    Shuffle(ctx);
+    ASSERT_EQ(PileSize(), kFirstDeckSize);
+    for (int k = 1; k <= kFirstDeckSize; ++k) {
+        EXPECT_LE(state.DrawOrder[k], kFirstDeckSize);
+    }
+    ExpectSound();
+}
+
+TEST_F(DrawPileTest, PlayedCardsComeBackButHandsStay) {
+    Seat(2);
+    Give(1, {5, 6});
+    Give(2, {150});
+    for (int n = 1; n <= kCardCount; ++n) {
+        if (state.Cards[n].Owner == kInDrawPile) {
+            state.Cards[n].Owner = kPlayed;
+            state.Cards[n].FaceUp = true;
+        }
+    }
+    InForce(19);
+    const char top[] = {state.TopColor, state.TopFace, state.TopPower};
+    Shuffle(ctx);
+
+    EXPECT_EQ(PileSize(), kCardCount - 3);
+    const std::set<int> pile(state.DrawOrder.begin(), state.DrawOrder.end());
+    EXPECT_TRUE(pile.count(19)) << "the card on the play pile can be drawn again";
+    EXPECT_FALSE(pile.count(5) || pile.count(6) || pile.count(150));
+    EXPECT_FALSE(state.Cards[19].FaceUp);
+    EXPECT_EQ(state.Cards[5].HandPos, 1);
+    // What the play pile's card put in force stays in force.
+    EXPECT_EQ(state.TopColor, top[0]);
+    EXPECT_EQ(state.TopFace, top[1]);
+    EXPECT_EQ(state.TopPower, top[2]);
+    ExpectSound();
+}
+
+TEST_F(DrawPileTest, ShufflesASingleEligibleCard) {
+    Seat(2, true);
+    for (int n = 1; n <= kFirstDeckSize; ++n) {
+        state.Cards[n].Owner = 1;
+    }
+    state.Cards[77].Owner = kPlayed;
+    Shuffle(ctx);
+    EXPECT_EQ(PileSize(), 1);
+    EXPECT_EQ(state.DrawOrder[1], 77);
+}
+
+TEST_F(DrawPileTest, TakeTopCardTakesFromTheTopAndMovesThePileUp) {
+    Seat(3);
+    Shuffle(ctx);
+    const int16_t first = state.DrawOrder[1];
+    const int16_t second = state.DrawOrder[2];
+    EXPECT_EQ(TakeTopCard(ctx), first);
+    EXPECT_EQ(state.DrawOrder[1], second);
+    EXPECT_EQ(PileSize(), kCardCount - 1);
+    EXPECT_EQ(state.Cards[first].Owner, kInDrawPile) << "the caller places the card";
+}
+
+TEST_F(DrawPileTest, AnEmptyPileIsReshuffledFromThePlayedCards) {
+    Seat(2);
+    state.DrawOrder.Fill(0);
+    for (int n = 1; n <= kCardCount; ++n) {
+        state.Cards[n].Owner = 1;
+    }
+    state.Cards[42].Owner = kPlayed;
+    EXPECT_EQ(TakeTopCard(ctx), 42);
+    EXPECT_TRUE(ui.Boxes.empty());
+}
+
+TEST_F(DrawPileTest, NoCardAnywhereShowsTheMessageAndGivesNothing) {
+    Seat(2, true);
+    for (int n = 1; n <= kFirstDeckSize; ++n) {
+        state.Cards[n].Owner = static_cast<int16_t>(n % 3);
+    }
+    state.DrawOrder.Fill(0);
+    rnd.Script({0.5});
+    EXPECT_EQ(TakeTopCard(ctx), 0);
+    ASSERT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_EQ(ui.Boxes[0].Title, "What a game!");
+    EXPECT_EQ(ui.Boxes[0].Text, "There are no more cards left in the deck!");
+    EXPECT_EQ(ui.Boxes[0].Icon, BoxIcon::Exclamation);
+    EXPECT_EQ(ui.Boxes[0].Buttons, BoxButtons::Ok);
+    EXPECT_FALSE(rnd.ScriptEmpty()) << "a shuffle with nothing to shuffle draws no numbers";
+    EXPECT_FALSE(controls.ShufflingVisible);
+}
+
+TEST_F(DrawPileTest, TheSameSeedShufflesTheSameOrder) {
+    Seat(3);
+    rnd.Seed(7);
+    Shuffle(ctx);
+    const auto first = state.DrawOrder;
+    ResetDeck(state);
+    rnd.Seed(7);
+    Shuffle(ctx);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), state.DrawOrder.begin()));
+}
+
+}  // namespace
+}  // namespace bsz

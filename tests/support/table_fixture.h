@@ -1,0 +1,74 @@
+// A table with the catalog built and the seats taken, for scenario tests that state the
+// hands in a line: Seat(3); Give(1, {105, 142}); InForce(19).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "cards/catalog.h"
+#include "cards/controls_model.h"
+#include "cards/invariants.h"
+#include "cards/player_name.h"
+#include "cards/table_state.h"
+#include "game/game_context.h"
+#include "game/random.h"
+#include "game/seating_layout.h"
+#include "support/fake_platform.h"
+
+namespace bsz::test {
+
+class TableFixture : public ::testing::Test {
+protected:
+    TableFixture() { BuildCatalog(state); }
+
+    // Seats numOppos opponents (persona s at seat s), resets the deck, starts a hand.
+    void Seat(int numOppos, bool sissy = false) {
+        state.NumOppos = static_cast<int16_t>(numOppos);
+        state.SissyGame = sissy;
+        ResetDeck(state);
+        for (int s = 0; s <= numOppos; ++s) {
+            PlayerRecord& p = state.Players[s];
+            p = PlayerRecord{};
+            p.Name = FixedName(s == 0 ? "Tester" : "Seat " + std::to_string(s));
+            p.Persona = static_cast<int16_t>(s);
+            p.Slot = SeatSlot(numOppos, s);
+            p.ScrollRow = 1;
+        }
+        state.PlayersIn = static_cast<int16_t>(numOppos + 1);
+        state.Direction = 1;
+        state.GameInProgress = true;
+        state.TopPower = kNone;
+        state.TopDraw = kNone;
+    }
+
+    // Adds the cards to the end of the seat's hand, in order.
+    void Give(int seat, std::initializer_list<int> cards) {
+        for (int n : cards) {
+            CardRecord& c = state.Cards[n];
+            c.Owner = static_cast<int16_t>(seat);
+            c.HandPos = ++state.Players[seat].CardCount;
+        }
+    }
+
+    // Card n has just been played: its colour, face and power are in force.
+    void InForce(int n) {
+        const CardRecord& c = state.Cards[n];
+        state.Cards[n].Owner = kPlayed;
+        state.TopColor = c.Color;
+        state.TopFace = c.Face;
+        state.TopPower = c.Power == kNoLetter ? kNone : c.Power;
+        state.BrimstoneOnTop = n == card::kBrimstone;
+        state.DefenderOnTop = n == card::kHolyDefender;
+    }
+
+    void ExpectSound() { EXPECT_EQ(InvariantViolations(state), std::vector<std::string>{}); }
+
+    TableState state;
+    ControlsModel controls;
+    FakePlatform ui;
+    Random rnd{20261222};
+    GameContext ctx{state, controls, ui, rnd};
+};
+
+}  // namespace bsz::test
