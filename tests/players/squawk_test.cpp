@@ -1,0 +1,60 @@
+#include "players/squawk.h"
+
+#include <gtest/gtest.h>
+
+#include "support/table_fixture.h"
+
+namespace bsz {
+namespace {
+
+class SquawkTest : public test::TableFixture {
+protected:
+    void SetUp() override {
+        Seat(4);
+        PlaceBalloons(state);
+    }
+};
+
+TEST_F(SquawkTest, ShowsTheLineBesideTheSpeakersSlotWithItsFace) {
+    state.Players[3].Persona = 7;
+    Squawk(ctx, 3, "ZAP!");
+    ASSERT_EQ(ui.Balloons.size(), 1u);
+    const BalloonRequest& b = ui.Balloons[0];
+    // Seat 3 of four opponents sits at slot 5, top left.
+    EXPECT_EQ(state.Players[3].Slot, 5);
+    EXPECT_EQ(b.Left, 120 + 20);
+    EXPECT_EQ(b.Top, 240 + 600);
+    EXPECT_EQ(b.Persona, 7);
+    EXPECT_EQ(b.Line, "ZAP!");
+    EXPECT_EQ(b.Milliseconds, 400);
+    ASSERT_EQ(ui.Pointers.size(), 2u);
+    EXPECT_TRUE(ui.Pointers[0].Screen);
+    EXPECT_EQ(ui.Pointers[0].Shape, Pointer::NoDrop);
+    EXPECT_EQ(ui.Pointers[1].Shape, Pointer::Default);
+}
+
+TEST_F(SquawkTest, TheHumanAndASilencedTableSayNothing) {
+    Squawk(ctx, 0, "Hello");
+    controls.Talk.Checked = false;
+    Squawk(ctx, 2, "Hello");
+    EXPECT_TRUE(ui.Balloons.empty());
+    EXPECT_TRUE(ui.Pointers.empty());
+}
+
+TEST_F(SquawkTest, TheBalloonLastsAHundredMillisecondsACharacter) {
+    Squawk(ctx, 1, "I choose Zoë!");
+    ASSERT_EQ(ui.Balloons.size(), 1u);
+    EXPECT_EQ(ui.Balloons[0].Milliseconds, 1300);
+}
+
+TEST_F(SquawkTest, BalloonSpotsFollowTheTable) {
+    const BalloonSpot expected[8] = {{3120, 4560}, {6120, 4560}, {6120, 2400}, {6120, 240},
+                                     {3120, 240},  {120, 240},   {120, 2400},  {120, 4560}};
+    for (int slot = 0; slot <= 7; ++slot) {
+        EXPECT_EQ(state.BalloonSpots[slot].X, expected[slot].X);
+        EXPECT_EQ(state.BalloonSpots[slot].Y, expected[slot].Y);
+    }
+}
+
+}  // namespace
+}  // namespace bsz
