@@ -1,15 +1,18 @@
 #include "resources/card_template.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
 #include <QTransform>
+#include <algorithm>
 
 namespace bsz::art {
 namespace {
 
-constexpr QRectF kTopLeftMark(5, 5, 7, 7);
-constexpr QRectF kBottomRightMark(31, 47, 7, 7);
+constexpr QRectF kTopLeftMark(4.5, 4.5, 8.5, 8.5);
+constexpr QRectF kTopRightMark(30, 4.5, 8.5, 8.5);
+constexpr QRectF kBottomRightMark(30, 46, 8.5, 8.5);
 
 QFont ArtFont(bool narrow) {
     QFont font;
@@ -101,8 +104,9 @@ QPainterPath ColorShape(CardColor color, const QRectF& box) {
     return path;
 }
 
-void PaintCornerMarks(QPainter& p, CardColor color) {
-    for (const QRectF& box : {kTopLeftMark, kBottomRightMark}) {
+void PaintCornerMarks(QPainter& p, CardColor color, MarkCorners corners) {
+    const QRectF second = corners == MarkCorners::Top ? kTopRightMark : kBottomRightMark;
+    for (const QRectF& box : {kTopLeftMark, second}) {
         if (color == CardColor::Wild) {
             PaintPinwheel(p, box);
         } else {
@@ -111,9 +115,9 @@ void PaintCornerMarks(QPainter& p, CardColor color) {
     }
 }
 
-QPainterPath TextPath(const QString& text, const QRectF& box, bool narrow) {
+QPainterPath TextPath(const QString& text, const QRectF& box) {
     QPainterPath raw;
-    raw.addText(0, 0, ArtFont(narrow), text);
+    raw.addText(0, 0, ArtFont(false), text);
     const QRectF bounds = raw.boundingRect();
     const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
     QTransform fit;
@@ -138,8 +142,20 @@ void PaintLabel(QPainter& p, CardColor color, const QString& text) {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRect(band);
+    // Every label has the same letter height; a long one is squeezed, never shrunk.
+    const QFont font = ArtFont(true);
+    QPainterPath raw;
+    raw.addText(0, 0, font, text);
+    const QRectF room = band.adjusted(1.5, 2, -1.5, -2);
+    const qreal capHeight = QFontMetricsF(font).capHeight();
+    const qreal scale = room.height() / capHeight;
+    const qreal squeeze = std::min(1.0, room.width() / (raw.boundingRect().width() * scale));
+    QTransform fit;
+    fit.translate(room.center().x(), room.bottom());
+    fit.scale(scale * squeeze, scale);
+    fit.translate(-raw.boundingRect().center().x(), 0);
     p.setBrush(DeepColor(color));
-    p.drawPath(TextPath(text, band.adjusted(1.5, 2, -1.5, -2), true));
+    p.drawPath(fit.map(raw));
 }
 
 }  // namespace bsz::art

@@ -26,12 +26,14 @@ void PaintCardBlank(QPainter& p, CardColor color);
 // The colour's shape: red circle, green triangle, blue square, yellow diamond.
 QPainterPath ColorShape(CardColor color, const QRectF& box);
 
-// The colour's shape in the top left and bottom right corners; on a wild card the four
-// colours' shapes meet in a small pinwheel instead.
-void PaintCornerMarks(QPainter& p, CardColor color);
+// The colour's shape in two corners: top left and bottom right, or both top corners on a
+// special card, whose foot holds its label. On a wild card a small pinwheel of the four
+// colours takes the shape's place.
+enum class MarkCorners { Diagonal, Top };
+void PaintCornerMarks(QPainter& p, CardColor color, MarkCorners corners = MarkCorners::Diagonal);
 
 // Text as a path scaled to fit the box (keeping its proportions) and centred in it.
-QPainterPath TextPath(const QString& text, const QRectF& box, bool narrow = false);
+QPainterPath TextPath(const QString& text, const QRectF& box);
 
 // A white shape with a dark rim, the way every number and symbol stands on the field.
 void PaintSticker(QPainter& p, const QPainterPath& path, const QColor& rim,

@@ -1,40 +1,135 @@
-// Each special card keeps the template of its colour (so its colour and shape still say
-// what it matches) and carries a picture of its own plus a short label.
+// Each special card keeps the template of its colour, so that its colour and shape still
+// say what it matches, and carries a picture of its own above a short label.
 #include "resources/special_cards.h"
 
 #include <QPainter>
-#include <iterator>
+#include <QPolygonF>
+#include <array>
 
+#include "resources/card_symbols.h"
 #include "resources/card_template.h"
+#include "resources/flame.h"
+#include "resources/svg_art.h"
 
 namespace bsz::art {
 namespace {
 
+// The field above the label band, where the pictures stand (SVG view box 0 0 37 41).
+constexpr QRectF kPictureRect(3, 4, 37, 41);
+
+void PaintEmblem(QPainter& p, const char* name) {
+    PaintSvg(p, QStringLiteral("cards/%1").arg(QLatin1String(name)), kPictureRect);
+}
+
+void PaintBigText(QPainter& p, CardColor color, const QString& text, const QRectF& box) {
+    PaintSticker(p, TextPath(text, box), DeepColor(color));
+}
+
+// A Draw 2 whose cards fly out to every side: chevrons pointing away from the "+2".
+void PaintSpreader(QPainter& p, CardColor color) {
+    PaintBigText(p, color, QStringLiteral("+2"), QRectF(11.5, 20, 20, 14));
+    const QPointF c(21.5, 27);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        QPainterPath chevron;
+        chevron.addPolygon(QPolygonF({{-3.5, -13}, {0, -17}, {3.5, -13}, {3.5, -11},
+                                      {0, -14.2}, {-3.5, -11}, {-3.5, -13}}));
+        chevron.closeSubpath();
+        PaintSticker(p, QTransform().translate(c.x(), c.y()).rotate(90 * quarter).map(chevron),
+                     DeepColor(color), Qt::white, 0.8);
+    }
+}
+
+void PaintDoubleSkip(QPainter& p, CardColor color) {
+    PaintSticker(p, SkipSign(QPointF(16, 20), 9), DeepColor(color));
+    PaintSticker(p, SkipSign(QPointF(27, 33), 9), DeepColor(color));
+}
+
+void PaintReverseSkip(QPainter& p, CardColor color) {
+    const QPointF c(21.5, 26);
+    PaintSticker(p, ReverseSign(c, 13), DeepColor(color));
+    PaintSticker(p, SkipSign(c, 5.5), DeepColor(color));
+}
+
+void PaintMagicRed5(QPainter& p, CardColor color) {
+    PaintBigText(p, color, QStringLiteral("5"), QRectF(7, 14, 20, 28));
+    PaintEmblem(p, "magic_wand");
+}
+
+void PaintSixtyNine(QPainter& p, CardColor color) {
+    PaintBigText(p, color, QStringLiteral("69"), QRectF(6.5, 15, 30, 24));
+}
+
+void PaintBrimstone(QPainter& p, CardColor color) {
+    PaintFlame(p, QRectF(8, 7, 27, 37));
+    PaintBigText(p, color, QStringLiteral("+8"), QRectF(12, 27, 19, 13));
+}
+
+void PaintMysteryDraw(QPainter& p, CardColor color) {
+    PaintBigText(p, color, QStringLiteral("+?"), QRectF(8, 15, 27, 24));
+}
+
+void PaintDelayedBlast(QPainter& p, CardColor color) {
+    PaintEmblem(p, "bomb");
+    PaintBigText(p, color, QStringLiteral("+4"), QRectF(11, 27, 15, 10));
+}
+
+void PaintHarvester(QPainter& p, CardColor color) {
+    PaintEmblem(p, "scythe");
+    PaintBigText(p, color, QStringLiteral("+4"), QRectF(22, 31, 15, 10));
+}
+
 struct Special {
     CardColor color;
     const char* label;
+    const char* emblem;                      // an SVG picture, or
+    void (*paint)(QPainter&, CardColor);     // a drawing of its own
 };
 
+constexpr CardColor R = CardColor::Red;
+constexpr CardColor G = CardColor::Green;
+constexpr CardColor B = CardColor::Blue;
+constexpr CardColor Y = CardColor::Yellow;
+constexpr CardColor W = CardColor::Wild;
+
 // Pictures 55..81 in order.
-constexpr Special kSpecials[] = {
-    {CardColor::Red, "HOLY"},       {CardColor::Red, "GLASNOST"},   {CardColor::Red, "MAGIC"},
-    {CardColor::Red, "SPREAD"},     {CardColor::Red, "2 SKIPS"},    {CardColor::Red, "REV SKIP"},
-    {CardColor::Green, "QUIT"},     {CardColor::Green, "AIDS"},     {CardColor::Green, "LUCK"},
-    {CardColor::Green, "SPREAD"},   {CardColor::Green, "2 SKIPS"},  {CardColor::Green, "REV SKIP"},
-    {CardColor::Blue, "THE BIRD"},  {CardColor::Blue, "PENN ST"},   {CardColor::Blue, "SPREAD"},
-    {CardColor::Blue, "2 SKIPS"},   {CardColor::Blue, "REV SKIP"},  {CardColor::Yellow, "DISMAL"},
-    {CardColor::Yellow, "M.A.D."},  {CardColor::Yellow, "69"},      {CardColor::Yellow, "SPREAD"},
-    {CardColor::Yellow, "2 SKIPS"}, {CardColor::Yellow, "REV SKIP"}, {CardColor::Wild, "+8"},
-    {CardColor::Wild, "+?"},        {CardColor::Wild, "+4"},        {CardColor::Wild, "+4"},
-};
-static_assert(std::size(kSpecials) == 27);
+constexpr std::array<Special, 27> kSpecials = {{
+    {R, "HOLY", "holy_defender", nullptr},
+    {R, "GLASNOST", "glasnost", nullptr},
+    {R, "MAGIC", nullptr, PaintMagicRed5},
+    {R, "SPREADER", nullptr, PaintSpreader},
+    {R, "2 SKIPS", nullptr, PaintDoubleSkip},
+    {R, "REV SKIP", nullptr, PaintReverseSkip},
+    {G, "QUITTER", "quitter", nullptr},
+    {G, "AIDS", "aids", nullptr},
+    {G, "LUCK", "luck", nullptr},
+    {G, "SPREADER", nullptr, PaintSpreader},
+    {G, "2 SKIPS", nullptr, PaintDoubleSkip},
+    {G, "REV SKIP", nullptr, PaintReverseSkip},
+    {B, "THE BIRD", "bird", nullptr},
+    {B, "PENN ST", "pennant", nullptr},
+    {B, "SPREADER", nullptr, PaintSpreader},
+    {B, "2 SKIPS", nullptr, PaintDoubleSkip},
+    {B, "REV SKIP", nullptr, PaintReverseSkip},
+    {Y, "DISMAL", "toilet", nullptr},
+    {Y, "M.A.D.", "mushroom_cloud", nullptr},
+    {Y, "SIXTY-NINE", nullptr, PaintSixtyNine},
+    {Y, "SPREADER", nullptr, PaintSpreader},
+    {Y, "2 SKIPS", nullptr, PaintDoubleSkip},
+    {Y, "REV SKIP", nullptr, PaintReverseSkip},
+    {W, "BRIMSTONE", nullptr, PaintBrimstone},
+    {W, "MYSTERY", nullptr, PaintMysteryDraw},
+    {W, "DELAYED", nullptr, PaintDelayedBlast},
+    {W, "HARVESTER", nullptr, PaintHarvester},
+}};
 
 }  // namespace
 
 void PaintSpecialCard(QPainter& p, int picture) {
     const Special& card = kSpecials[picture - 55];
     PaintCardBlank(p, card.color);
-    PaintCornerMarks(p, card.color);
+    PaintCornerMarks(p, card.color, MarkCorners::Top);
+    if (card.emblem) PaintEmblem(p, card.emblem);
+    if (card.paint) card.paint(p, card.color);
     PaintLabel(p, card.color, QString::fromLatin1(card.label));
 }
 
