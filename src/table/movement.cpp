@@ -1,0 +1,157 @@
+#include "table/movement.h"
+
+#include <cmath>
+
+#include "cards/catalog.h"
+#include "table/hands.h"
+#include "table/layout.h"
+
+namespace bsz {
+namespace {
+
+constexpr long kPauseIterations[3] = {180000, 90000, 0};
+constexpr long kRevealIterations[3] = {360000, 180000, 180000};
+
+int SpeedIndex(int gameSpeed) { return gameSpeed < 0 ? 0 : (gameSpeed > 2 ? 2 : gameSpeed); }
+
+// Moves the card from one control's corner to another's in FlightFrames frames. The two
+// flying pictures take turns, so the new position is on screen before the old one goes
+// and the card never flickers. The last frame stops one step short of the target, which
+// then shows the card itself.
+void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
+    const int frames = FlightFrames(ctx.State.GameSpeed);
+    int shown = 0;
+    for (int i = 0; i < frames; ++i) {
+        const int next = 1 - shown;
+        const double t = static_cast<double>(i) / frames;
+        FlyingPicture& card = ctx.Controls.FlyingCard[next];
+        card.Left = static_cast<int>(std::lround(from.X + (to.X - from.X) * t));
+        card.Top = static_cast<int>(std::lround(from.Y + (to.Y - from.Y) * t));
+        card.Visible = true;
+        ctx.Controls.FlyingCard[shown].Visible = false;
+        ctx.Ui.Redraw();
+        shown = next;
+    }
+}
+
+layout::Point CornerOf(const layout::Rect& r) { return {r.Left, r.Top}; }
+
+void SetFlyingPictures(GameContext& ctx, PictureId picture) {
+    ctx.Controls.FlyingCard[0].Picture = picture;
+    ctx.Controls.FlyingCard[1].Picture = picture;
+}
+
+// The box a card drawn as the seat's last card lands in, scrolling the hand so that the
+// new last card is in the lower row.
+int LandingBox(GameContext& ctx, int seat) {
+    PlayerRecord& player = ctx.State.Players[seat];
+    const int n = player.CardCount;
+    const int row = n <= 3 ? 1 : (n - 1) / 3;
+    const int place = n <= 3 ? (n - 1) % 3 : (n - 1) % 3 + 3;
+    if (row != player.ScrollRow) {
+        player.ScrollRow = static_cast<int16_t>(row);
+        ShowHand(ctx, seat);
+    }
+    return 10 * player.Slot + place;
+}
+
+void Land(GameContext& ctx, int card, int seat, int box) {
+    CardBox& target = ctx.Controls.Display(box);
+    target.Picture =
+        static_cast<PictureId>(seat == 0 ? FaceBitmapId(ctx.State.Cards[card]) : kCardBackId);
+    target.Marker = false;
+    target.Visible = true;
+}
+
+}  // namespace
+
+long PauseIterations(int gameSpeed) { return kPauseIterations[SpeedIndex(gameSpeed)]; }
+long RevealIterations(int gameSpeed) { return kRevealIterations[SpeedIndex(gameSpeed)]; }
+
+void FlyToPile(GameContext& ctx, int card, int seat) {
+    PlayerRecord& player = ctx.State.Players[seat];
+    const int h = ctx.State.Cards[card].HandPos;
+    const int r = (h - 1) / 3;
+    int placeRow = 0;
+    if (seat == 0) {
+        // The human played a card he could see; his window stays where it is.
+        placeRow = r >= player.ScrollRow ? 3 : 0;
+    } else {
+        // An opponent's window moves so that the card's row is on show.
+        player.ScrollRow = static_cast<int16_t>(h < 4 ? r + 1 : r);
+        ShowHand(ctx, seat);
+        placeRow = h < 4 ? 0 : 3;
+    }
+    const int box = placeRow + (h - 1) % 3 + 10 * player.Slot;
+    const layout::Rect from = layout::DisplayRect(box);
+
+    const PictureId face = static_cast<PictureId>(FaceBitmapId(ctx.State.Cards[card]));
+    FlyingPicture& flying = ctx.Controls.FlyingCard[0];
+    flying.Left = from.Left;
+    flying.Top = from.Top;
+    SetFlyingPictures(ctx, face);
+    flying.Visible = true;
+    ctx.Controls.Display(box).Picture = kNoPicture;
+    ctx.Controls.Display(box).Marker = false;
+
+    Fly(ctx, CornerOf(from), CornerOf(layout::kPlayPile));
+
+    ctx.Controls.PlayPile.Picture = face;
+    ctx.Controls.FlyingCard[1].Visible = false;
+    SetFlyingPictures(ctx, kCardBackId);
+}
+
+void FlyToHand(GameContext& ctx, int card, int seat) {
+    FlyingPicture& flying = ctx.Controls.FlyingCard[0];
+    flying.Left = layout::kDrawPile.Left;
+    flying.Top = layout::kDrawPile.Top;
+    SetFlyingPictures(ctx, kCardBackId);
+    const int box = LandingBox(ctx, seat);
+    Fly(ctx, CornerOf(layout::kDrawPile), CornerOf(layout::DisplayRect(box)));
+    Land(ctx, card, seat, box);
+    ctx.Controls.FlyingCard[1].Visible = false;
+}
+
+void FlyToHandFast(GameContext& ctx, int card, int seat) {
+    Land(ctx, card, seat, LandingBox(ctx, seat));
+    ctx.Controls.FlyingCard[1].Visible = false;
+    ctx.Ui.Redraw();
+}
+
+void RevealCard(GameContext& ctx, int card) {
+    ctx.Ui.Redraw();
+    CardRecord& c = ctx.State.Cards[card];
+    const int owner = c.Owner;
+    PlayerRecord& player = ctx.State.Players[owner];
+    const int h = c.HandPos;
+    const int r = (h - 1) / 3;
+    const long wait = RevealIterations(ctx.State.GameSpeed);
+    const bool inView = player.ScrollRow - 1 <= r && r <= player.ScrollRow;
+    if (!inView) {
+        player.ScrollRow = static_cast<int16_t>(h < 4 ? r + 1 : r);
+        const bool wasFaceUp = c.FaceUp;
+        c.FaceUp = true;
+        ShowHand(ctx, owner);
+        ctx.Ui.Redraw();
+        ctx.Ui.Wait(wait);
+        c.FaceUp = wasFaceUp;
+        ShowHand(ctx, owner);
+    } else if (!c.FaceUp) {
+        c.FaceUp = true;
+        ShowHand(ctx, owner);
+        ctx.Ui.Redraw();
+        ctx.Ui.Wait(wait);
+        c.FaceUp = false;
+        ShowHand(ctx, owner);
+    }
+}
+
+void Pause(GameContext& ctx) {
+    ctx.Ui.Redraw();
+    const long wait = PauseIterations(ctx.State.GameSpeed);
+    if (wait > 0) {
+        ctx.Ui.Wait(wait);
+    }
+}
+
+}  // namespace bsz
