@@ -26,10 +26,12 @@ QPainterPath ArcArrow(QPointF centre, qreal radius, qreal from, qreal to, qreal 
     stroker.setCapStyle(Qt::FlatCap);
     QPainterPath body = stroker.createStroke(arc);
 
-    // The head is a triangle across the end of the arc, pointing along it.
-    const QPointF tip = OnCircle(centre, radius, to + 32);
-    const QPointF outer = OnCircle(centre, radius + width * 1.25, to);
-    const QPointF inner = OnCircle(centre, radius - width * 1.25, to);
+    // The head is a triangle across the end of the arc, pointing along it; its length is
+    // a fixed multiple of the arrow's width whatever the radius.
+    const qreal headDegrees = 1.7 * width / radius * 180.0 / std::numbers::pi;
+    const QPointF tip = OnCircle(centre, radius, to + headDegrees);
+    const QPointF outer = OnCircle(centre, radius + width * 1.2, to);
+    const QPointF inner = OnCircle(centre, radius - width * 1.2, to);
     QPainterPath head;
     head.addPolygon(QPolygonF({outer, tip, inner, outer}));
     head.closeSubpath();

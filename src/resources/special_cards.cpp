@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <QTransform>
 #include <array>
 
 #include "resources/card_symbols.h"
@@ -25,18 +26,21 @@ void PaintBigText(QPainter& p, CardColor color, const QString& text, const QRect
     PaintSticker(p, TextPath(text, box), DeepColor(color));
 }
 
-// A Draw 2 whose cards fly out to every side: chevrons pointing away from the "+2".
+// A Draw 2 that bursts over the whole table: the "+2" on a starburst.
 void PaintSpreader(QPainter& p, CardColor color) {
-    PaintBigText(p, color, QStringLiteral("+2"), QRectF(11.5, 20, 20, 14));
-    const QPointF c(21.5, 27);
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        QPainterPath chevron;
-        chevron.addPolygon(QPolygonF({{-3.5, -13}, {0, -17}, {3.5, -13}, {3.5, -11},
-                                      {0, -14.2}, {-3.5, -11}, {-3.5, -13}}));
-        chevron.closeSubpath();
-        PaintSticker(p, QTransform().translate(c.x(), c.y()).rotate(90 * quarter).map(chevron),
-                     DeepColor(color), Qt::white, 0.8);
+    const QPointF c(21.5, 25.5);
+    constexpr int kPoints = 14;
+    QPolygonF burst;
+    for (int i = 0; i < 2 * kPoints; ++i) {
+        const qreal radius = i % 2 ? 12.0 : 16.5;
+        burst << c + QTransform().rotate(180.0 * i / kPoints).map(QPointF(0, -radius));
     }
+    QPainterPath star;
+    star.addPolygon(burst);
+    star.closeSubpath();
+    PaintSticker(p, star, DeepColor(color));
+    p.fillPath(TextPath(QStringLiteral("+2"), QRectF(c.x() - 9, c.y() - 6.5, 18, 13)),
+               DeepColor(color));
 }
 
 void PaintDoubleSkip(QPainter& p, CardColor color) {

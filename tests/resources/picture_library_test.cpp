@@ -79,7 +79,7 @@ TEST(PictureLibrary, NoTwoCardPicturesAreAlike) {
     for (int id = 100; id <= 181; ++id) images.push_back(Picture(id, 1.0).toImage());
     for (size_t a = 0; a < images.size(); ++a)
         for (size_t b = a + 1; b < images.size(); ++b)
-            EXPECT_NE(images[a], images[b]) << "ids " << 100 + a << " and " << 100 + b;
+            EXPECT_FALSE(images[a] == images[b]) << "ids " << 100 + a << " and " << 100 + b;
 }
 
 TEST(PictureLibrary, PaintPictureFillsAnyRectangle) {
