@@ -1,6 +1,7 @@
 // The first deck's pictures: for each colour the digits, Draw 2, Skip and Reverse
 // (pictures 13c + f + 1), then Wild and Wild Draw 4; the special cards follow from 55.
 #include <QPainter>
+#include <QRadialGradient>
 
 #include "resources/art.h"
 #include "resources/card_symbols.h"
@@ -93,7 +94,11 @@ void PaintCardBack(QPainter& p) {
     p.setBrush(Qt::white);
     p.drawRoundedRect(kCardRect.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x5a, 0x0a, 0x0c));
+    // A glow behind the flame, dark red fading darker to the edges.
+    QRadialGradient glow(QPointF(21.5, 33), 30);
+    glow.setColorAt(0, QColor(0x96, 0x1c, 0x14));
+    glow.setColorAt(1, QColor(0x48, 0x06, 0x08));
+    p.setBrush(glow);
     p.drawRoundedRect(kFieldRect, 2.0, 2.0);
     p.setPen(QPen(QColor(0xd9, 0x9a, 0x2b), 0.8));
     p.setBrush(Qt::NoBrush);

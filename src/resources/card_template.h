@@ -37,7 +37,7 @@ QPainterPath TextPath(const QString& text, const QRectF& box);
 
 // A white shape with a dark rim, the way every number and symbol stands on the field.
 void PaintSticker(QPainter& p, const QPainterPath& path, const QColor& rim,
-                  const QColor& fill = Qt::white, qreal rimWidth = 1.0);
+                  const QColor& fill = Qt::white, qreal rimWidth = 1.25);
 
 // The label band across the foot of a special card.
 void PaintLabel(QPainter& p, CardColor color, const QString& text);

@@ -66,17 +66,25 @@ void PaintHelpArrow(QPainter& p) {
 }
 
 void PaintAppIcon(QPainter& p) {
-    // A dark red card standing a little tilted, with the flame on it.
+    // Two fanned cards: a green one behind, and the flame card of the back in front.
+    const auto card = [&p](qreal x, qreal angle, const QBrush& field) {
+        p.save();
+        p.translate(x, 16);
+        p.rotate(angle);
+        p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(-9.5, -13.5, 19, 27), 3, 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(field);
+        p.drawRoundedRect(QRectF(-7.5, -11.5, 15, 23), 1.5, 1.5);
+        p.restore();
+    };
+    card(19, 14, FieldColor(CardColor::Green));
+    card(12.5, -8, QColor(0x7a, 0x0e, 0x10));
     p.save();
-    p.translate(16, 16);
-    p.rotate(-12);
-    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(-10.5, -14.5, 21, 29), 3, 3);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x7a, 0x0e, 0x10));
-    p.drawRoundedRect(QRectF(-8.5, -12.5, 17, 25), 1.5, 1.5);
-    PaintFlame(p, QRectF(-6.5, -10, 13, 20));
+    p.translate(12.5, 16);
+    p.rotate(-8);
+    PaintFlame(p, QRectF(-6, -9.5, 12, 19));
     p.restore();
 }
 
