@@ -1,0 +1,13 @@
+// The colour a computer seat names after a wild card, its own or the first card of a hand
+// it dealt: the colour in which it holds the most points, less what it can see of that
+// colour in the other hands.
+#pragma once
+
+#include "game/game_context.h"
+
+namespace bsz {
+
+// Sets TopColor to "R", "G", "B" or "Y" and lets the seat announce it.
+void ChooseColor(GameContext& ctx, int seat);
+
+}  // namespace bsz

@@ -1,0 +1,34 @@
+#include "players/choose_victim.h"
+
+namespace bsz {
+
+int16_t ChooseVictim(const TableState& state, int seat) {
+    // A hidden card is reckoned at 16 points; a seat on its last card is about to win,
+    // which weighs as much as a hidden card for every card the chooser still holds.
+    // Threats are reckoned in 64 bits so that no grudge can overflow them.
+    RangedArray<int64_t, 0, kMaxSeat> threat;
+    for (int n = 1; n <= kCardCount; ++n) {
+        const CardRecord& c = state.Cards[n];
+        if (c.Owner >= 0 && c.Owner <= state.NumOppos) {
+            threat[c.Owner] += c.FaceUp ? c.Points : 16;
+        }
+    }
+    for (int i = 0; i <= state.NumOppos; ++i) {
+        if (state.Players[i].CardCount == 1) {
+            threat[i] = 16 * state.Players[seat].CardCount;
+        }
+        threat[i] *= state.Grudge(seat, i);
+    }
+
+    int64_t best = -1;
+    int16_t victim = -1;
+    for (int i = 0; i <= state.NumOppos; ++i) {
+        if (threat[i] > best && i != seat && !state.Players[i].Out) {
+            best = threat[i];
+            victim = static_cast<int16_t>(i);
+        }
+    }
+    return victim;
+}
+
+}  // namespace bsz

@@ -1,0 +1,98 @@
+#include "players/choose_victim.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/table_fixture.h"
+
+namespace bsz {
+namespace {
+
+// A seat's hand: its hidden cards, then the cards that lie face up.
+struct Holding {
+    int Seat;
+    std::vector<int> Hidden;
+    std::vector<int> FaceUp;
+};
+
+struct GrudgeOf {
+    int Target;
+    int Value;
+};
+
+// Seat 1 of three opponents chooses a victim.
+struct VictimCase {
+    std::string Name;
+    std::vector<Holding> Hands;
+    std::vector<GrudgeOf> Grudges;  // seat 1's grudges; the others are 1
+    std::vector<int> OutSeats;
+    int Expected;
+};
+
+void PrintTo(const VictimCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class ChooseVictimTest : public test::TableFixture,
+                         public ::testing::WithParamInterface<VictimCase> {};
+
+TEST_P(ChooseVictimTest, PicksTheGreatestThreatStillInTheHand) {
+    const VictimCase& c = GetParam();
+    Seat(3);
+    state.Grudge.Fill(1);
+    for (const Holding& h : c.Hands) {
+        for (int n : h.Hidden) {
+            Give(h.Seat, {n});
+        }
+        for (int n : h.FaceUp) {
+            Give(h.Seat, {n});
+            state.Cards[n].FaceUp = true;
+        }
+    }
+    for (const GrudgeOf& g : c.Grudges) {
+        state.Grudge(1, g.Target) = g.Value;
+    }
+    for (int s : c.OutSeats) {
+        state.Players[s].Out = true;
+        --state.PlayersIn;
+    }
+    EXPECT_EQ(ChooseVictim(state, 1), c.Expected);
+}
+
+const std::vector<int> kSevenHidden = {2, 3, 4, 5, 6, 7, 8};
+
+const VictimCase kVictimCases[] = {
+    // 7 hidden cards: 112; 4 hidden cards against a grudge of 2: 128.
+    {"HiddenCardsWeighedByGrudge",
+     {{1, {30}, {}}, {2, kSevenHidden, {}}, {3, {60, 61, 62, 63}, {}}},
+     {{3, 2}},
+     {},
+     3},
+    {"VisiblePointsCountAsTheyAre",
+     {{1, {30}, {}}, {0, {26, 27, 28}, {}}, {2, {}, {140, 1}}},
+     {},
+     {},
+     2},
+    // Seat 3's last card weighs 16 for each of seat 1's five cards: 80 against 64.
+    {"ALastCardWeighsByTheChoosersHand",
+     {{1, {30, 31, 32, 33, 34}, {}}, {0, {60, 61, 62, 63}, {}}, {3, {}, {26}}},
+     {},
+     {},
+     3},
+    {"TiesGoToTheLowerSeat", {{1, {30}, {}}, {0, {60, 61}, {}}, {2, {62, 63}, {}}}, {}, {}, 0},
+    {"AnOutSeatIsNeverChosen", {{1, {30}, {}}, {0, {60}, {}}, {2, {}, {184}}}, {{2, 50}}, {2}, 0},
+    {"NeverItself", {{1, kSevenHidden, {184}}, {0, {60}, {}}, {3, {61}, {}}}, {}, {}, 0},
+    {"NobodyWhenEveryThreatIsNegative",
+     {{1, {30}, {}}, {0, {60, 61}, {186}}, {2, {}, {119, 109}}},
+     {},
+     {3},
+     -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ChooseVictimTest, ::testing::ValuesIn(kVictimCases),
+                         [](const auto& test) { return test.param.Name; });
+
+}  // namespace
+}  // namespace bsz
