@@ -138,7 +138,7 @@ void PaintSticker(QPainter& p, const QPainterPath& path, const QColor& rim, cons
 }
 
 void PaintLabel(QPainter& p, CardColor color, const QString& text) {
-    const QRectF band(kFieldRect.left(), 45, kFieldRect.width(), 11);
+    const QRectF band(kFieldRect.left(), 44, kFieldRect.width(), 12);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRect(band);
