@@ -53,16 +53,7 @@ void PaintColorCard(QPainter& p, CardColor color, int face) {
 void PaintWild(QPainter& p) {
     PaintCardBlank(p, CardColor::Wild);
     PaintCornerMarks(p, CardColor::Wild);
-    const CardColor quarters[] = {CardColor::Red, CardColor::Yellow, CardColor::Green,
-                                  CardColor::Blue};
-    const QRectF disc(kCentre.x() - 13, kCentre.y() - 13, 26, 26);
-    for (int q = 0; q < 4; ++q) {
-        QPainterPath quarter;
-        quarter.moveTo(kCentre);
-        quarter.arcTo(disc, 90 - 90 * q, -90);
-        quarter.closeSubpath();
-        PaintSticker(p, quarter, Qt::white, FieldColor(quarters[q]), 0.6);
-    }
+    PaintPinwheel(p, QRectF(kCentre.x() - 13, kCentre.y() - 13, 26, 26), 1.2);
 }
 
 void PaintWildDraw4(QPainter& p) {

@@ -29,19 +29,6 @@ QFont ArtFont(bool narrow) {
     return font;
 }
 
-void PaintPinwheel(QPainter& p, const QRectF& box) {
-    const CardColor quarters[] = {CardColor::Red, CardColor::Yellow, CardColor::Green,
-                                  CardColor::Blue};
-    p.setPen(Qt::NoPen);
-    for (int q = 0; q < 4; ++q) {
-        p.setBrush(FieldColor(quarters[q]));
-        p.drawPie(box, (90 - 90 * q) * 16, -90 * 16);
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255), 0.8));
-    p.drawEllipse(box);
-}
-
 }  // namespace
 
 QColor FieldColor(CardColor color) {
@@ -104,11 +91,21 @@ QPainterPath ColorShape(CardColor color, const QRectF& box) {
     return path;
 }
 
+void PaintPinwheel(QPainter& p, const QRectF& box, qreal seamWidth) {
+    const CardColor quarters[] = {CardColor::Red, CardColor::Yellow, CardColor::Green,
+                                  CardColor::Blue};
+    p.setPen(QPen(Qt::white, seamWidth));
+    for (int q = 0; q < 4; ++q) {
+        p.setBrush(FieldColor(quarters[q]));
+        p.drawPie(box, (90 - 90 * q) * 16, -90 * 16);
+    }
+}
+
 void PaintCornerMarks(QPainter& p, CardColor color, MarkCorners corners) {
     const QRectF second = corners == MarkCorners::Top ? kTopRightMark : kBottomRightMark;
     for (const QRectF& box : {kTopLeftMark, second}) {
         if (color == CardColor::Wild) {
-            PaintPinwheel(p, box);
+            PaintPinwheel(p, box, 0.7);
         } else {
             PaintSticker(p, ColorShape(color, box), DeepColor(color), Qt::white, 0.8);
         }

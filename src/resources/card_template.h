@@ -26,6 +26,9 @@ void PaintCardBlank(QPainter& p, CardColor color);
 // The colour's shape: red circle, green triangle, blue square, yellow diamond.
 QPainterPath ColorShape(CardColor color, const QRectF& box);
 
+// The four colours in quarters of a disc, the mark of the wild cards.
+void PaintPinwheel(QPainter& p, const QRectF& box, qreal seamWidth);
+
 // The colour's shape in two corners: top left and bottom right, or both top corners on a
 // special card, whose foot holds its label. On a wild card a small pinwheel of the four
 // colours takes the shape's place.
