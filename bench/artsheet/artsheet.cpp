@@ -17,7 +17,8 @@ constexpr int kSheetWidth = 1560;
 
 std::vector<std::vector<int>> Sections() {
     std::vector<int> cards;
-    for (int id = bsz::kCardBackPicture; id <= bsz::kLastCardFacePicture; ++id) cards.push_back(id);
+    for (int id = bsz::kCardBackPicture; id <= bsz::kLastCardFacePicture; ++id)
+        cards.push_back(id);
     std::vector<int> faces;
     for (int id = bsz::kFirstPersonaPicture; id <= bsz::kLastPersonaPicture; ++id)
         faces.push_back(id);
@@ -67,7 +68,8 @@ int Lay(QPainter* p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: brimstone-artsheet OUT.png\n");

@@ -62,7 +62,8 @@ void PaintWildDraw4(QPainter& p) {
     const CardColor order[] = {CardColor::Red, CardColor::Green, CardColor::Blue,
                                CardColor::Yellow};
     const auto cards = DrawnCards(4, QRectF(10, 11, 23, 21));
-    for (int i = 0; i < 4; ++i) PaintSticker(p, cards[i], Qt::white, FieldColor(order[i]), 0.6);
+    for (int i = 0; i < 4; ++i)
+        PaintSticker(p, cards[i], Qt::white, FieldColor(order[i]), 0.6);
     PaintSticker(p, TextPath("+4", QRectF(11, 34, 21, 12)), Qt::black);
 }
 

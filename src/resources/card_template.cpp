@@ -33,22 +33,32 @@ QFont ArtFont(bool narrow) {
 
 QColor FieldColor(CardColor color) {
     switch (color) {
-        case CardColor::Red: return {0xd6, 0x2d, 0x27};
-        case CardColor::Green: return {0x2a, 0x9d, 0x4b};
-        case CardColor::Blue: return {0x1f, 0x62, 0xc8};
-        case CardColor::Yellow: return {0xee, 0xb4, 0x10};
-        case CardColor::Wild: break;
+        case CardColor::Red:
+            return {0xd6, 0x2d, 0x27};
+        case CardColor::Green:
+            return {0x2a, 0x9d, 0x4b};
+        case CardColor::Blue:
+            return {0x1f, 0x62, 0xc8};
+        case CardColor::Yellow:
+            return {0xee, 0xb4, 0x10};
+        case CardColor::Wild:
+            break;
     }
     return {0x24, 0x24, 0x28};
 }
 
 QColor DeepColor(CardColor color) {
     switch (color) {
-        case CardColor::Red: return {0x6e, 0x10, 0x0c};
-        case CardColor::Green: return {0x0d, 0x4a, 0x1f};
-        case CardColor::Blue: return {0x0a, 0x2b, 0x66};
-        case CardColor::Yellow: return {0x5c, 0x3c, 0x00};
-        case CardColor::Wild: break;
+        case CardColor::Red:
+            return {0x6e, 0x10, 0x0c};
+        case CardColor::Green:
+            return {0x0d, 0x4a, 0x1f};
+        case CardColor::Blue:
+            return {0x0a, 0x2b, 0x66};
+        case CardColor::Yellow:
+            return {0x5c, 0x3c, 0x00};
+        case CardColor::Wild:
+            break;
     }
     return {0x00, 0x00, 0x00};
 }

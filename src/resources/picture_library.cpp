@@ -12,8 +12,12 @@
 namespace bsz {
 namespace {
 
-bool IsCardPicture(int id) { return id >= kCardBackPicture && id <= kLastCardFacePicture; }
-bool IsPersonaPicture(int id) { return id >= kFirstPersonaPicture && id <= kLastPersonaPicture; }
+bool IsCardPicture(int id) {
+    return id >= kCardBackPicture && id <= kLastCardFacePicture;
+}
+bool IsPersonaPicture(int id) {
+    return id >= kFirstPersonaPicture && id <= kLastPersonaPicture;
+}
 
 void PaintLogical(QPainter& p, int id) {
     if (id == kCardBackPicture) {
@@ -37,28 +41,39 @@ void PaintLogical(QPainter& p, int id) {
 
 }  // namespace
 
-bool HasPicture(int id) { return !PictureSize(id).isEmpty(); }
+bool HasPicture(int id) {
+    return !PictureSize(id).isEmpty();
+}
 
 QSize PictureSize(int id) {
-    if (IsCardPicture(id)) return {43, 59};
-    if (IsPersonaPicture(id)) return {32, 32};
+    if (IsCardPicture(id))
+        return {43, 59};
+    if (IsPersonaPicture(id))
+        return {32, 32};
     switch (id) {
-        case kScorePadPicture: return {266, 405};
-        case kShufflingPicture: return {137, 23};
+        case kScorePadPicture:
+            return {266, 405};
+        case kShufflingPicture:
+            return {137, 23};
         case kArrowClockwisePicture:
-        case kArrowCounterClockwisePicture: return {33, 33};
+        case kArrowCounterClockwisePicture:
+            return {33, 33};
         case kHelpArrowPicture:
-        case kAppIconPicture: return {32, 32};
-        default: return {};
+        case kAppIconPicture:
+            return {32, 32};
+        default:
+            return {};
     }
 }
 
 QPixmap Picture(int id, qreal devicePixelRatio) {
     static QHash<std::pair<int, qreal>, QPixmap> cache;
     const QSize logical = PictureSize(id);
-    if (logical.isEmpty() || !(devicePixelRatio > 0)) return {};
+    if (logical.isEmpty() || !(devicePixelRatio > 0))
+        return {};
     const auto key = std::make_pair(id, devicePixelRatio);
-    if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+    if (auto found = cache.constFind(key); found != cache.constEnd())
+        return *found;
 
     const QSize device(static_cast<int>(std::lround(logical.width() * devicePixelRatio)),
                        static_cast<int>(std::lround(logical.height() * devicePixelRatio)));
@@ -75,7 +90,8 @@ QPixmap Picture(int id, qreal devicePixelRatio) {
 
 void PaintPicture(QPainter& painter, const QRectF& target, int id) {
     const QSize logical = PictureSize(id);
-    if (logical.isEmpty() || target.isEmpty()) return;
+    if (logical.isEmpty() || target.isEmpty())
+        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

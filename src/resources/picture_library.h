@@ -19,12 +19,12 @@ inline constexpr int kFirstCardFacePicture = 101;
 inline constexpr int kLastCardFacePicture = 181;
 inline constexpr int kFirstPersonaPicture = 1;
 inline constexpr int kLastPersonaPicture = 8;
-inline constexpr int kScorePadPicture = 200;              // 266 x 405, ruled yellow pad, red margin
-inline constexpr int kShufflingPicture = 201;             // 137 x 23, "Shuffling..." white on green
-inline constexpr int kArrowClockwisePicture = 202;        // 33 x 33, shown when play runs clockwise
-inline constexpr int kArrowCounterClockwisePicture = 203; // 33 x 33
-inline constexpr int kHelpArrowPicture = 204;             // 32 x 32, points down at a help button
-inline constexpr int kAppIconPicture = 205;               // square, drawn at any size
+inline constexpr int kScorePadPicture = 200;        // 266 x 405, ruled yellow pad, red margin
+inline constexpr int kShufflingPicture = 201;       // 137 x 23, "Shuffling..." white on green
+inline constexpr int kArrowClockwisePicture = 202;  // 33 x 33, shown when play runs clockwise
+inline constexpr int kArrowCounterClockwisePicture = 203;  // 33 x 33
+inline constexpr int kHelpArrowPicture = 204;              // 32 x 32, points down at a help button
+inline constexpr int kAppIconPicture = 205;                // square, drawn at any size
 
 // Whether the id names a picture of the game.
 bool HasPicture(int id);

@@ -85,8 +85,8 @@ void PaintHarvester(QPainter& p, CardColor color) {
 struct Special {
     CardColor color;
     const char* label;
-    const char* emblem;                      // an SVG picture, or
-    void (*paint)(QPainter&, CardColor);     // a drawing of its own
+    const char* emblem;                   // an SVG picture, or
+    void (*paint)(QPainter&, CardColor);  // a drawing of its own
 };
 
 constexpr CardColor R = CardColor::Red;
@@ -132,8 +132,10 @@ void PaintSpecialCard(QPainter& p, int picture) {
     const Special& card = kSpecials[picture - 55];
     PaintCardBlank(p, card.color);
     PaintCornerMarks(p, card.color, MarkCorners::Top);
-    if (card.emblem) PaintEmblem(p, card.emblem);
-    if (card.paint) card.paint(p, card.color);
+    if (card.emblem)
+        PaintEmblem(p, card.emblem);
+    if (card.paint)
+        card.paint(p, card.color);
     PaintLabel(p, card.color, QString::fromLatin1(card.label));
 }
 

@@ -13,7 +13,8 @@ void PaintSvg(QPainter& p, const QString& name, const QRectF& box) {
     auto& renderer = renderers[name];
     if (!renderer) {
         renderer = std::make_shared<QSvgRenderer>(QStringLiteral(":/bsz/art/%1.svg").arg(name));
-        if (!renderer->isValid()) qWarning("Missing or broken picture %s", qPrintable(name));
+        if (!renderer->isValid())
+            qWarning("Missing or broken picture %s", qPrintable(name));
     }
     renderer->render(&p, box);
 }

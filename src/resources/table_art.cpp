@@ -31,7 +31,8 @@ void PaintScorePad(QPainter& p) {
     p.drawRect(QRectF(0, 12, kWidth, 2));
     // The rules sit one line of the sheet's text apart, leaving the first rows for the header.
     p.setPen(QPen(QColor(0x7f, 0xa6, 0xd6), 1.0));
-    for (qreal y = 66.5; y < kHeight - 4; y += 22) p.drawLine(QPointF(0, y), QPointF(kWidth, y));
+    for (qreal y = 66.5; y < kHeight - 4; y += 22)
+        p.drawLine(QPointF(0, y), QPointF(kWidth, y));
     p.setPen(QPen(QColor(0xe0, 0x3a, 0x3a), 1.0));
     p.drawLine(QPointF(32.5, 14), QPointF(32.5, kHeight));
     p.drawLine(QPointF(35.5, 14), QPointF(35.5, kHeight));
@@ -52,15 +53,16 @@ void PaintShufflingBanner(QPainter& p) {
 void PaintDirectionArrow(QPainter& p, bool clockwise) {
     // Drawn counter-clockwise; the clockwise arrow is its mirror image.
     p.save();
-    if (clockwise) p.setTransform(QTransform(-1, 0, 0, 1, 33, 0), true);
+    if (clockwise)
+        p.setTransform(QTransform(-1, 0, 0, 1, 33, 0), true);
     PaintSticker(p, ArcArrow(QPointF(16.5, 16.5), 11, 110, 390, 5), kArrowRim, kArrowFill);
     p.restore();
 }
 
 void PaintHelpArrow(QPainter& p) {
     QPainterPath arrow;
-    arrow.addPolygon(QPolygonF({{12, 2}, {20, 2}, {20, 16}, {27, 16}, {16, 29},
-                                {5, 16}, {12, 16}, {12, 2}}));
+    arrow.addPolygon(
+        QPolygonF({{12, 2}, {20, 2}, {20, 16}, {27, 16}, {16, 29}, {5, 16}, {12, 16}, {12, 2}}));
     arrow.closeSubpath();
     PaintSticker(p, arrow, kArrowRim, kArrowFill, 1.2);
 }

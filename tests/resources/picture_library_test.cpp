@@ -31,7 +31,8 @@ const Group kGroups[] = {
 // Collects Qt's warnings, so that an SVG that fails to load fails the test.
 QStringList* g_warnings = nullptr;
 void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type != QtDebugMsg && type != QtInfoMsg && g_warnings) g_warnings->append(text);
+    if (type != QtDebugMsg && type != QtInfoMsg && g_warnings)
+        g_warnings->append(text);
 }
 
 TEST(PictureLibrary, EveryPictureHasItsSizeAtOneAndTwoTimes) {
@@ -76,7 +77,8 @@ TEST(PictureLibrary, CacheHandsBackTheSamePixmapPerRatio) {
 // Cards told apart at a glance must at least differ at 1x: no two card pictures alike.
 TEST(PictureLibrary, NoTwoCardPicturesAreAlike) {
     std::vector<QImage> images;
-    for (int id = 100; id <= 181; ++id) images.push_back(Picture(id, 1.0).toImage());
+    for (int id = 100; id <= 181; ++id)
+        images.push_back(Picture(id, 1.0).toImage());
     for (size_t a = 0; a < images.size(); ++a)
         for (size_t b = a + 1; b < images.size(); ++b)
             EXPECT_FALSE(images[a] == images[b]) << "ids " << 100 + a << " and " << 100 + b;
@@ -95,7 +97,8 @@ TEST(PictureLibrary, PaintPictureFillsAnyRectangle) {
 
 TEST(PictureLibrary, AppIconOffersTheWindowSizes) {
     const QList<QSize> sizes = AppIcon().availableSizes();
-    for (int side : {16, 32, 48, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+    for (int side : {16, 32, 48, 256})
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
 }
 
 }  // namespace
