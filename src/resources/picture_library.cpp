@@ -2,6 +2,7 @@
 // many times a second while they fly, and rendering the vector art each time would be waste.
 #include "resources/picture_library.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <cmath>
@@ -39,6 +40,22 @@ void PaintLogical(QPainter& p, int id) {
     }
 }
 
+using PixmapCache = QHash<std::pair<int, qreal>, QPixmap>;
+
+// Pixmaps must not outlive the application object, so the cache empties when it goes.
+PixmapCache& Cache() {
+    static PixmapCache cache;
+    static bool emptiedAtQuit = false;
+    if (!emptiedAtQuit) {
+        emptiedAtQuit = true;
+        qAddPostRoutine([] {
+            cache.clear();
+            emptiedAtQuit = false;
+        });
+    }
+    return cache;
+}
+
 }  // namespace
 
 bool HasPicture(int id) {
@@ -67,7 +84,7 @@ QSize PictureSize(int id) {
 }
 
 QPixmap Picture(int id, qreal devicePixelRatio) {
-    static QHash<std::pair<int, qreal>, QPixmap> cache;
+    PixmapCache& cache = Cache();
     const QSize logical = PictureSize(id);
     if (logical.isEmpty() || !(devicePixelRatio > 0))
         return {};
