@@ -46,7 +46,7 @@ QPainterPath SkipSign(QPointF centre, qreal radius) {
     inner.addEllipse(centre, radius - width, radius - width);
     QPainterPath bar;
     bar.addRect(QRectF(-radius, -width / 2, 2 * radius, width));
-    bar = QTransform().translate(centre.x(), centre.y()).rotate(-45).map(bar);
+    bar = QTransform().translate(centre.x(), centre.y()).rotate(45).map(bar);
     return outer.subtracted(inner).united(bar.intersected(outer)).simplified();
 }
 

@@ -68,8 +68,11 @@ void PaintBrimstone(QPainter& p, CardColor color) {
     PaintBigText(p, color, QStringLiteral("+8"), QRectF(12, 27, 19, 13));
 }
 
+// Cards still face down: how many is the mystery until the card is played.
 void PaintMysteryDraw(QPainter& p, CardColor color) {
-    PaintBigText(p, color, QStringLiteral("+?"), QRectF(8, 15, 27, 24));
+    for (const QPainterPath& card : DrawnCards(3, QRectF(10, 10, 23, 22)))
+        PaintSticker(p, card, Qt::white, QColor(0x7a, 0x0e, 0x10), 0.6);
+    PaintBigText(p, color, QStringLiteral("+?"), QRectF(10, 26, 23, 15));
 }
 
 void PaintDelayedBlast(QPainter& p, CardColor color) {
