@@ -42,9 +42,22 @@ protected:
         state.TopDraw = kNone;
     }
 
+    // Takes the card out of the draw pile, if it is there, closing the gap.
+    void TakeFromPile(int n) {
+        int k = 1;
+        while (k <= kCardCount && state.DrawOrder[k] != n) {
+            ++k;
+        }
+        for (; k < kCardCount; ++k) {
+            state.DrawOrder[k] = state.DrawOrder[k + 1];
+        }
+        state.DrawOrder[kCardCount] = 0;
+    }
+
     // Adds the cards to the end of the seat's hand, in order.
     void Give(int seat, std::initializer_list<int> cards) {
         for (int n : cards) {
+            TakeFromPile(n);
             CardRecord& c = state.Cards[n];
             c.Owner = static_cast<int16_t>(seat);
             c.HandPos = ++state.Players[seat].CardCount;
@@ -53,6 +66,7 @@ protected:
 
     // Card n has just been played: its colour, face and power are in force.
     void InForce(int n) {
+        TakeFromPile(n);
         const CardRecord& c = state.Cards[n];
         state.Cards[n].Owner = kPlayed;
         state.TopColor = c.Color;

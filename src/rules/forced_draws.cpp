@@ -1,0 +1,139 @@
+#include "rules/forced_draws.h"
+
+#include <string>
+
+#include "game/draw_pile.h"
+#include "game/turn_order.h"
+#include "players/talk.h"
+#include "table/hands.h"
+#include "table/movement.h"
+
+namespace bsz {
+namespace {
+
+bool Holds(const TableState& state, int seat, int n) { return state.Cards[n].Owner == seat; }
+
+template <typename Test>
+bool HoldsAny(const TableState& state, int seat, Test test) {
+    for (int n = 1; n <= kCardCount; ++n) {
+        if (Holds(state, seat, n) && test(n)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HoldsDefender(const TableState& state, int seat) {
+    return HoldsAny(state, seat, [](int n) { return IsDefender(n); });
+}
+
+void RaiseGrudge(TableState& state, int holder, int target, int amount) {
+    // The human holds no grudges.
+    if (holder > 0) {
+        state.Grudge(holder, target) += amount;
+    }
+}
+
+void QuitterStrikes(GameContext& ctx) {
+    TableState& state = ctx.State;
+    const int victim = state.CurrentPlayer;
+    DropOut(ctx, victim);
+    RaiseGrudge(state, victim, state.Attacker, state.Players[victim].CardCount);
+    TalkDropOut(ctx, victim, state.Attacker);
+    state.TopPower = kNone;
+    AdvanceTurn(state);
+}
+
+// The seat in turn draws the pending count and, having drawn, loses its turn.
+void DrawPending(GameContext& ctx) {
+    TableState& state = ctx.State;
+    const int victim = state.CurrentPlayer;
+    const bool immediate = state.TopPower == 'H';
+    int n = PendingCount(state.TopDraw);
+    // With nothing to draw the Luck o' the Irish has nothing to spare, so it stays hidden.
+    const bool lucky = n > 0 && Holds(state, victim, card::kLuckOfTheIrish);
+    if (lucky) {
+        RevealCard(ctx, card::kLuckOfTheIrish);
+        --n;
+    }
+    DrawCards(ctx, victim, n);
+    RaiseGrudge(state, victim, state.Attacker, n);
+    TalkVictim(ctx, victim, n);
+    TalkBystander(ctx, victim, state.Attacker, n);
+    TalkAttack(ctx, 2, state.Attacker, n);
+    state.TopDraw = '0';
+    state.TopPower = kNone;
+    // A Mystery Draw on a card without a number draws nothing: the seat plays normally.
+    if (immediate && !lucky && n == 0) {
+        return;
+    }
+    AdvanceTurn(state);
+}
+
+}  // namespace
+
+int PendingCount(char topDraw) {
+    return topDraw == kNoLetter || topDraw == kNone ? 0 : DrawCount(topDraw);
+}
+
+void ResolvePending(GameContext& ctx) {
+    TableState& state = ctx.State;
+    switch (state.TopPower) {
+        case 'P':
+            AdvanceTurn(state);
+            state.TopPower = kNone;
+            break;
+        case 'D':
+            AdvanceTurn(state);
+            AdvanceTurn(state);
+            state.TopPower = kNone;
+            break;
+        case 'Q':
+            if (!HoldsDefender(state, state.CurrentPlayer)) {
+                QuitterStrikes(ctx);
+            }
+            break;
+        case 'H':
+            DrawPending(ctx);
+            break;
+        case 'K':
+            if (!HoldsAny(state, state.CurrentPlayer,
+                          [](int n) { return IsWildDraw(n) || IsDefender(n); })) {
+                DrawPending(ctx);
+            }
+            break;
+        case '5':
+            break;
+        default:
+            state.TopPower = kNone;
+            break;
+    }
+}
+
+void DrawCards(GameContext& ctx, int seat, int n) {
+    if (n <= 0) {
+        return;
+    }
+    TableState& state = ctx.State;
+    PlayerRecord& player = state.Players[seat];
+    for (int i = 0; i < n; ++i) {
+        const int16_t c = TakeTopCard(ctx);
+        if (c < 1) {
+            break;
+        }
+        state.Cards[c].Owner = static_cast<int16_t>(seat);
+        ++player.CardCount;
+        if (state.DrawOrder[1] == 0) {
+            ctx.Controls.DrawPile.Look = DrawPileLook::EmptyOutline;
+        }
+        FlyToHand(ctx, c, seat);
+        state.Cards[c].HandPos = player.CardCount;
+        ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
+        if (player.CardCount > 6) {
+            ctx.Controls.CardScroller[player.Slot].Visible = true;
+        }
+    }
+    ShowHand(ctx, seat);
+}
+
+}  // namespace bsz

@@ -1,0 +1,20 @@
+// Settling the power a played card leaves in force: skips, the draw of a pending count
+// (one card fewer for the holder of the Luck o' the Irish), the Quitter's strike, or,
+// when the seat in turn holds an answer, waiting for it. DrawCards moves cards from the
+// draw pile into a hand, one flight at a time.
+#pragma once
+
+#include "game/game_context.h"
+
+namespace bsz {
+
+// The pending count of TopDraw; "0", " " and the empty letter all mean none.
+int PendingCount(char topDraw);
+
+// Carries out TopPower against the seat in turn (CurrentPlayer).
+void ResolvePending(GameContext& ctx);
+
+// Gives the seat up to n cards from the draw pile; stops early when no card is left.
+void DrawCards(GameContext& ctx, int seat, int n);
+
+}  // namespace bsz

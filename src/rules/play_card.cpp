@@ -1,0 +1,368 @@
+#include "rules/play_card.h"
+
+#include <string>
+#include <vector>
+
+#include "cards/player_name.h"
+#include "game/turn_order.h"
+#include "players/choose_color.h"
+#include "players/choose_victim.h"
+#include "players/squawk.h"
+#include "players/talk.h"
+#include "rules/forced_draws.h"
+#include "table/hands.h"
+#include "table/movement.h"
+
+namespace bsz {
+namespace {
+
+bool Holds(const TableState& state, int seat, int n) { return state.Cards[n].Owner == seat; }
+
+bool IsAttackPending(char power) { return power == 'G' || power == 'Q' || power == 'K'; }
+
+bool IsDeath(const TableState& state, int seat) {
+    return TrimmedName(state.Players[seat].Name) == "Death";
+}
+
+std::string NameOf(const TableState& state, int seat) {
+    return TrimmedName(state.Players[seat].Name);
+}
+
+void RaiseGrudge(TableState& state, int holder, int target, int amount) {
+    // The human holds no grudges.
+    if (holder > 0) {
+        state.Grudge(holder, target) += amount;
+    }
+}
+
+// A seat leaves the hand once only, whatever card asks for it again.
+void DropOutOnce(GameContext& ctx, int seat) {
+    if (!ctx.State.Players[seat].Out) {
+        DropOut(ctx, seat);
+    }
+}
+
+void ShowColorInForce(GameContext& ctx) {
+    ColorLabel& label = ctx.Controls.ColorStatus;
+    switch (ctx.State.TopColor) {
+        case 'R':
+            label = {"[Red]", 0x0000FF, true};
+            break;
+        case 'G':
+            label = {"[Green]", 0x008000, true};
+            break;
+        case 'B':
+            label = {"[Blue]", 0xFF0000, true};
+            break;
+        case 'Y':
+            label = {"[Yellow]", 0x00FFFF, true};
+            break;
+        default:
+            break;
+    }
+}
+
+void ApplyWildDraw(GameContext& ctx, int card, int s) {
+    TableState& state = ctx.State;
+    state.Attacker = static_cast<int16_t>(s);
+    // The Delayed Blast skips the next player before it strikes.
+    if (card == card::kDelayedBlast && state.PlayersIn > 2) {
+        AdvanceTurn(state);
+    }
+    const int added = DrawCount(state.Cards[card].DrawValue);
+    state.TopDraw = DrawLetter(PendingCount(state.TopDraw) + added);
+    AdvanceTurn(state);
+}
+
+void ApplyMysteryDraw(GameContext& ctx, int s) {
+    TableState& state = ctx.State;
+    state.Attacker = static_cast<int16_t>(s);
+    // The count is the number of the card it was played on.
+    const char below = state.TopFace;
+    if (below >= '1' && below <= '9') {
+        state.TopDraw = below;
+    } else if (below == kSixtyNineFace) {
+        state.TopDraw = DrawLetter(69);
+    } else {
+        state.TopDraw = '0';
+    }
+    state.TopFace = 'W';
+    AdvanceTurn(state);
+}
+
+// The Luck o' the Irish spares its holder one card of any draw it is made to take.
+int DrawWithLuck(GameContext& ctx, int seat, int count) {
+    if (Holds(ctx.State, seat, card::kLuckOfTheIrish)) {
+        RevealCard(ctx, card::kLuckOfTheIrish);
+        --count;
+    }
+    DrawCards(ctx, seat, count);
+    return count;
+}
+
+void ApplyAids(GameContext& ctx, int s) {
+    TableState& state = ctx.State;
+    if (state.TopPower == 'Q') {
+        const int attacker = state.Attacker;
+        DropOutOnce(ctx, s);
+        DropOutOnce(ctx, attacker);
+        TalkDropOut(ctx, s, attacker);
+        state.TopPower = kNone;
+    } else if (state.TopPower == 'K') {
+        const int half = PendingCount(state.TopDraw) / 2;
+        DrawWithLuck(ctx, state.Attacker, half);
+        RaiseGrudge(state, s, state.Attacker, DrawWithLuck(ctx, s, half));
+        TalkBystander(ctx, s, state.Attacker, half);
+        state.TopDraw = kNone;
+        state.TopPower = kNone;
+    }
+    AdvanceTurn(state);
+}
+
+void ApplySpreader(GameContext& ctx, int s) {
+    TableState& state = ctx.State;
+    state.Attacker = static_cast<int16_t>(s);
+    if (state.PlayersIn == 2) {
+        state.TopDraw = '2';
+        state.TopPower = 'H';
+        AdvanceTurn(state);
+        return;
+    }
+    const int direction = state.Direction;
+    const int first = NextSeat(state, s);
+    int last = PreviousSeat(state, s);
+    // Count from first to last in the direction of play, once round the table.
+    if ((last - first > 0 ? 1 : -1) != direction) {
+        last += direction * (state.NumOppos + 1);
+    }
+    for (int i = first; i != last + direction; i += direction) {
+        const int w = WrapSeat(state, i);
+        if (state.Players[w].Out) {
+            continue;
+        }
+        if (Holds(state, w, card::kPennState)) {
+            // Penn State sends the two cards back to the Spreader's player, and play
+            // goes on from its holder.
+            RevealCard(ctx, card::kPennState);
+            DrawWithLuck(ctx, s, 2);
+            state.CurrentPlayer = static_cast<int16_t>(w);
+        } else {
+            RaiseGrudge(state, w, state.Attacker, DrawWithLuck(ctx, w, 2));
+        }
+    }
+}
+
+// The victim of a Glasnost or an M.A.D.: asked of the human, chosen by a computer seat,
+// or -1 when there is none to be had.
+int ChooseTarget(GameContext& ctx, int s) {
+    TableState& state = ctx.State;
+    int v = -1;
+    if (s == 0) {
+        state.DialogPick = 0;
+        ctx.Ui.SetWindowPointer(Pointer::Default);
+        std::vector<std::string> names;
+        for (int seat = 1; seat <= state.NumOppos; ++seat) {
+            names.push_back(NameOf(state, seat));
+        }
+        state.DialogPick = static_cast<int16_t>(ctx.Ui.GetEm(names));
+        ctx.Ui.SetWindowPointer(Pointer::NoDrop);
+        v = state.DialogPick;
+    } else {
+        v = ChooseVictim(state, s);
+        if (v >= 0) {
+            const std::string victim = NameOf(state, v);
+            if (ctx.Controls.Talk.Checked) {
+                Squawk(ctx, s, IsDeath(state, s) ? victim + "." : "I choose " + victim + "!");
+            } else {
+                ctx.Ui.ShowMessage({kAppTitle, NameOf(state, s) + " has targeted " + victim + ".",
+                                    BoxButtons::Ok, BoxIcon::None, 0});
+            }
+        }
+    }
+    // Nobody chosen, the player himself, or a seat already out of the hand: the card
+    // finds no victim.
+    if (v < 0 || v > state.NumOppos || v == s || state.Players[v].Out) {
+        return -1;
+    }
+    return v;
+}
+
+void ApplyGlasnost(GameContext& ctx, int s, int v) {
+    TableState& state = ctx.State;
+    state.Attacker = static_cast<int16_t>(s);
+    // The victim's defenders are played for him, one after another.
+    while (true) {
+        if (Holds(state, v, card::kFucker)) {
+            Pause(ctx);
+            const int glasnostPlayer = state.CurrentPlayer;
+            PlayCard(ctx, card::kFucker, v);
+            v = glasnostPlayer;
+        } else if (Holds(state, v, card::kHolyDefender)) {
+            Pause(ctx);
+            PlayCard(ctx, card::kHolyDefender, v);
+            v = NextSeat(state, v);
+        } else if (Holds(state, v, card::kAids)) {
+            Pause(ctx);
+            PlayCard(ctx, card::kAids, v);
+            ExposeHand(ctx, v);
+            ExposeHand(ctx, s);
+            return;
+        } else {
+            ExposeHand(ctx, v);
+            AdvanceTurn(state);
+            return;
+        }
+    }
+}
+
+void ApplyVictimCard(GameContext& ctx, int card, int s) {
+    TableState& state = ctx.State;
+    if (card == card::kMad && state.PlayersIn <= 3) {
+        AdvanceTurn(state);
+        return;
+    }
+    const int v = ChooseTarget(ctx, s);
+    if (v < 0) {
+        AdvanceTurn(state);
+        return;
+    }
+    if (card == card::kMad) {
+        DropOutOnce(ctx, v);
+        DropOutOnce(ctx, s);
+        RaiseGrudge(state, v, s, state.Players[v].CardCount);
+        TalkDropOut(ctx, s, v);
+        AdvanceTurn(state);
+        return;
+    }
+    ApplyGlasnost(ctx, s, v);
+}
+
+}  // namespace
+
+void PlayCard(GameContext& ctx, int card, int seat) {
+    TableState& state = ctx.State;
+    CardRecord& c = state.Cards[card];
+    PlayerRecord& player = state.Players[seat];
+    ctx.Ui.SetWindowPointer(Pointer::NoDrop);
+    FlyToPile(ctx, card, seat);
+
+    c.Owner = kPlayed;
+    --player.CardCount;
+    const int b = c.HandPos;
+    c.HandPos = 0;
+    ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
+    for (int n = 1; n <= kCardCount; ++n) {
+        CardRecord& other = state.Cards[n];
+        if (other.Owner == seat && other.HandPos > b) {
+            --other.HandPos;
+        }
+    }
+    // The card was alone in its row, or six cards now fit the two rows on show.
+    if ((b % 3 == 1 && b > player.CardCount && player.ScrollRow > 1) ||
+        (player.CardCount == 6 && player.ScrollRow == 2)) {
+        --player.ScrollRow;
+    }
+    ShowHand(ctx, seat);
+
+    if (seat > 0 && player.CardCount == 1) {
+        Squawk(ctx, seat, IsDeath(state, seat) ? "ZAP." : "ZAP!");
+    }
+    if (player.CardCount == 0) {
+        state.HandOver = true;
+    }
+
+    state.TopColor = c.Color;
+    if (card != card::kMysteryDraw) {
+        state.TopFace = c.Face;
+    }
+    // A defender keeps the power it answers in force.
+    if (!IsDefender(card)) {
+        state.TopPower = c.Power;
+    }
+    if (card == card::kQuitter && state.PlayersIn == 2) {
+        state.TopPower = kNone;
+    }
+
+    if (state.TopColor == 'W') {
+        if (state.CurrentPlayer != 0) {
+            ChooseColor(ctx, state.CurrentPlayer);
+        } else {
+            ctx.Ui.SetWindowPointer(Pointer::Default);
+            state.TopColor = ctx.Ui.NewColor(state.TopColor);
+            ctx.Ui.SetWindowPointer(Pointer::NoDrop);
+        }
+    }
+    ShowColorInForce(ctx);
+
+    ApplyEffect(ctx, card, state.CurrentPlayer);
+    state.BrimstoneOnTop = card == card::kBrimstone;
+    state.DefenderOnTop = card == card::kHolyDefender;
+}
+
+void ApplyEffect(GameContext& ctx, int card, int s) {
+    TableState& state = ctx.State;
+    const CardRecord& c = state.Cards[card];
+    if ((card == card::kFucker && IsAttackPending(state.TopPower)) || c.Face == 'R') {
+        ReverseDirection(ctx);
+    }
+    // Between two players a Skip or a Reverse lets the player go again.
+    if ((c.Face == 'S' || c.Face == 'R') && state.PlayersIn == 2) {
+        state.TopPower = 'P';
+    }
+
+    if (c.DrawValue == '2') {
+        state.Attacker = static_cast<int16_t>(s);
+        state.TopDraw = '2';
+        state.TopPower = 'H';
+        AdvanceTurn(state);
+    } else if (c.Face == 'D') {
+        ApplySpreader(ctx, s);
+    } else if (IsWildDraw(card)) {
+        ApplyWildDraw(ctx, card, s);
+    } else if (card == card::kMysteryDraw) {
+        ApplyMysteryDraw(ctx, s);
+    } else if (card == card::kMagicRed5) {
+        // On the Brimstone itself the Magic Red 5 cancels the whole pending count.
+        if (state.BrimstoneOnTop) {
+            state.TopPower = '5';
+            state.TopDraw = '0';
+        }
+        AdvanceTurn(state);
+    } else if (card == card::kQuitter) {
+        state.Attacker = static_cast<int16_t>(s);
+        AdvanceTurn(state);
+    } else if (card == card::kGlasnost || card == card::kMad) {
+        ApplyVictimCard(ctx, card, s);
+    } else if (card == card::kHolyDefender) {
+        if (IsAttackPending(state.TopPower)) {
+            state.Attacker = static_cast<int16_t>(s);
+        }
+        if (state.TopPower != 'G') {
+            AdvanceTurn(state);
+        }
+    } else if (card == card::kFucker) {
+        if (IsAttackPending(state.TopPower)) {
+            state.CurrentPlayer = state.Attacker;
+            state.Attacker = static_cast<int16_t>(s);
+        } else {
+            AdvanceTurn(state);
+        }
+    } else if (card == card::kAids) {
+        ApplyAids(ctx, s);
+    } else {
+        AdvanceTurn(state);
+    }
+}
+
+void ExposeHand(GameContext& ctx, int seat) {
+    for (int n = 1; n <= kCardCount; ++n) {
+        CardRecord& c = ctx.State.Cards[n];
+        if (c.Owner == seat) {
+            c.FaceUp = true;
+        }
+    }
+    ShowHand(ctx, seat);
+    ctx.State.TopPower = kNone;
+}
+
+}  // namespace bsz
