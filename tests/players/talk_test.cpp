@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "players/squawk.h"
@@ -15,7 +16,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class TalkTest : public test::TableFixture {
-  protected:
+protected:
     // Seats the opponents, every one ready to taunt and to complain.
     void SeatTalkers(int numOppos, float gloat = 1.0f, float whine = 1.0f) {
         Seat(numOppos);
@@ -277,7 +278,7 @@ TEST_P(DropOutTest, AThirdSeatSeesTheSeatOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, DropOutTest,
+    Remarks, DropOutTest,
     ::testing::Values(DropOutCase{"CountsThoseLeft", false, 1, "And then there were 3..."},
                       DropOutCase{"LightsOut", false, 6, "Lights out!"},
                       DropOutCase{"Death", true, 6, "Dude -- we melvined Death!"},
