@@ -1,0 +1,49 @@
+#include "scoring/bastard_cards.h"
+
+#include "cards/player_name.h"
+
+namespace bsz {
+namespace {
+
+constexpr int16_t kBastardCards[] = {card::kHolyDefender, card::kQuitter, card::kFucker,
+                                     card::kShitter};
+
+bool HoldsAllFour(const TableState& state, int seat) {
+    for (int n : kBastardCards) {
+        if (state.Cards[n].Owner != seat) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The winner's cards are thrown away, so that he scores nothing like any seat gone out.
+void DiscardHand(TableState& state, int seat) {
+    for (int n = 1; n <= kCardCount; ++n) {
+        CardRecord& c = state.Cards[n];
+        if (c.Owner == seat) {
+            c.Owner = kPlayed;
+            c.HandPos = 0;
+        }
+    }
+    state.Players[seat].CardCount = 0;
+}
+
+}  // namespace
+
+void CheckBastardCards(GameContext& ctx) {
+    TableState& state = ctx.State;
+    for (int j = 0; j <= state.NumOppos; ++j) {
+        if (!HoldsAllFour(state, j)) {
+            continue;
+        }
+        ctx.Ui.ShowMessage({kAppTitle,
+                            TrimmedName(state.Players[j].Name) +
+                                " holds all four Bastard Cards and wins the hand.",
+                            BoxButtons::Ok, BoxIcon::None, 0});
+        DiscardHand(state, j);
+        state.HandOver = true;
+    }
+}
+
+}  // namespace bsz
