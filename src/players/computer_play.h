@@ -1,0 +1,19 @@
+// The card a computer seat plays on its turn. Every card of the hand is scored by what it
+// would do to the seats around it, weighted by the seat's grudges; the best card that may
+// be played against the power in force is chosen, and the seat may speak as it plays.
+#pragma once
+
+#include <cstdint>
+
+#include "game/game_context.h"
+
+namespace bsz {
+
+// The result of a seat that has nothing it wants to play.
+inline constexpr int16_t kNoPlay = -666;
+
+// The card the seat plays, or kNoPlay. Advances the talk ladders and lets the seat speak.
+// The seat is the current player and holds a card it may play.
+int16_t ComputerPlay(GameContext& ctx, int seat);
+
+}  // namespace bsz
