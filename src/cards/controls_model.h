@@ -85,6 +85,9 @@ using SheetLine = std::vector<SheetText>;
 
 struct ScoreSheet {
     bool Visible = false;
+    // The sheet of a hand just scored, whose closing goes on with the game; a sheet put
+    // up to look at the scores only hides again.
+    bool EndOfHand = false;
     std::string FontFamily = "Times New Roman";
     std::vector<SheetLine> Lines;
 };

@@ -85,6 +85,10 @@ struct TableState {
     bool Dealing = false;
     bool SissyGame = false;
     bool HumanHasDrawn = false;
+
+    // The turn loop is running. Events handled while it yields must not start a second
+    // loop over the same hand, so the human's moves are refused meanwhile.
+    bool TurnsRunning = false;
 };
 
 // Card numbers the rules recognise by number.
@@ -105,6 +109,9 @@ inline constexpr int16_t kMysteryDraw = 210;
 inline constexpr int16_t kDelayedBlast = 213;
 inline constexpr int16_t kHarvester = 214;
 }  // namespace card
+
+// Whether seat holds card n.
+inline bool Holds(const TableState& state, int seat, int n) { return state.Cards[n].Owner == seat; }
 
 // The wild draw cards: the Wild Draw 4s of both decks and Brimstone.
 constexpr bool IsWildDraw(int n) { return (n >= 105 && n <= 108) || n == 209 || (n >= 213 && n <= 216); }

@@ -13,6 +13,10 @@ void Random::Script(std::initializer_list<double> numbers) {
     script_.insert(script_.end(), numbers.begin(), numbers.end());
 }
 
+void Random::Script(const std::vector<double>& numbers) {
+    script_.insert(script_.end(), numbers.begin(), numbers.end());
+}
+
 double Random::Next() {
     if (!script_.empty()) {
         const double r = script_.front();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <initializer_list>
 #include <random>
+#include <vector>
 
 namespace bsz {
 
@@ -16,6 +17,7 @@ public:
     void Seed(uint64_t seed);
     // The given numbers are returned first, in order, before the generator's own.
     void Script(std::initializer_list<double> numbers);
+    void Script(const std::vector<double>& numbers);
     bool ScriptEmpty() const { return script_.empty(); }
 
     double Next();

@@ -11,8 +11,6 @@
 namespace bsz {
 namespace {
 
-bool Holds(const TableState& state, int seat, int n) { return state.Cards[n].Owner == seat; }
-
 template <typename Test>
 bool HoldsAny(const TableState& state, int seat, Test test) {
     for (int n = 1; n <= kCardCount; ++n) {
@@ -108,6 +106,15 @@ void ResolvePending(GameContext& ctx) {
             state.TopPower = kNone;
             break;
     }
+}
+
+int DrawSparedByLuck(GameContext& ctx, int seat, int count) {
+    if (Holds(ctx.State, seat, card::kLuckOfTheIrish)) {
+        RevealCard(ctx, card::kLuckOfTheIrish);
+        --count;
+    }
+    DrawCards(ctx, seat, count);
+    return count;
 }
 
 void DrawCards(GameContext& ctx, int seat, int n) {

@@ -14,6 +14,10 @@ int PendingCount(char topDraw);
 // Carries out TopPower against the seat in turn (CurrentPlayer).
 void ResolvePending(GameContext& ctx);
 
+// Draws `count` for the seat, one fewer when it holds the Luck o' the Irish, which is
+// shown first; returns the count it was made to draw.
+int DrawSparedByLuck(GameContext& ctx, int seat, int count);
+
 // Gives the seat up to n cards from the draw pile; stops early when no card is left.
 void DrawCards(GameContext& ctx, int seat, int n);
 

@@ -3,8 +3,6 @@
 namespace bsz {
 namespace {
 
-bool Holds(const TableState& state, int seat, int n) { return state.Cards[n].Owner == seat; }
-
 bool IsSixOrNine(char face) { return face == '6' || face == '9'; }
 
 // The ordinary match of a card with the card in force, before the Shitter's rule.

@@ -10,13 +10,12 @@
 #include "players/squawk.h"
 #include "players/talk.h"
 #include "rules/forced_draws.h"
+#include "table/color_status.h"
 #include "table/hands.h"
 #include "table/movement.h"
 
 namespace bsz {
 namespace {
-
-bool Holds(const TableState& state, int seat, int n) { return state.Cards[n].Owner == seat; }
 
 bool IsAttackPending(char power) { return power == 'G' || power == 'Q' || power == 'K'; }
 
@@ -39,26 +38,6 @@ void RaiseGrudge(TableState& state, int holder, int target, int amount) {
 void DropOutOnce(GameContext& ctx, int seat) {
     if (!ctx.State.Players[seat].Out) {
         DropOut(ctx, seat);
-    }
-}
-
-void ShowColorInForce(GameContext& ctx) {
-    ColorLabel& label = ctx.Controls.ColorStatus;
-    switch (ctx.State.TopColor) {
-        case 'R':
-            label = {"[Red]", 0x0000FF, true};
-            break;
-        case 'G':
-            label = {"[Green]", 0x008000, true};
-            break;
-        case 'B':
-            label = {"[Blue]", 0xFF0000, true};
-            break;
-        case 'Y':
-            label = {"[Yellow]", 0x00FFFF, true};
-            break;
-        default:
-            break;
     }
 }
 
@@ -90,16 +69,6 @@ void ApplyMysteryDraw(GameContext& ctx, int s) {
     AdvanceTurn(state);
 }
 
-// The Luck o' the Irish spares its holder one card of any draw it is made to take.
-int DrawWithLuck(GameContext& ctx, int seat, int count) {
-    if (Holds(ctx.State, seat, card::kLuckOfTheIrish)) {
-        RevealCard(ctx, card::kLuckOfTheIrish);
-        --count;
-    }
-    DrawCards(ctx, seat, count);
-    return count;
-}
-
 void ApplyAids(GameContext& ctx, int s) {
     TableState& state = ctx.State;
     if (state.TopPower == 'Q') {
@@ -110,8 +79,8 @@ void ApplyAids(GameContext& ctx, int s) {
         state.TopPower = kNone;
     } else if (state.TopPower == 'K') {
         const int half = PendingCount(state.TopDraw) / 2;
-        DrawWithLuck(ctx, state.Attacker, half);
-        RaiseGrudge(state, s, state.Attacker, DrawWithLuck(ctx, s, half));
+        DrawSparedByLuck(ctx, state.Attacker, half);
+        RaiseGrudge(state, s, state.Attacker, DrawSparedByLuck(ctx, s, half));
         TalkBystander(ctx, s, state.Attacker, half);
         state.TopDraw = kNone;
         state.TopPower = kNone;
@@ -144,10 +113,10 @@ void ApplySpreader(GameContext& ctx, int s) {
             // Penn State sends the two cards back to the Spreader's player, and play
             // goes on from its holder.
             RevealCard(ctx, card::kPennState);
-            DrawWithLuck(ctx, s, 2);
+            DrawSparedByLuck(ctx, s, 2);
             state.CurrentPlayer = static_cast<int16_t>(w);
         } else {
-            RaiseGrudge(state, w, state.Attacker, DrawWithLuck(ctx, w, 2));
+            RaiseGrudge(state, w, state.Attacker, DrawSparedByLuck(ctx, w, 2));
         }
     }
 }

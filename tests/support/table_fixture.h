@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "cards/catalog.h"
 #include "cards/controls_model.h"
@@ -74,6 +75,26 @@ protected:
         state.TopPower = c.Power == kNoLetter ? kNone : c.Power;
         state.BrimstoneOnTop = n == card::kBrimstone;
         state.DefenderOnTop = n == card::kHolyDefender;
+    }
+
+    // Scripts the next shuffle of the whole deck in play: the given cards come first, in
+    // order, then every other card in play by number.
+    void StackDeck(const std::vector<int>& top) {
+        std::vector<bool> placed(kCardCount + 1, false);
+        std::vector<double> script;
+        const auto place = [&](int n) {
+            script.push_back((n - 0.5) / kCardCount);
+            placed[static_cast<std::size_t>(n)] = true;
+        };
+        for (int n : top) {
+            place(n);
+        }
+        for (int n = 1; n <= kCardCount; ++n) {
+            if (!placed[static_cast<std::size_t>(n)] && state.Cards[n].Owner != kOutOfPlay) {
+                place(n);
+            }
+        }
+        rnd.Script(script);
     }
 
     void ExpectSound() { EXPECT_EQ(InvariantViolations(state), std::vector<std::string>{}); }

@@ -1,0 +1,208 @@
+#include "game/deal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "cards/catalog.h"
+#include "cards/player_name.h"
+#include "game/draw_pile.h"
+#include "game/turn_order.h"
+#include "players/choose_color.h"
+#include "players/squawk.h"
+#include "rules/forced_draws.h"
+#include "table/color_status.h"
+#include "table/hands.h"
+#include "table/movement.h"
+
+namespace bsz {
+namespace {
+
+bool IsSpreader(int n) { return n == 129 || n == 154 || n == 179 || n == 204; }
+
+void CollectAndShuffle(GameContext& ctx) {
+    for (int n = 1; n <= kCardCount; ++n) {
+        CardRecord& c = ctx.State.Cards[n];
+        if (c.Owner >= kPlayed) {
+            c.Owner = kInDrawPile;
+        }
+    }
+    Shuffle(ctx);
+}
+
+int DealCount(GameContext& ctx) {
+    TableState& state = ctx.State;
+    const int dealer = state.CurrentPlayer;
+    if (state.SissyGame) {
+        return 7;
+    }
+    if (dealer == 0) {
+        state.DialogPick = 5;
+        state.DialogPick = static_cast<int16_t>(std::clamp(ctx.Ui.DealHowMany(), 5, 15));
+        return state.DialogPick;
+    }
+    const int n = ctx.Rnd.Below(11) + 5;
+    const std::string name = TrimmedName(state.Players[dealer].Name);
+    if (ctx.Controls.Talk.Checked) {
+        Squawk(ctx, dealer,
+               name == "Death" ? std::to_string(n) + " cards."
+                               : "I will be dealing " + std::to_string(n) + ".");
+    } else {
+        ctx.Ui.ShowMessage({kAppTitle, name + " will deal " + std::to_string(n) + " cards.",
+                            BoxButtons::Ok, BoxIcon::None, 0});
+    }
+    return n;
+}
+
+// Every pass starts with the seat numbered just below the dealer and ends with the
+// dealer, whichever way play runs.
+void DealRound(GameContext& ctx, int count) {
+    TableState& state = ctx.State;
+    const int dealer = state.CurrentPlayer;
+    const bool fast = state.GameSpeed == 2;
+    for (int pass = 0; pass < count; ++pass) {
+        for (int j = 1; j <= state.NumOppos + 1; ++j) {
+            const int seat = WrapSeat(state, dealer - j);
+            PlayerRecord& player = state.Players[seat];
+            const int16_t c = TakeTopCard(ctx);
+            state.Cards[c].Owner = static_cast<int16_t>(seat);
+            ++player.CardCount;
+            if (fast) {
+                FlyToHandFast(ctx, c, seat);
+            } else {
+                FlyToHand(ctx, c, seat);
+            }
+            state.Cards[c].HandPos = player.CardCount;
+            if (fast) {
+                ShowHand(ctx, seat);
+            }
+            ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
+            if (player.CardCount > 6) {
+                ctx.Controls.CardScroller[player.Slot].Visible = true;
+            }
+            ctx.Ui.Wait(kDealWait);
+        }
+    }
+}
+
+void FirstCardSpreader(GameContext& ctx) {
+    TableState& state = ctx.State;
+    const int dealer = state.CurrentPlayer;
+    int pennStateHolder = -1;
+    for (int k = 0; k <= state.NumOppos; ++k) {
+        const int seat = WrapSeat(state, dealer + k * state.Direction);
+        if (Holds(state, seat, card::kPennState)) {
+            RevealCard(ctx, card::kPennState);
+            pennStateHolder = seat;
+        } else {
+            DrawSparedByLuck(ctx, seat, 2);
+        }
+    }
+    state.TopDraw = '0';
+    if (pennStateHolder >= 0) {
+        state.CurrentPlayer = static_cast<int16_t>(pennStateHolder);
+    }
+}
+
+// The first card's effect falls on the dealer, who is the seat in turn.
+void FirstCardEffect(GameContext& ctx, int c) {
+    TableState& state = ctx.State;
+    const int dealer = state.CurrentPlayer;
+    if (state.Cards[c].DrawValue == '2') {
+        DrawSparedByLuck(ctx, dealer, 2);
+        AdvanceTurn(state);
+        state.TopDraw = kNone;
+        state.TopPower = kNone;
+    } else if (c == card::kGlasnost) {
+        for (int n = 1; n <= kCardCount; ++n) {
+            if (Holds(state, dealer, n)) {
+                state.Cards[n].FaceUp = true;
+            }
+        }
+        ShowHand(ctx, dealer);
+        state.TopPower = kNone;
+    } else if (IsSpreader(c)) {
+        FirstCardSpreader(ctx);
+    } else if (c == card::kQuitter || c == card::kMad) {
+        DropOut(ctx, dealer);
+        AdvanceTurn(state);
+        state.TopPower = kNone;
+    } else if (c == card::kMysteryDraw) {
+        state.TopDraw = '0';
+    } else if (c == card::kDelayedBlast) {
+        AdvanceTurn(state);
+        ResolvePending(ctx);
+    } else {
+        ResolvePending(ctx);
+    }
+}
+
+}  // namespace
+
+int32_t DecayedGrudge(int32_t g, int m) {
+    const int64_t product = static_cast<int64_t>(g) * (m - 1);
+    const auto faded = static_cast<int32_t>(std::nearbyint(static_cast<double>(product) / m));
+    return std::max(faded, int32_t{1});
+}
+
+void StartHand(GameContext& ctx) {
+    TableState& state = ctx.State;
+    state.Dealing = true;
+    state.HandOver = false;
+    ++state.HandNumber;
+    ctx.Controls.PlayPile.Picture = kNoPicture;
+    state.PlayersIn = static_cast<int16_t>(state.NumOppos + 1);
+    CollectAndShuffle(ctx);
+
+    for (int h = 1; h <= state.NumOppos; ++h) {
+        for (int t = 0; t <= state.NumOppos; ++t) {
+            state.Grudge(h, t) = DecayedGrudge(state.Grudge(h, t), state.HandNumber);
+        }
+    }
+    for (int s = 0; s <= state.NumOppos; ++s) {
+        state.Players[s].Out = false;
+        state.Players[s].CardCount = 0;
+        ShowHand(ctx, s);
+    }
+    ctx.Ui.Redraw();
+
+    const int count = DealCount(ctx);
+    ctx.Ui.SetWindowPointer(Pointer::NoDrop);
+    for (int s = 0; s <= state.NumOppos; ++s) {
+        state.Players[s].CardCount = 0;
+        ctx.Controls.HowMany[state.Players[s].Slot].Visible = true;
+    }
+    ctx.Ui.Redraw();
+    DealRound(ctx, count);
+
+    const int16_t first = TakeTopCard(ctx);
+    const CardRecord& c = state.Cards[first];
+    ctx.Controls.PlayPile.Picture = static_cast<PictureId>(FaceBitmapId(c));
+    state.TopColor = c.Color;
+    state.TopFace = c.Face;
+    state.TopDraw = c.DrawValue;
+    state.TopPower = c.Power;
+    if (state.TopColor == 'W') {
+        if (state.CurrentPlayer != 0) {
+            ChooseColor(ctx, state.CurrentPlayer);
+        } else {
+            ctx.Ui.SetWindowPointer(Pointer::Default);
+            state.TopColor = ctx.Ui.NewColor(state.TopColor);
+            ctx.Ui.SetWindowPointer(Pointer::NoDrop);
+        }
+    }
+    ShowColorInForce(ctx);
+    ctx.Ui.Redraw();
+
+    FirstCardEffect(ctx, first);
+    if (state.TopFace == 'R') {
+        ReverseDirection(ctx);
+        AdvanceTurn(state);
+    }
+    if (ctx.Controls.CardScroller[0].Visible) {
+        ctx.Ui.Focus(FocusTarget::HumanCardScroller);
+    }
+    state.Dealing = false;
+}
+
+}  // namespace bsz

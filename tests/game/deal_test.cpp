@@ -1,0 +1,185 @@
+#include "game/deal.h"
+
+#include <gtest/gtest.h>
+
+#include "cards/player_name.h"
+#include "support/table_fixture.h"
+
+namespace bsz {
+namespace {
+
+// Twenty plain cards of the first deck: numbers 1..9 of red and green, none special.
+constexpr int kBlue1 = 52;
+const std::vector<int> kPlainCards = {2,  3,  4,  5,  6,  7,  8,  9,  10, 12,
+                                      27, 28, 29, 30, 31, 32, 33, 34, 35, 37};
+
+class DealTest : public test::TableFixture {
+protected:
+    void SetUp() override {
+        Seat(3);
+        state.Grudge.Fill(1);
+        state.GameSpeed = 2;
+        state.CurrentPlayer = 1;
+    }
+
+    // Seat 1 deals five cards each (the deal count's number is 0), then turns up `first`;
+    // the hands are plain unless `extra` puts other cards at given deal places.
+    void DealFive(int first, std::vector<std::pair<int, int>> extra = {}, int dealer = 1) {
+        state.CurrentPlayer = static_cast<int16_t>(dealer);
+        std::vector<int> top = kPlainCards;
+        for (const auto& [place, card] : extra) {
+            top[static_cast<std::size_t>(place)] = card;
+        }
+        top.push_back(first);
+        StackDeck(top);
+        rnd.Script({0.0});
+        StartHand(ctx);
+        ExpectSound();
+    }
+
+    int Count(int seat) const { return state.Players[seat].CardCount; }
+};
+
+TEST_F(DealTest, EveryPassStartsBelowTheDealerAndEndsWithHim) {
+    DealFive(kBlue1, {}, 2);
+    EXPECT_EQ(state.Cards[kPlainCards[0]].Owner, 1);
+    EXPECT_EQ(state.Cards[kPlainCards[1]].Owner, 0);
+    EXPECT_EQ(state.Cards[kPlainCards[2]].Owner, 3);
+    EXPECT_EQ(state.Cards[kPlainCards[3]].Owner, 2);
+    EXPECT_EQ(state.Cards[kPlainCards[4]].Owner, 1);
+    EXPECT_EQ(state.Cards[kPlainCards[4]].HandPos, 2);
+    for (int s = 0; s <= 3; ++s) {
+        EXPECT_EQ(Count(s), 5);
+        EXPECT_TRUE(controls.HowMany[state.Players[s].Slot].Visible);
+    }
+    EXPECT_EQ(state.HandNumber, 1);
+    EXPECT_FALSE(state.Dealing);
+    EXPECT_EQ(state.Cards[kBlue1].Owner, kInDrawPile) << "the first card is not a played card";
+    EXPECT_EQ(controls.PlayPile.Picture, state.Cards[kBlue1].Picture + 100);
+    EXPECT_EQ(ui.Waits.size(), 20u) << "one deal wait a card";
+}
+
+TEST_F(DealTest, AComputerDealerAnnouncesTheCount) {
+    DealFive(kBlue1);
+    EXPECT_EQ(ui.LinesOf(1), std::vector<std::string>{"I will be dealing 5."});
+
+    state.Players[1].Name = FixedName("Death");
+    ui.Balloons.clear();
+    DealFive(kBlue1);
+    EXPECT_EQ(ui.LinesOf(1), std::vector<std::string>{"5 cards."});
+
+    controls.Talk.Checked = false;
+    DealFive(kBlue1);
+    ASSERT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_EQ(ui.Boxes[0].Text, "Death will deal 5 cards.");
+}
+
+TEST_F(DealTest, TheHumanDealerChoosesTheCount) {
+    state.CurrentPlayer = 0;
+    ui.DealAnswers = {9};
+    StackDeck(kPlainCards);
+    StartHand(ctx);
+    for (int s = 0; s <= 3; ++s) {
+        EXPECT_EQ(Count(s), 9) << "seat " << s;
+    }
+    EXPECT_EQ(state.DialogPick, 9);
+}
+
+TEST_F(DealTest, TheSissyGameAlwaysDealsSeven) {
+    Seat(3, true);
+    state.Grudge.Fill(1);
+    state.CurrentPlayer = 0;
+    StackDeck(kPlainCards);
+    StartHand(ctx);
+    EXPECT_EQ(Count(1), 7);
+    EXPECT_TRUE(ui.Balloons.empty());
+    ExpectSound();
+}
+
+TEST_F(DealTest, AFirstWildDrawFourFallsOnTheDealer) {
+    DealFive(105);
+    EXPECT_EQ(Count(1), 9);
+    EXPECT_EQ(state.CurrentPlayer, 2);
+    EXPECT_EQ(state.TopPower, kNone);
+    EXPECT_NE(state.TopColor, 'W') << "the dealer names the colour";
+    EXPECT_TRUE(controls.ColorStatus.Visible);
+}
+
+TEST_F(DealTest, AFirstReverseTurnsPlayRound) {
+    DealFive(24);
+    EXPECT_EQ(state.Direction, -1);
+    EXPECT_TRUE(controls.CWVisible);
+    EXPECT_EQ(state.CurrentPlayer, 0);
+}
+
+TEST_F(DealTest, AFirstSpreaderSparesThePennStateHolderWhoPlaysFirst) {
+    // Under dealer 1 each pass goes to seats 0, 3, 2, 1.
+    DealFive(129, {{1, card::kPennState}, {0, card::kLuckOfTheIrish}});
+    EXPECT_EQ(state.Cards[card::kPennState].Owner, 3);
+    EXPECT_EQ(state.Cards[card::kLuckOfTheIrish].Owner, 0);
+    EXPECT_EQ(Count(3), 5);
+    EXPECT_EQ(Count(0), 6);
+    EXPECT_EQ(Count(1), 7);
+    EXPECT_EQ(Count(2), 7);
+    EXPECT_EQ(state.CurrentPlayer, 3);
+}
+
+TEST_F(DealTest, AFirstQuitterTakesTheDealerOut) {
+    DealFive(card::kQuitter);
+    EXPECT_TRUE(state.Players[1].Out);
+    EXPECT_EQ(state.PlayersIn, 3);
+    EXPECT_EQ(state.CurrentPlayer, 2);
+    EXPECT_EQ(state.TopPower, kNone);
+}
+
+TEST_F(DealTest, AFirstDrawTwoMakesTheDealerDrawAndPass) {
+    DealFive(20);
+    EXPECT_EQ(Count(1), 7);
+    EXPECT_EQ(state.CurrentPlayer, 2);
+    EXPECT_EQ(state.TopDraw, kNone);
+}
+
+TEST_F(DealTest, AFirstGlasnostExposesTheDealersHand) {
+    DealFive(card::kGlasnost);
+    EXPECT_TRUE(state.Cards[kPlainCards[3]].FaceUp);
+    EXPECT_FALSE(state.Cards[kPlainCards[0]].FaceUp);
+    EXPECT_EQ(state.CurrentPlayer, 1);
+    EXPECT_EQ(state.TopPower, kNone);
+}
+
+TEST_F(DealTest, AFirstDelayedBlastFallsOnTheSeatAfterTheDealer) {
+    DealFive(card::kDelayedBlast);
+    EXPECT_EQ(Count(1), 5);
+    EXPECT_EQ(Count(2), 9);
+    EXPECT_EQ(state.CurrentPlayer, 3);
+}
+
+TEST_F(DealTest, AFirstSkipPassesTheTurnOn) {
+    DealFive(22);
+    EXPECT_EQ(state.CurrentPlayer, 2);
+}
+
+struct DecayCase {
+    int Grudge;
+    int Hand;
+    int Faded;
+};
+
+class GrudgeDecayTest : public ::testing::TestWithParam<DecayCase> {};
+
+TEST_P(GrudgeDecayTest, FadesByTheHandNumberRoundingHalvesToEven) {
+    EXPECT_EQ(DecayedGrudge(GetParam().Grudge, GetParam().Hand), GetParam().Faded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GrudgeDecayTest,
+                         ::testing::Values(DecayCase{1, 1, 1}, DecayCase{40, 1, 1},
+                                           DecayCase{10, 2, 5}, DecayCase{5, 2, 2},
+                                           DecayCase{7, 2, 4}, DecayCase{9, 3, 6},
+                                           DecayCase{3, 4, 2}, DecayCase{1, 9, 1}),
+                         [](const auto& test) {
+                             return std::to_string(test.param.Grudge) + "InHand" +
+                                    std::to_string(test.param.Hand);
+                         });
+
+}  // namespace
+}  // namespace bsz
