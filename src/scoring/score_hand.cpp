@@ -241,6 +241,8 @@ void ScoreHand(GameContext& ctx) {
 
     Complain(ctx, tally);
     PrintHandScores(ctx, tally);
+    ctx.Controls.Scores.EndOfHand = true;
+    ctx.Ui.Redraw();
     ctx.Ui.StartScoreTimer();
 }
 

@@ -1,0 +1,153 @@
+#include "game/new_game.h"
+
+#include <array>
+
+#include "cards/catalog.h"
+#include "cards/player_name.h"
+#include "game/deal.h"
+#include "game/draw_pile.h"
+#include "game/seating_layout.h"
+#include "game/turn_loop.h"
+#include "table/hands.h"
+
+namespace bsz {
+namespace {
+
+struct Persona {
+    const char* Name;
+    float Gloat;
+    float Whine;
+};
+
+constexpr std::array<Persona, 8> kPersonas = {{
+    {"Mr. Quimby", 0.6F, 0.6F},
+    {"Huckster Lou", 0.5F, 1.0F},
+    {"Ferdinand", 0.3F, 0.5F},
+    {"Vexina", 0.2F, 0.3F},
+    {"Big Zed", 1.0F, 0.6F},
+    {"Rumbler", 0.5F, 0.8F},
+    {"The Warden", 0.8F, 0.6F},
+    {"Death", 0.0F, 0.0F},
+}};
+constexpr int kDeath = 8;
+constexpr int kBigZed = 5;
+
+void ResetSeat(PlayerRecord& p) {
+    p.Out = false;
+    p.Infection = 0;
+    p.ScrollRow = 1;
+    p.CardCount = 0;
+    p.Score = 0;
+}
+
+void SetMenusForGame(ControlsModel& controls, bool inGame) {
+    controls.ViewScores.Enabled = inGame;
+    controls.SortCards.Enabled = inGame;
+    controls.ChangeNumOppos.Enabled = !inGame;
+    controls.GameMode.Enabled = !inGame;
+}
+
+bool AskYesNo(GameContext& ctx, const char* text) {
+    return ctx.Ui.ShowMessage({"New Game", text, BoxButtons::YesNo, BoxIcon::Question, 1}) ==
+           BoxAnswer::Yes;
+}
+
+}  // namespace
+
+void AssignPersona(TableState& state, int seat, int persona) {
+    PlayerRecord& p = state.Players[seat];
+    ResetSeat(p);
+    p.Persona = static_cast<int16_t>(persona);
+    const Persona& chosen = kPersonas[static_cast<std::size_t>(persona - 1)];
+    p.Name = FixedName(chosen.Name);
+    p.Gloat = chosen.Gloat;
+    p.Whine = chosen.Whine;
+}
+
+void SeatPlayers(GameContext& ctx) {
+    TableState& state = ctx.State;
+    std::array<bool, 9> taken{};
+    for (int s = 1; s <= state.NumOppos; ++s) {
+        int p = 0;
+        do {
+            p = static_cast<int>(8 * ctx.Rnd.Next() + 1);
+            // Death comes to the table far less often than the others; Big Zed more.
+            if (ctx.Rnd.Next() < 0.8 && p == kDeath) {
+                p = kBigZed;
+            }
+        } while (taken[static_cast<std::size_t>(p)]);
+        AssignPersona(state, s, p);
+        taken[static_cast<std::size_t>(p)] = true;
+    }
+    PlayerRecord& human = state.Players[0];
+    ResetSeat(human);
+    human.Persona = 0;
+    human.Slot = 0;
+    human.Gloat = 0;
+    human.Whine = 0;
+    for (int s = 1; s <= state.NumOppos; ++s) {
+        state.Players[s].Slot = SeatSlot(state.NumOppos, s);
+    }
+
+    const std::string answer =
+        ctx.Ui.InputBox("Please enter your name:", "New Game", ctx.Controls.PlayerName[0].Caption);
+    if (answer.empty()) {
+        state.GameInProgress = false;
+        return;
+    }
+    ClearTable(ctx);
+    human.Name = FixedName(answer);
+    ctx.Controls.PlayerName[0] = {TrimmedName(human.Name), true};
+    state.FirstGame = false;
+    for (int s = 1; s <= state.NumOppos; ++s) {
+        ctx.Controls.PlayerName[state.Players[s].Slot] = {TrimmedName(state.Players[s].Name), true};
+    }
+}
+
+void NewGame(GameContext& ctx) {
+    TableState& state = ctx.State;
+    // Seating works on the live table; a cancelled name puts back what was there.
+    const TableState stateBefore = state;
+    const ControlsModel controlsBefore = ctx.Controls;
+    if (state.GameInProgress) {
+        if (!AskYesNo(ctx, "Abandon this game and start a new one?")) {
+            return;
+        }
+        if (AskYesNo(ctx, "Change number of players?")) {
+            state.NumOppos = static_cast<int16_t>(ctx.Ui.PickNumber(state.NumOppos));
+        }
+    }
+    SetMenusForGame(ctx.Controls, true);
+    state.GameInProgress = true;
+    SeatPlayers(ctx);
+    ctx.Controls.SortCardsButtonVisible = true;
+    if (!state.GameInProgress) {
+        state = stateBefore;
+        ctx.Controls = controlsBefore;
+        return;
+    }
+
+    ResetDeck(state);
+    Shuffle(ctx);
+    state.HandNumber = 0;
+    for (int h = 1; h <= state.NumOppos; ++h) {
+        for (int t = 0; t <= state.NumOppos; ++t) {
+            state.Grudge(h, t) = 1;
+        }
+    }
+    // An attacker left over from a larger table would name a seat nobody sits at.
+    if (state.Attacker > state.NumOppos) {
+        state.Attacker = 0;
+    }
+    state.CurrentPlayer = static_cast<int16_t>(ctx.Rnd.Below(state.NumOppos + 1));
+    state.Direction = 1;
+    ctx.Controls.CCWVisible = true;
+    ctx.Controls.CWVisible = false;
+    ctx.Controls.DrawPile = {DrawPileLook::CardBack, true};
+    ctx.Controls.PlayPile = {kNoPicture, true};
+    state.TopColor = 'X';
+    StartHand(ctx);
+    RunTurns(ctx);
+}
+
+}  // namespace bsz

@@ -1,0 +1,19 @@
+// Starting a game: the player confirms abandoning a running one and may change the number
+// of opponents, the personas are drawn and seated, the human names himself, and the first
+// dealer is drawn. Cancelling the name leaves everything as it was.
+#pragma once
+
+#include "game/game_context.h"
+
+namespace bsz {
+
+// Resets the seat's record and gives it the persona's name, Gloat and Whine.
+void AssignPersona(TableState& state, int seat, int persona);
+
+// Seats the opponents and asks the human's name; leaves GameInProgress False on Cancel.
+void SeatPlayers(GameContext& ctx);
+
+// The "New Game..." command.
+void NewGame(GameContext& ctx);
+
+}  // namespace bsz

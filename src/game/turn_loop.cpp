@@ -1,0 +1,110 @@
+#include "game/turn_loop.h"
+
+#include "game/turn_order.h"
+#include "players/computer_play.h"
+#include "rules/forced_draws.h"
+#include "rules/legality.h"
+#include "rules/play_card.h"
+#include "scoring/bastard_cards.h"
+#include "scoring/score_hand.h"
+#include "table/movement.h"
+
+namespace bsz {
+namespace {
+
+class TurnsRunningGuard {
+public:
+    explicit TurnsRunningGuard(TableState& state) : state_(state) { state_.TurnsRunning = true; }
+    ~TurnsRunningGuard() { state_.TurnsRunning = false; }
+    TurnsRunningGuard(const TurnsRunningGuard&) = delete;
+    TurnsRunningGuard& operator=(const TurnsRunningGuard&) = delete;
+
+private:
+    TableState& state_;
+};
+
+// The last seat left in the hand goes out like a winner: its cards are discarded.
+void EndWithLastSeat(TableState& state) {
+    state.HandOver = true;
+    for (int s = 0; s <= state.NumOppos; ++s) {
+        if (state.Players[s].Out) {
+            continue;
+        }
+        state.Players[s].CardCount = 0;
+        for (int n = 1; n <= kCardCount; ++n) {
+            if (Holds(state, s, n)) {
+                state.Cards[n].Owner = kPlayed;
+                state.Cards[n].HandPos = 0;
+            }
+        }
+    }
+}
+
+// One computer seat's turn, or the human's automatic draw and pass. Returns false when
+// the human is to play.
+bool TakeTurn(GameContext& ctx) {
+    TableState& state = ctx.State;
+    if (MustDraw(state, state.CurrentPlayer)) {
+        AdvanceTurn(state);
+    } else if (state.CurrentPlayer == 0) {
+        return false;
+    } else {
+        const int16_t c = ComputerPlay(ctx, state.CurrentPlayer);
+        if (c == kNoPlay) {
+            DrawCards(ctx, state.CurrentPlayer, 1);
+            AdvanceTurn(state);
+        } else {
+            PlayCard(ctx, c, state.CurrentPlayer);
+            ResolvePending(ctx);
+        }
+    }
+    CheckBastardCards(ctx);
+    if (state.CurrentPlayer == 0 && !state.HandOver && MustDraw(state, 0)) {
+        DrawCards(ctx, 0, 1);
+        state.HumanHasDrawn = true;
+    }
+    if (state.CurrentPlayer == 0 && (state.Players[0].Out || MustDraw(state, 0))) {
+        AdvanceTurn(state);
+    }
+    if (state.PlayersIn <= 1) {
+        EndWithLastSeat(state);
+    }
+    return true;
+}
+
+}  // namespace
+
+void RunTurns(GameContext& ctx) {
+    TableState& state = ctx.State;
+    const TurnsRunningGuard running(state);
+    while (true) {
+        const bool mustDraw = MustDraw(state, state.CurrentPlayer);
+        if (state.HandOver || (state.CurrentPlayer == 0 && !state.Players[0].Out && !mustDraw)) {
+            break;
+        }
+        state.HumanHasDrawn = false;
+        Pause(ctx);
+        if (MustDraw(state, state.CurrentPlayer)) {
+            DrawCards(ctx, state.CurrentPlayer, 1);
+            if (state.CurrentPlayer == 0) {
+                state.HumanHasDrawn = true;
+            }
+            state.RefusalStreak = 0;
+        }
+        CheckBastardCards(ctx);
+        if (!state.HandOver && !TakeTurn(ctx)) {
+            ctx.Ui.SetWindowPointer(Pointer::Default);
+            return;
+        }
+        ctx.Ui.YieldToEvents();
+        while (ctx.Controls.Scores.Visible || ctx.Ui.HelpOpen()) {
+            ctx.Ui.WaitForEvent();
+        }
+    }
+    ctx.Ui.SetWindowPointer(Pointer::Default);
+    if (state.HandOver) {
+        ScoreHand(ctx);
+    }
+}
+
+}  // namespace bsz

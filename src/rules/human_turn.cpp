@@ -1,0 +1,126 @@
+#include "rules/human_turn.h"
+
+#include "game/turn_loop.h"
+#include "game/turn_order.h"
+#include "players/talk.h"
+#include "rules/forced_draws.h"
+#include "rules/legality.h"
+#include "rules/play_card.h"
+#include "scoring/score_hand.h"
+
+namespace bsz {
+namespace {
+
+// The card at a hand position of the human, or 0.
+int HumanCardAt(const TableState& state, int handPos) {
+    for (int n = 1; n <= kCardCount; ++n) {
+        if (state.Cards[n].Owner == 0 && state.Cards[n].HandPos == handPos) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+// A Draw 2 or Spreader starts or continues the chain the taunts count; a plain Reverse
+// the refusals; any other ordinary play ends them.
+void UpdateStreaks(TableState& state, const CardRecord& c) {
+    if (c.Face == 'D') {
+        if (state.Draw2Streak == 0) {
+            state.Draw2Streak = 1;
+        }
+        return;
+    }
+    state.Draw2Streak = 0;
+    if (c.Face == 'R' && c.Power != 'P') {
+        if (state.RefusalStreak == 0) {
+            state.RefusalStreak = 1;
+        }
+    } else {
+        state.RefusalStreak = 0;
+    }
+}
+
+// The human takes the pending count of a wild draw instead of answering it.
+void TakePendingDraw(GameContext& ctx) {
+    TableState& state = ctx.State;
+    const int n = DrawSparedByLuck(ctx, 0, PendingCount(state.TopDraw));
+    TalkVictim(ctx, 0, n);
+    TalkBystander(ctx, 0, state.Attacker, n);
+    TalkAttack(ctx, 2, state.Attacker, n);
+    state.TopDraw = '0';
+    state.TopPower = kNone;
+    AdvanceTurn(state);
+    RunTurns(ctx);
+}
+
+}  // namespace
+
+void CardDoubleClicked(GameContext& ctx, int k) {
+    TableState& state = ctx.State;
+    // While the turn loop runs the table is not the human's, even when it yields to events.
+    if (!state.GameInProgress || state.TurnsRunning || state.HandOver) {
+        ctx.Ui.Beep();
+        return;
+    }
+    const int p = (state.Players[0].ScrollRow - 1) * 3 + k + 1;
+    if (state.TopColor == 'X' || p - 1 > state.Players[0].CardCount || k > 5 ||
+        state.CurrentPlayer > 0) {
+        ctx.Ui.Beep();
+        return;
+    }
+    if (p > state.Players[0].CardCount) {
+        return;
+    }
+    const int card = HumanCardAt(state, p);
+    if (card == 0) {
+        ctx.Ui.Beep();
+        return;
+    }
+    switch (JudgeHumanPlay(state, card)) {
+        case HumanPlay::Refused:
+            ctx.Ui.Beep();
+            return;
+        case HumanPlay::Answer:
+            PlayCard(ctx, card, 0);
+            ResolvePending(ctx);
+            RunTurns(ctx);
+            return;
+        case HumanPlay::OrdinaryPlay:
+            break;
+    }
+    UpdateStreaks(state, state.Cards[card]);
+    PlayCard(ctx, card, 0);
+    ResolvePending(ctx);
+    if (state.HandOver) {
+        ScoreHand(ctx);
+    } else {
+        RunTurns(ctx);
+    }
+}
+
+void DrawPileDoubleClicked(GameContext& ctx) {
+    TableState& state = ctx.State;
+    if (!state.GameInProgress || state.TurnsRunning || state.HandOver || state.CurrentPlayer > 0) {
+        ctx.Ui.Beep();
+        return;
+    }
+    if (state.TopPower == 'K') {
+        TakePendingDraw(ctx);
+        return;
+    }
+    if (state.TopPower == 'Q' || state.TopPower == 'G') {
+        ctx.Ui.Beep();
+        return;
+    }
+    if (state.HumanHasDrawn) {
+        AdvanceTurn(state);
+        RunTurns(ctx);
+        return;
+    }
+    DrawCards(ctx, 0, 1);
+    state.HumanHasDrawn = true;
+}
+
+void PlayPileDoubleClicked(GameContext& ctx) { ctx.Ui.Beep(); }
+
+}  // namespace bsz

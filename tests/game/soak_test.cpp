@@ -1,0 +1,76 @@
+// Whole games over every number of opponents in both modes, with the invariants checked
+// after every move: every game must end, and no move may leave the table unsound.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cards/catalog.h"
+#include "cards/invariants.h"
+#include "players/squawk.h"
+#include "support/auto_play.h"
+
+namespace bsz {
+namespace {
+
+struct SoakCase {
+    int NumOppos;
+    bool Sissy;
+    uint64_t Seed;
+};
+
+class SoakTest : public ::testing::TestWithParam<SoakCase> {};
+
+TEST_P(SoakTest, EveryGameEndsWithTheTableSound) {
+    const SoakCase& c = GetParam();
+    TableState state;
+    ControlsModel controls;
+    test::AutoPlatform ui(c.Seed);
+    Random rnd(c.Seed);
+    GameContext ctx{state, controls, ui, rnd};
+    BuildCatalog(state);
+    PlaceBalloons(state);
+    state.NumOppos = static_cast<int16_t>(c.NumOppos);
+    state.SissyGame = c.Sissy;
+    state.WinningScore = c.Sissy ? 500 : 1000;
+    state.GameSpeed = static_cast<int16_t>(c.Seed % 3);
+    state.FirstGame = true;
+    controls.Talk.Checked = c.Seed % 2 == 0;
+
+    for (int game = 0; game < 2; ++game) {
+        int checks = 0;
+        const test::GameReport report = test::PlayWholeGame(ctx, ui, 20000, [&] {
+            if (!state.HandOver) {
+                ++checks;
+                const auto violations = InvariantViolations(state);
+                ASSERT_TRUE(violations.empty()) << violations.front();
+            }
+        });
+        EXPECT_TRUE(report.Ended) << "game " << game << " after " << report.HumanActions;
+        EXPECT_GT(report.Hands, 0);
+        EXPECT_GT(checks, 0);
+        EXPECT_FALSE(controls.ViewScores.Enabled);
+        EXPECT_TRUE(controls.ChangeNumOppos.Enabled);
+    }
+}
+
+std::vector<SoakCase> AllTables() {
+    std::vector<SoakCase> cases;
+    for (int n = 2; n <= 7; ++n) {
+        for (bool sissy : {false, true}) {
+            for (uint64_t seed : {11u, 22u, 33u}) {
+                cases.push_back({n, sissy, seed * 100 + static_cast<uint64_t>(n)});
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, SoakTest, ::testing::ValuesIn(AllTables()),
+                         [](const auto& test) {
+                             return std::to_string(test.param.NumOppos) + "Opponents" +
+                                    (test.param.Sissy ? "Sissy" : "Full") +
+                                    std::to_string(test.param.Seed);
+                         });
+
+}  // namespace
+}  // namespace bsz

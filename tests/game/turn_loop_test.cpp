@@ -1,0 +1,115 @@
+#include "game/turn_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "game/draw_pile.h"
+#include "scoring/game_end.h"
+#include "support/table_fixture.h"
+
+namespace bsz {
+namespace {
+
+constexpr int kRed2 = 3;
+constexpr int kRed5 = 11;
+constexpr int kRed9 = 19;
+constexpr int kGreen7 = 39;
+constexpr int kBlue3 = 57;
+constexpr int kBlue7 = 65;
+
+class TurnLoopTest : public test::TableFixture {
+protected:
+    void SetUp() override {
+        Seat(2);
+        state.Grudge.Fill(1);
+        state.GameSpeed = 1;
+        Shuffle(ctx);
+        InForce(kRed5);
+    }
+    int Count(int seat) const { return state.Players[seat].CardCount; }
+
+    void PutOnTopOfThePile(int card) {
+        for (int k = 1; k <= kCardCount; ++k) {
+            if (state.DrawOrder[k] == card) {
+                std::swap(state.DrawOrder[k], state.DrawOrder[1]);
+            }
+        }
+    }
+};
+
+TEST_F(TurnLoopTest, ReturnsAtOnceWhenTheHumanCanPlay) {
+    Give(0, {kRed9});
+    Give(1, {kRed2});
+    state.HumanHasDrawn = true;
+    RunTurns(ctx);
+    EXPECT_TRUE(state.HumanHasDrawn);
+    EXPECT_TRUE(ui.Waits.empty()) << "no pause";
+    ASSERT_FALSE(ui.Pointers.empty());
+    EXPECT_EQ(ui.Pointers.back().Shape, Pointer::Default);
+    EXPECT_FALSE(state.TurnsRunning);
+}
+
+TEST_F(TurnLoopTest, ComputersPlayUntilTheHumanHasACard) {
+    Give(0, {kRed9, kBlue3});
+    Give(1, {kRed2, kBlue7});
+    Give(2, {kRed2 + 1, kRed2 + 2});
+    state.CurrentPlayer = 1;
+    RunTurns(ctx);
+    EXPECT_EQ(state.CurrentPlayer, 0);
+    EXPECT_EQ(Count(1) + Count(2), 2) << "each computer played one card";
+    EXPECT_EQ(ui.Waits, (std::vector<long>{90000, 90000})) << "a pause before every turn";
+    EXPECT_FALSE(state.HandOver);
+    ExpectSound();
+}
+
+TEST_F(TurnLoopTest, TheHumanWithNothingToPlayDrawsAndPassesByHimself) {
+    Give(0, {kBlue3});
+    Give(1, {kRed2 + 1});
+    Give(2, {kBlue7});
+    PutOnTopOfThePile(kGreen7);
+    state.CurrentPlayer = 0;
+    RunTurns(ctx);
+    EXPECT_EQ(Count(0), 2) << "a card was drawn for the human";
+    EXPECT_EQ(state.Cards[kGreen7].Owner, 0);
+    EXPECT_TRUE(state.HandOver) << "seat 1 went out";
+}
+
+TEST_F(TurnLoopTest, TheLastSeatLeftEndsTheHandAndScoresLikeAWinner) {
+    // Seat 1's Quitter is pending against seat 2, who answers with AIDS: both are out.
+    Give(0, {kBlue3, kBlue7});
+    Give(1, {kRed9});
+    Give(2, {card::kAids, kRed2});
+    state.TopPower = 'Q';
+    state.Attacker = 1;
+    state.CurrentPlayer = 2;
+    RunTurns(ctx);
+    EXPECT_TRUE(state.Players[1].Out);
+    EXPECT_TRUE(state.Players[2].Out);
+    EXPECT_TRUE(state.HandOver);
+    EXPECT_EQ(Count(0), 0);
+    EXPECT_EQ(state.Cards[kBlue3].Owner, kPlayed);
+    EXPECT_EQ(state.CurrentPlayer, 0) << "the last seat left deals the next hand";
+    EXPECT_TRUE(controls.Scores.Visible);
+}
+
+TEST_F(TurnLoopTest, AnOpenScoreSheetHoldsPlay) {
+    Give(0, {kRed9});
+    Give(1, {kRed2, kBlue7});
+    Give(2, {kRed2 + 1, kRed2 + 2});
+    state.CurrentPlayer = 1;
+    int countsWhileOpen = -1;
+    ui.Events.push_back([&] { ViewScores(ctx); });
+    ui.Events.push_back([&] {
+        countsWhileOpen = Count(1) + Count(2);
+        CloseScoreSheet(ctx, true);
+    });
+    RunTurns(ctx);
+    EXPECT_EQ(countsWhileOpen, 3) << "only seat 1 had played while the sheet was up";
+    EXPECT_FALSE(controls.Scores.Visible);
+    EXPECT_EQ(state.CurrentPlayer, 0);
+    EXPECT_EQ(Count(2), 1);
+}
+
+}  // namespace
+}  // namespace bsz

@@ -1,0 +1,176 @@
+#include "rules/human_turn.h"
+
+#include <gtest/gtest.h>
+
+#include "game/draw_pile.h"
+#include "support/table_fixture.h"
+
+namespace bsz {
+namespace {
+
+constexpr int kRed2 = 3;
+constexpr int kRed5 = 11;
+constexpr int kRed9 = 19;
+constexpr int kRedDraw2 = 20;
+constexpr int kGreen4 = 34;
+constexpr int kBlue3 = 57;
+constexpr int kBlue7 = 65;
+
+// The human's turn with two opponents who each hold one red card: whatever the human does,
+// seat 1 then goes out with its red card and the hand ends.
+class HumanTurnTest : public test::TableFixture {
+protected:
+    void SetUp() override {
+        Seat(2);
+        state.Grudge.Fill(1);
+        state.GameSpeed = 2;
+        Shuffle(ctx);
+        InForce(kRed5);
+        Give(1, {kRed2 + 1});
+        Give(2, {kRed2 + 2});
+        state.CurrentPlayer = 0;
+    }
+
+    int Count(int seat) const { return state.Players[seat].CardCount; }
+};
+
+TEST_F(HumanTurnTest, AnOrdinaryPlayGoesToThePileAndTheComputersMove) {
+    Give(0, {kRed9, kBlue7});
+    CardDoubleClicked(ctx, 0);
+    EXPECT_EQ(state.Cards[kRed9].Owner, kPlayed);
+    EXPECT_EQ(ui.Beeps, 0);
+    EXPECT_TRUE(state.HandOver) << "seat 1 went out with its last card";
+    EXPECT_TRUE(controls.Scores.Visible);
+}
+
+TEST_F(HumanTurnTest, RefusedClicksBeep) {
+    Give(0, {kRed9, kBlue7});
+    CardDoubleClicked(ctx, 1);  // the blue 7 on a red 5
+    CardDoubleClicked(ctx, 10);  // a card of another seat
+    CardDoubleClicked(ctx, 3);  // an empty place past the one after the last card
+    state.CurrentPlayer = 1;
+    CardDoubleClicked(ctx, 0);
+    DrawPileDoubleClicked(ctx);
+    EXPECT_EQ(ui.Beeps, 5);
+    EXPECT_EQ(Count(0), 2);
+}
+
+TEST_F(HumanTurnTest, ThePlaceRightAfterTheLastCardIsSilent) {
+    Give(0, {kRed9, kBlue7});
+    CardDoubleClicked(ctx, 2);
+    EXPECT_EQ(ui.Beeps, 0);
+    EXPECT_EQ(Count(0), 2);
+}
+
+TEST_F(HumanTurnTest, NothingIsTakenBeforeTheFirstCardOfAGameIsUp) {
+    Give(0, {kRed9});
+    state.TopColor = 'X';
+    CardDoubleClicked(ctx, 0);
+    EXPECT_EQ(ui.Beeps, 1);
+}
+
+TEST_F(HumanTurnTest, APendingWildDrawIsAnsweredOrTaken) {
+    Give(0, {kRed9, card::kHolyDefender, card::kLuckOfTheIrish});
+    state.TopPower = 'K';
+    state.TopDraw = '4';
+    state.Attacker = 2;
+    CardDoubleClicked(ctx, 0);
+    EXPECT_EQ(ui.Beeps, 1) << "a red 9 does not answer";
+    DrawPileDoubleClicked(ctx);
+    EXPECT_EQ(Count(0), 3 + 3) << "four cards, one spared by the Luck";
+    EXPECT_EQ(state.TopDraw, '0');
+    EXPECT_TRUE(state.HandOver);
+}
+
+TEST_F(HumanTurnTest, TheHolyDefenderAnswersAWildDraw) {
+    Give(0, {kRed9, card::kHolyDefender});
+    state.TopPower = 'K';
+    state.TopDraw = '4';
+    state.Attacker = 2;
+    CardDoubleClicked(ctx, 1);
+    EXPECT_EQ(state.Cards[card::kHolyDefender].Owner, kPlayed);
+    EXPECT_EQ(Count(1), 1 + 4) << "the attack passes to the next seat";
+}
+
+TEST_F(HumanTurnTest, APendingQuitterTakesOnlyADefender) {
+    Give(0, {kRed9, card::kAids});
+    state.TopPower = 'Q';
+    state.Attacker = 2;
+    DrawPileDoubleClicked(ctx);
+    CardDoubleClicked(ctx, 0);
+    EXPECT_EQ(ui.Beeps, 2);
+    CardDoubleClicked(ctx, 1);
+    EXPECT_EQ(state.Cards[card::kAids].Owner, kPlayed);
+    EXPECT_TRUE(state.Players[0].Out);
+    EXPECT_TRUE(state.Players[2].Out);
+}
+
+TEST_F(HumanTurnTest, AVoluntaryDrawKeepsTheTurnAndASecondOnePasses) {
+    Give(0, {kRed9});
+    DrawPileDoubleClicked(ctx);
+    EXPECT_EQ(Count(0), 2);
+    EXPECT_TRUE(state.HumanHasDrawn);
+    EXPECT_EQ(state.CurrentPlayer, 0);
+    EXPECT_FALSE(state.HandOver);
+    DrawPileDoubleClicked(ctx);
+    EXPECT_EQ(Count(0), 2) << "no second card";
+    EXPECT_TRUE(state.HandOver);
+}
+
+TEST_F(HumanTurnTest, TheLastCardScoresTheHandAtOnce) {
+    Give(0, {kRedDraw2});
+    CardDoubleClicked(ctx, 0);
+    EXPECT_TRUE(state.HandOver);
+    EXPECT_EQ(state.Draw2Streak, 1);
+    EXPECT_EQ(Count(1), 3) << "the Draw 2 still strikes";
+    EXPECT_EQ(Count(2), 1) << "the computers do not move";
+    EXPECT_TRUE(controls.Scores.Visible);
+}
+
+struct StreakCase {
+    std::string Name;
+    int Card;
+    int Draw2Before;
+    int RefusalBefore;
+    int Draw2After;
+    int RefusalAfter;
+};
+
+class StreakTest : public HumanTurnTest, public ::testing::WithParamInterface<StreakCase> {};
+
+TEST_P(StreakTest, OrdinaryPlaysKeepTheTauntCounters) {
+    const StreakCase& c = GetParam();
+    Give(0, {c.Card});
+    state.Draw2Streak = static_cast<int16_t>(c.Draw2Before);
+    state.RefusalStreak = static_cast<int16_t>(c.RefusalBefore);
+    CardDoubleClicked(ctx, 0);
+    EXPECT_EQ(state.Draw2Streak, c.Draw2After);
+    EXPECT_EQ(state.RefusalStreak, c.RefusalAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, StreakTest,
+    ::testing::Values(StreakCase{"DrawTwoStartsAChain", kRedDraw2, 0, 3, 1, 3},
+                      StreakCase{"DrawTwoKeepsAChain", kRedDraw2, 4, 0, 4, 0},
+                      StreakCase{"SpreaderCounts", 129, 0, 0, 1, 0},
+                      StreakCase{"PlainReverseStartsRefusals", 24, 2, 0, 0, 1},
+                      StreakCase{"ReverseSkipEndsRefusals", 133, 0, 3, 0, 0},
+                      StreakCase{"NumberEndsBoth", kRed9, 3, 3, 0, 0}),
+    [](const auto& test) { return test.param.Name; });
+
+TEST_F(HumanTurnTest, ThePlayPileOnlyBeeps) {
+    PlayPileDoubleClicked(ctx);
+    EXPECT_EQ(ui.Beeps, 1);
+}
+
+TEST_F(HumanTurnTest, MovesAreRefusedWhileTheTurnLoopRuns) {
+    Give(0, {kRed9, kGreen4, kBlue3});
+    state.TurnsRunning = true;
+    CardDoubleClicked(ctx, 0);
+    DrawPileDoubleClicked(ctx);
+    EXPECT_EQ(ui.Beeps, 2);
+    EXPECT_EQ(Count(0), 3);
+}
+
+}  // namespace
+}  // namespace bsz

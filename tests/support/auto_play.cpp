@@ -1,0 +1,91 @@
+#include "support/auto_play.h"
+
+#include <stdexcept>
+
+#include "game/new_game.h"
+#include "rules/human_turn.h"
+#include "rules/legality.h"
+#include "scoring/game_end.h"
+#include "table/hands.h"
+
+namespace bsz::test {
+namespace {
+
+// Brings the card at a hand position into the human's window and double-clicks its box.
+void DoubleClickHandPosition(GameContext& ctx, int handPos) {
+    PlayerRecord& human = ctx.State.Players[0];
+    const int row = (handPos - 1) / 3 + 1;
+    human.ScrollRow = static_cast<int16_t>(std::min<int>(row, LastScrollRow(human.CardCount)));
+    ShowHand(ctx, 0);
+    CardDoubleClicked(ctx, handPos - 1 - (human.ScrollRow - 1) * 3);
+}
+
+// The human plays the first card the rules accept, or draws, or passes.
+void HumanMove(GameContext& ctx, Random& choices) {
+    const TableState& state = ctx.State;
+    if (choices.Below(10) == 0) {
+        SortCards(ctx);
+    }
+    for (int pos = 1; pos <= state.Players[0].CardCount; ++pos) {
+        for (int n = 1; n <= kCardCount; ++n) {
+            if (Holds(state, 0, n) && state.Cards[n].HandPos == pos &&
+                JudgeHumanPlay(state, n) != HumanPlay::Refused) {
+                DoubleClickHandPosition(ctx, pos);
+                return;
+            }
+        }
+    }
+    DrawPileDoubleClicked(ctx);
+}
+
+}  // namespace
+
+BoxAnswer AutoPlatform::ShowMessage(const MessageBoxRequest& box) {
+    BoxTitles.push_back(box.Title);
+    if (box.Buttons == BoxButtons::Ok) {
+        return BoxAnswer::Ok;
+    }
+    return box.DefaultButton == 0 ? BoxAnswer::Yes : BoxAnswer::No;
+}
+
+void AutoPlatform::YieldToEvents() {
+    if (++YieldsSinceReset > YieldLimit) {
+        throw std::runtime_error("the turn loop does not hand the table back");
+    }
+}
+
+void AutoPlatform::WaitForEvent() {
+    throw std::runtime_error("the game waits for an event nobody will send");
+}
+
+GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
+                         const std::function<void()>& afterEachAction) {
+    GameReport report;
+    Random choices(ctx.Rnd.Next() * 1e9);
+    try {
+        ui.YieldsSinceReset = 0;
+        NewGame(ctx);
+        afterEachAction();
+        while (ctx.State.GameInProgress && report.HumanActions < maxActions) {
+            ui.YieldsSinceReset = 0;
+            if (ctx.Controls.Scores.Visible) {
+                ++report.Hands;
+                CloseScoreSheet(ctx, choices.Below(2) == 0);
+            } else {
+                ++report.HumanActions;
+                HumanMove(ctx, choices);
+            }
+            afterEachAction();
+        }
+    } catch (const std::runtime_error&) {
+        // The next game starts from a fresh deck and seating; nothing of this one is kept.
+        report.Endless = true;
+        ctx.State.GameInProgress = false;
+        ctx.Controls.Scores.Visible = false;
+        return report;
+    }
+    report.Ended = !ctx.State.GameInProgress;
+    return report;
+}
+
+}  // namespace bsz::test

@@ -1,0 +1,78 @@
+// Whole games without a player at the screen: a platform that answers every box and dialog
+// by itself, and a human seat that plays the first card the rules accept. The soak test and
+// the simulator drive the real game code with them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/game_context.h"
+#include "game/random.h"
+
+namespace bsz::test {
+
+class AutoPlatform : public Platform {
+public:
+    explicit AutoPlatform(uint64_t seed) : answers_(seed) {}
+
+    BoxAnswer ShowMessage(const MessageBoxRequest& box) override;
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+        return "Tester";
+    }
+    int PickNumber(int current) override { return current; }
+    int DealHowMany() override { return 5 + answers_.Below(11); }
+    char NewColor(char) override { return "RGBY"[answers_.Below(4)]; }
+    int GetEm(const std::vector<std::string>& names) override {
+        // Now and then no line is chosen, as a player may press OK at once.
+        return answers_.Below(static_cast<int>(names.size()) + 1);
+    }
+    void ShowBalloon(const BalloonRequest&) override { ++Balloons; }
+    void Redraw() override {}
+    void YieldToEvents() override;
+    void WaitForEvent() override;
+    void Wait(long) override {}
+    void Beep() override { ++Beeps; }
+    void SetWindowPointer(Pointer) override {}
+    void SetScreenPointer(Pointer) override {}
+    void Focus(FocusTarget) override {}
+    void StartScoreTimer() override {}
+    void StopScoreTimer() override {}
+    bool HelpOpen() const override { return false; }
+    std::string ReadSetting(const std::string&, const std::string&,
+                            const std::string& defaultValue) override {
+        return defaultValue;
+    }
+    void WriteSetting(const std::string&, const std::string&, const std::string&) override {}
+    ScreenSize Screen() const override { return {1920 * 15, 1080 * 15}; }
+    std::vector<std::string> FontNames() const override { return {}; }
+    WindowPosition MainWindowPosition() const override { return {}; }
+    void MoveMainWindow(WindowPosition) override {}
+
+    // Passes of the turn loop since the counter was last reset; a loop that never hands
+    // the table back is stopped with an exception instead of hanging the run.
+    long YieldsSinceReset = 0;
+    long YieldLimit = 200000;
+    std::vector<std::string> BoxTitles;
+    int Balloons = 0;
+    int Beeps = 0;
+
+private:
+    Random answers_;
+};
+
+struct GameReport {
+    bool Ended = false;
+    // The turn loop ran on and on without handing the table back.
+    bool Endless = false;
+    int Hands = 0;
+    int HumanActions = 0;
+};
+
+// Plays one game from New Game to GAME OVER; afterEachAction runs after every human move
+// and every closing of the score sheet. Gives up after maxActions.
+GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
+                         const std::function<void()>& afterEachAction);
+
+}  // namespace bsz::test
