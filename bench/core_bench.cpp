@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "cards/catalog.h"
+#include "game/deal.h"
 #include "game/draw_pile.h"
+#include "game/new_game.h"
 #include "game/seating_layout.h"
+#include "game/turn_order.h"
+#include "players/computer_play.h"
+#include "rules/forced_draws.h"
 #include "rules/legality.h"
+#include "rules/play_card.h"
 #include "table/hands.h"
 
 namespace bsz {
@@ -122,6 +128,71 @@ void BM_ShowHand(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_ShowHand);
+
+// A hand under way at a table of seven opponents, about ten cards each, the human out so
+// that every turn is a computer's.
+struct MidGame : Table {
+    MidGame() {
+        for (int s = 1; s <= 7; ++s) {
+            AssignPersona(state, s, s);
+            state.Players[s].Slot = SeatSlot(7, s);
+        }
+        state.Grudge.Fill(1);
+        state.GameSpeed = 2;
+        Deal();
+    }
+    void Deal() {
+        state.CurrentPlayer = 1;
+        StartHand(ctx);
+        state.Players[0].Out = true;
+        state.PlayersIn = static_cast<int16_t>(state.PlayersIn - 1);
+        if (state.CurrentPlayer == 0) {
+            state.CurrentPlayer = 1;
+        }
+    }
+    bool HandGoesOn() const { return !state.HandOver && state.PlayersIn > 1; }
+};
+
+void BM_ComputerPlay(benchmark::State& run) {
+    MidGame t;
+    const int seat = t.state.CurrentPlayer;
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(ComputerPlay(t.ctx, seat));
+    }
+}
+BENCHMARK(BM_ComputerPlay);
+
+// One whole computer turn as the turn loop takes it: the draw when nothing can be played,
+// the choice, the play and what it leaves pending. A finished hand is dealt anew off the
+// clock.
+void BM_ComputerTurn(benchmark::State& run) {
+    MidGame t;
+    TableState& state = t.state;
+    for (auto _ : run) {
+        const int seat = state.CurrentPlayer;
+        if (MustDraw(state, seat)) {
+            DrawCards(t.ctx, seat, 1);
+            if (MustDraw(state, seat)) {
+                AdvanceTurn(state);
+            }
+        } else {
+            const int16_t c = ComputerPlay(t.ctx, seat);
+            if (c == kNoPlay) {
+                DrawCards(t.ctx, seat, 1);
+                AdvanceTurn(state);
+            } else {
+                PlayCard(t.ctx, c, seat);
+                ResolvePending(t.ctx);
+            }
+        }
+        if (!t.HandGoesOn()) {
+            run.PauseTiming();
+            t.Deal();
+            run.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_ComputerTurn);
 
 }  // namespace
 }  // namespace bsz

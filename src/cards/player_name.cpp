@@ -26,9 +26,15 @@ std::string FixedName(std::string_view text) {
     return name;
 }
 
+bool IsNamed(std::string_view name, std::string_view wanted) {
+    const std::size_t last = name.find_last_not_of(' ');
+    return name.substr(0, last == std::string_view::npos ? 0 : last + 1) == wanted;
+}
+
 std::string TrimmedName(std::string_view name) {
     const std::size_t last = name.find_last_not_of(' ');
-    return std::string(last == std::string_view::npos ? std::string_view{} : name.substr(0, last + 1));
+    return std::string(last == std::string_view::npos ? std::string_view{}
+                                                      : name.substr(0, last + 1));
 }
 
 }  // namespace bsz

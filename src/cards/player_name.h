@@ -14,4 +14,7 @@ std::string FixedName(std::string_view text);
 // The name without its trailing blanks.
 std::string TrimmedName(std::string_view name);
 
+// Whether the name, without its trailing blanks, is the given one.
+bool IsNamed(std::string_view name, std::string_view wanted);
+
 }  // namespace bsz

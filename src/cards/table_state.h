@@ -113,9 +113,28 @@ inline constexpr int16_t kHarvester = 214;
 // Whether seat holds card n.
 inline bool Holds(const TableState& state, int seat, int n) { return state.Cards[n].Owner == seat; }
 
+// Looks through the seat's cards only until it has seen as many as it holds.
+template <typename Test>
+bool HoldsAny(const TableState& state, int seat, Test test) {
+    int unseen = state.Players[seat].CardCount;
+    for (int n = 1; n <= kCardCount && unseen > 0; ++n) {
+        if (Holds(state, seat, n)) {
+            if (test(n)) {
+                return true;
+            }
+            --unseen;
+        }
+    }
+    return false;
+}
+
 // The wild draw cards: the Wild Draw 4s of both decks and Brimstone.
-constexpr bool IsWildDraw(int n) { return (n >= 105 && n <= 108) || n == 209 || (n >= 213 && n <= 216); }
+constexpr bool IsWildDraw(int n) {
+    return (n >= 105 && n <= 108) || n == 209 || (n >= 213 && n <= 216);
+}
 // The three cards that turn a wild draw, a Quitter or a Glasnost aside.
-constexpr bool IsDefender(int n) { return n == card::kHolyDefender || n == card::kAids || n == card::kFucker; }
+constexpr bool IsDefender(int n) {
+    return n == card::kHolyDefender || n == card::kAids || n == card::kFucker;
+}
 
 }  // namespace bsz

@@ -56,7 +56,7 @@ void ChooseColor(GameContext& ctx, int seat) {
 
     if (ctx.Controls.Talk.Checked) {
         const std::string word = kColours[chosen].Word;
-        const bool death = TrimmedName(state.Players[seat].Name) == "Death";
+        const bool death = IsNamed(state.Players[seat].Name, "Death");
         Squawk(ctx, seat, death ? word + "." : "I choose " + word + "!");
     }
     ctx.State.TopColor = kColours[chosen].Letter;

@@ -19,57 +19,78 @@ namespace {
 constexpr int32_t kNoScore = -999;
 
 // Nearest integer, halves to even.
-int32_t Round(double x) {
-    return static_cast<int32_t>(std::lrint(x));
-}
+int32_t Round(double x) { return static_cast<int32_t>(std::lrint(x)); }
 
-bool IsOneOf(int n, std::initializer_list<int> cards) {
-    return std::find(cards.begin(), cards.end(), n) != cards.end();
-}
+// How the scoring sees each card: the groups whose score follows one rule.
+enum class Group : uint8_t {
+    Plain,
+    DrawTwo,
+    Spreader,
+    Reverse,
+    ReverseSkip,
+    Skip,
+    DoubleSkip,
+    NextSeatWildDraw,  // the wild draws whose count falls on the next seat
+    DelayedBlast,
+    MysteryDraw,
+    HolyDefender,
+    MagicRed5,
+    LuckOfTheIrish,
+    PennState,
+    Mad,
+    SixtyNine,
+};
 
-bool IsDrawTwo(int n) {
-    return IsOneOf(n, {20, 21, 45, 46, 70, 71, 95, 96, 128, 153, 178, 203});
+constexpr std::array<Group, kCardCount + 1> MakeGroups() {
+    std::array<Group, kCardCount + 1> groups{};
+    const auto set = [&groups](Group g, std::initializer_list<int> cards) {
+        for (int n : cards) {
+            groups[static_cast<std::size_t>(n)] = g;
+        }
+    };
+    set(Group::DrawTwo, {20, 21, 45, 46, 70, 71, 95, 96, 128, 153, 178, 203});
+    set(Group::Spreader, {129, 154, 179, 204});
+    set(Group::Reverse, {24, 25, 49, 50, 74, 75, 99, 100, 132, 157, 182, 207});
+    set(Group::ReverseSkip, {133, 158, 183, 208});
+    set(Group::Skip, {22, 23, 47, 48, 72, 73, 97, 98, 130, 155, 180, 205});
+    set(Group::DoubleSkip, {131, 156, 181, 206});
+    set(Group::NextSeatWildDraw, {105, 106, 107, 108, 209, 214, 215, 216});
+    set(Group::DelayedBlast, {card::kDelayedBlast});
+    set(Group::MysteryDraw, {card::kMysteryDraw});
+    set(Group::HolyDefender, {card::kHolyDefender});
+    set(Group::MagicRed5, {card::kMagicRed5});
+    set(Group::LuckOfTheIrish, {card::kLuckOfTheIrish});
+    set(Group::PennState, {card::kPennState});
+    set(Group::Mad, {card::kMad});
+    set(Group::SixtyNine, {card::kSixtyNine});
+    return groups;
 }
-bool IsSpreader(int n) {
-    return IsOneOf(n, {129, 154, 179, 204});
-}
-bool IsReverse(int n) {
-    return IsOneOf(n, {24, 25, 49, 50, 74, 75, 99, 100, 132, 157, 182, 207});
-}
-bool IsReverseSkip(int n) {
-    return IsOneOf(n, {133, 158, 183, 208});
-}
-bool IsSkip(int n) {
-    return IsOneOf(n, {22, 23, 47, 48, 72, 73, 97, 98, 130, 155, 180, 205});
-}
-bool IsDoubleSkip(int n) {
-    return IsOneOf(n, {131, 156, 181, 206});
-}
-// The wild draws whose count falls on the next seat; the Delayed Blast skips it.
-bool IsNextSeatWildDraw(int n) {
-    return IsWildDraw(n) && n != card::kDelayedBlast;
-}
+constexpr std::array<Group, kCardCount + 1> kGroups = MakeGroups();
 
 // The value of a digit face; every other face counts as 0.
-int FaceValue(char face) {
-    return face >= '0' && face <= '9' ? face - '0' : 0;
-}
+int FaceValue(char face) { return face >= '0' && face <= '9' ? face - '0' : 0; }
 
 // The colour order of the favourite colour: on equal totals the later one is kept.
 constexpr std::array<char, 4> kColourOrder = {'R', 'B', 'G', 'Y'};
 
 int ColourIndex(char colour) {
-    for (std::size_t i = 0; i < kColourOrder.size(); ++i) {
-        if (kColourOrder[i] == colour) {
-            return static_cast<int>(i);
-        }
+    switch (colour) {
+        case 'R':
+            return 0;
+        case 'B':
+            return 1;
+        case 'G':
+            return 2;
+        case 'Y':
+            return 3;
+        default:
+            return -1;
     }
-    return -1;
 }
 
 // What one call knows of the seats around the chooser and of the table.
 class Scorer {
-  public:
+public:
     Scorer(TableState& state, int seat) : state_(state), seat_(seat) {
         n1_ = NextSeat(state, seat);
         n2_ = NextSeat(state, n1_);
@@ -81,8 +102,11 @@ class Scorer {
     }
 
     int32_t Score(int n);
+    // The seat's cards, by number from the highest down.
+    const std::array<int16_t, kCardCount>& Hand() const { return hand_; }
+    int HandSize() const { return handSize_; }
 
-  private:
+private:
     // Grudges are at least 1, so the average is too; the floor only keeps a table whose
     // grudges were never set from dividing by zero.
     int32_t AverageGrudge() const {
@@ -100,8 +124,11 @@ class Scorer {
     // reason to keep a colour.
     void TallyColours() {
         std::array<int32_t, 4> totals{};
-        for (int n = 1; n <= kCardCount; ++n) {
+        for (int n = kCardCount; n >= 1; --n) {
             const CardRecord& c = state_.Cards[n];
+            if (c.Owner == seat_) {
+                hand_[static_cast<std::size_t>(handSize_++)] = static_cast<int16_t>(n);
+            }
             const int colour = ColourIndex(c.Color);
             if (c.Owner == seat_ && c.Points >= 1 && c.Points <= 99) {
                 if (colour >= 0) {
@@ -146,119 +173,141 @@ class Scorer {
     int32_t average_ = 1;
     int32_t highestOwnPoints_ = 0;
     char favouriteColor_ = 'R';
+    std::array<int16_t, kCardCount> hand_{};
+    int handSize_ = 0;
 };
 
 int32_t Scorer::Score(int n) {
     const CardRecord& c = state_.Cards[n];
     int32_t score = c.Points;
 
-    if (IsDrawTwo(n)) {
-        if (state_.TopFace == 'D') {
-            score *= 10;
-        }
-        score = WeighByGrudge(score);
-        if (OnOneCard(n1_)) {
-            score *= 5;
-        }
-        if (PileHoldsFewerThan(2)) {
-            score = Round(score / 20.0);
-        }
-    } else if (IsSpreader(n)) {
-        // It hits everybody alike, so no single grudge weighs it.
-        if (state_.TopFace == 'D') {
-            score *= 10;
-        }
-        for (int s = 0; s <= state_.NumOppos; ++s) {
-            if (OnOneCard(s)) {
-                score = Round(score * 1.5);
+    switch (kGroups[static_cast<std::size_t>(n)]) {
+        case Group::DrawTwo:
+            if (state_.TopFace == 'D') {
+                score *= 10;
             }
+            score = WeighByGrudge(score);
+            if (OnOneCard(n1_)) {
+                score *= 5;
+            }
+            if (PileHoldsFewerThan(2)) {
+                score = Round(score / 20.0);
+            }
+            break;
+        case Group::Spreader:
+            // It hits everybody alike, so no single grudge weighs it.
+            if (state_.TopFace == 'D') {
+                score *= 10;
+            }
+            for (int s = 0; s <= state_.NumOppos; ++s) {
+                if (OnOneCard(s)) {
+                    score = Round(score * 1.5);
+                }
+            }
+            if (PileHoldsFewerThan(2 * state_.NumOppos)) {
+                score = Round(static_cast<double>(score) / (20 * state_.NumOppos));
+            }
+            break;
+        case Group::Reverse:
+            if (state_.TopFace == 'R') {
+                score *= 8;
+            }
+            score = WeighByGrudge(score);
+            if (OnOneCard(n1_)) {
+                score *= 8;
+            }
+            // Reversing hands the turn to the seat behind, which is about to win.
+            if (OnOneCard(pv_)) {
+                score = Round(score / 8.0);
+            }
+            break;
+        case Group::ReverseSkip:
+            score = WeighByGrudge(score);
+            if (OnOneCard(n1_)) {
+                score *= 6;
+            }
+            break;
+        case Group::Skip:
+            score = WeighByGrudge(score);
+            if (OnOneCard(n1_)) {
+                score *= 8;
+            }
+            break;
+        case Group::DoubleSkip:
+            score = Round(static_cast<double>(int64_t{g1_} * score * g2_) /
+                          (int64_t{average_} * average_));
+            if (OnOneCard(n1_) || OnOneCard(n2_)) {
+                score = Round(score * 7.5);
+            }
+            break;
+        case Group::NextSeatWildDraw:
+            score = WeighByGrudge(score);
+            // A blank count is written as "0" and stays so; every rule reads both as none.
+            if (state_.TopDraw == kNoLetter || state_.TopDraw == kNone) {
+                state_.TopDraw = '0';
+            }
+            // Against a seat on its last card only a pending count is worth adding to.
+            if (OnOneCard(n1_)) {
+                score *= DrawCount(state_.TopDraw);
+            }
+            if (PileHoldsFewerThan(4)) {
+                score = Round(score / 50.0);
+            }
+            break;
+        case Group::DelayedBlast:
+            score = WeighByGrudge(score);
+            if (OnOneCard(n1_)) {
+                score *= 8;
+            }
+            if (OnOneCard(n2_)) {
+                score *= 10;
+            }
+            if (PileHoldsFewerThan(4)) {
+                score = Round(score / 100.0);
+            }
+            break;
+        case Group::MysteryDraw: {
+            // Its count is the face it is played on.
+            const int v = FaceValue(state_.TopFace);
+            score = state_.TopFace == kSixtyNineFace ? 690 : v * 10;
+            score = WeighByGrudge(score);
+            if (OnOneCard(n1_)) {
+                score *= 8;
+            }
+            if (v > 0 && PileHoldsFewerThan(v)) {
+                score = Round(static_cast<double>(score) / (v * 10));
+            }
+            break;
         }
-        if (PileHoldsFewerThan(2 * state_.NumOppos)) {
-            score = Round(static_cast<double>(score) / (20 * state_.NumOppos));
-        }
-    } else if (IsReverse(n)) {
-        if (state_.TopFace == 'R') {
-            score *= 8;
-        }
-        score = WeighByGrudge(score);
-        if (OnOneCard(n1_)) {
-            score *= 8;
-        }
-        // Reversing hands the turn to the seat behind, which is about to win.
-        if (OnOneCard(pv_)) {
-            score = Round(score / 8.0);
-        }
-    } else if (IsReverseSkip(n)) {
-        score = WeighByGrudge(score);
-        if (OnOneCard(n1_)) {
-            score *= 6;
-        }
-    } else if (IsSkip(n)) {
-        score = WeighByGrudge(score);
-        if (OnOneCard(n1_)) {
-            score *= 8;
-        }
-    } else if (IsDoubleSkip(n)) {
-        score =
-            Round(static_cast<double>(int64_t{g1_} * score * g2_) / (int64_t{average_} * average_));
-        if (OnOneCard(n1_) || OnOneCard(n2_)) {
-            score = Round(score * 7.5);
-        }
-    } else if (IsNextSeatWildDraw(n)) {
-        score = WeighByGrudge(score);
-        // A blank count is written as "0" and stays so; every rule reads both as none.
-        if (state_.TopDraw == kNoLetter || state_.TopDraw == kNone) {
-            state_.TopDraw = '0';
-        }
-        // Against a seat on its last card only a pending count is worth adding to.
-        if (OnOneCard(n1_)) {
-            score *= DrawCount(state_.TopDraw);
-        }
-        if (PileHoldsFewerThan(4)) {
-            score = Round(score / 50.0);
-        }
-    } else if (n == card::kDelayedBlast) {
-        score = WeighByGrudge(score);
-        if (OnOneCard(n1_)) {
-            score *= 8;
-        }
-        if (OnOneCard(n2_)) {
-            score *= 10;
-        }
-        if (PileHoldsFewerThan(4)) {
-            score = Round(score / 100.0);
-        }
-    } else if (n == card::kMysteryDraw) {
-        // Its count is the face it is played on.
-        const int v = FaceValue(state_.TopFace);
-        score = state_.TopFace == kSixtyNineFace ? 690 : v * 10;
-        score = WeighByGrudge(score);
-        if (OnOneCard(n1_)) {
-            score *= 8;
-        }
-        if (v > 0 && PileHoldsFewerThan(v)) {
-            score = Round(static_cast<double>(score) / (v * 10));
-        }
-    } else if (n == card::kHolyDefender) {
-        if (state_.TopPower == 'K' || state_.TopPower == 'Q') {
-            score = 750;
-        }
-    } else if (n == card::kMagicRed5) {
-        // Right after the Brimstone it cancels the whole pending count.
-        if (state_.BrimstoneOnTop) {
-            score = 600;
-        }
-    } else if (n == card::kLuckOfTheIrish) {
-        score = AnySeatHoldsFewerThan(5) ? 75 : 0;
-    } else if (n == card::kPennState) {
-        score = AnySeatHoldsFewerThan(5) ? highestOwnPoints_ : 0;
-    } else if (n == card::kMad) {
-        score = state_.PlayersIn <= 3 || AnySeatHoldsFewerThan(7) ? 100 : -100;
-    } else if (n == card::kSixtyNine) {
-        // Worth keeping while the hand is long, a sure play when it is short.
-        score = 69 - 16 * (state_.Players[seat_].CardCount - 1);
-    } else if (c.Color == favouriteColor_) {
-        score += 1;
+        case Group::HolyDefender:
+            if (state_.TopPower == 'K' || state_.TopPower == 'Q') {
+                score = 750;
+            }
+            break;
+        case Group::MagicRed5:
+            // Right after the Brimstone it cancels the whole pending count.
+            if (state_.BrimstoneOnTop) {
+                score = 600;
+            }
+            break;
+        case Group::LuckOfTheIrish:
+            score = AnySeatHoldsFewerThan(5) ? 75 : 0;
+            break;
+        case Group::PennState:
+            score = AnySeatHoldsFewerThan(5) ? highestOwnPoints_ : 0;
+            break;
+        case Group::Mad:
+            score = state_.PlayersIn <= 3 || AnySeatHoldsFewerThan(7) ? 100 : -100;
+            break;
+        case Group::SixtyNine:
+            // Worth keeping while the hand is long, a sure play when it is short.
+            score = 69 - 16 * (state_.Players[seat_].CardCount - 1);
+            break;
+        case Group::Plain:
+            if (c.Color == favouriteColor_) {
+                score += 1;
+            }
+            break;
     }
     return score;
 }
@@ -286,7 +335,7 @@ int PendingCount(const TableState& state) {
 void Speak(GameContext& ctx, int seat, int n) {
     TableState& state = ctx.State;
     const CardRecord& c = state.Cards[n];
-    const bool death = TrimmedName(state.Players[seat].Name) == "Death";
+    const bool death = IsNamed(state.Players[seat].Name, "Death");
     if (c.Face == 'D' && !death) {
         ++state.Draw2Streak;
         TalkDraw2Chain(ctx, seat);
@@ -325,10 +374,8 @@ int16_t ComputerPlay(GameContext& ctx, int seat) {
     Scorer scorer(state, seat);
     int32_t best = kNoScore;
     int16_t chosen = 0;
-    for (int n = kCardCount; n >= 1; --n) {
-        if (state.Cards[n].Owner != seat) {
-            continue;
-        }
+    for (int i = 0; i < scorer.HandSize(); ++i) {
+        const int n = scorer.Hand()[static_cast<std::size_t>(i)];
         const int32_t score = scorer.Score(n);
         if (Eligible(state, n, seat) && score >= best) {
             best = score;

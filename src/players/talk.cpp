@@ -21,18 +21,12 @@ constexpr int kFuzzball = 13;
 constexpr float kScorePain = 1.5f;
 
 // An integer in 1..k, as the talk numbers its lines.
-int OneTo(Random& rnd, int k) {
-    return rnd.Below(k) + 1;
-}
+int OneTo(Random& rnd, int k) { return rnd.Below(k) + 1; }
 
 // The readiness to speak grows with every card beyond a Draw 2's two, a quarter at a
 // time: a Draw 2 is no news, a Wild Draw 4 is.
 bool BigDrawMoves(float readiness, int cards, double r) {
     return cards >= 3 && readiness / 4.0f * static_cast<float>(cards - 2) > static_cast<float>(r);
-}
-
-bool IsNamed(const PlayerRecord& player, std::string_view name) {
-    return TrimmedName(player.Name) == name;
 }
 
 template <int First, int Last>
@@ -156,7 +150,7 @@ void TalkDropOut(GameContext& ctx, int gone, int other) {
         Squawk(ctx, s,
                std::string(talk_lines::kDropOut[c]) + std::to_string(state.PlayersIn) +
                    std::string(talk_lines::kThereWereAfterCount));
-    } else if (c == kLightsOut && IsNamed(state.Players[gone], "Death")) {
+    } else if (c == kLightsOut && IsNamed(state.Players[gone].Name, "Death")) {
         Squawk(ctx, s, std::string(talk_lines::kMelvinedDeath));
     } else {
         Say(ctx, s, talk_lines::kDropOut, c);
@@ -174,7 +168,7 @@ void TalkScore(GameContext& ctx, int seat, float ratio) {
         return;
     }
     const int c = OneTo(ctx.Rnd, talk_lines::kScore.kLast);
-    if (c == kFuzzball && IsNamed(player, "Mr. Quimby")) {
+    if (c == kFuzzball && IsNamed(player.Name, "Mr. Quimby")) {
         Squawk(ctx, seat, std::string(talk_lines::kCursingTheDeck));
     } else {
         Say(ctx, seat, talk_lines::kScore, c);

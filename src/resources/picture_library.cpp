@@ -13,12 +13,8 @@
 namespace bsz {
 namespace {
 
-bool IsCardPicture(int id) {
-    return id >= kCardBackPicture && id <= kLastCardFacePicture;
-}
-bool IsPersonaPicture(int id) {
-    return id >= kFirstPersonaPicture && id <= kLastPersonaPicture;
-}
+bool IsCardPicture(int id) { return id >= kCardBackPicture && id <= kLastCardFacePicture; }
+bool IsPersonaPicture(int id) { return id >= kFirstPersonaPicture && id <= kLastPersonaPicture; }
 
 void PaintLogical(QPainter& p, int id) {
     if (id == kCardBackPicture) {
@@ -58,9 +54,7 @@ PixmapCache& Cache() {
 
 }  // namespace
 
-bool HasPicture(int id) {
-    return !PictureSize(id).isEmpty();
-}
+bool HasPicture(int id) { return !PictureSize(id).isEmpty(); }
 
 QSize PictureSize(int id) {
     if (IsCardPicture(id))

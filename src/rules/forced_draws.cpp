@@ -11,16 +11,6 @@
 namespace bsz {
 namespace {
 
-template <typename Test>
-bool HoldsAny(const TableState& state, int seat, Test test) {
-    for (int n = 1; n <= kCardCount; ++n) {
-        if (Holds(state, seat, n) && test(n)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool HoldsDefender(const TableState& state, int seat) {
     return HoldsAny(state, seat, [](int n) { return IsDefender(n); });
 }

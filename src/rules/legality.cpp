@@ -12,16 +12,6 @@ bool Matches(const TableState& state, int n, int seat) {
            n == card::kMagicRed5 || SixtyNineMatch(state, c.Face, seat);
 }
 
-template <typename Test>
-bool HoldsAny(const TableState& state, int seat, Test test) {
-    for (int n = 1; n <= kCardCount; ++n) {
-        if (Holds(state, seat, n) && test(n)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 bool ShitterAllowed(const TableState& state, int seat) {

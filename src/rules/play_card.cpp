@@ -20,7 +20,7 @@ namespace {
 bool IsAttackPending(char power) { return power == 'G' || power == 'Q' || power == 'K'; }
 
 bool IsDeath(const TableState& state, int seat) {
-    return TrimmedName(state.Players[seat].Name) == "Death";
+    return IsNamed(state.Players[seat].Name, "Death");
 }
 
 std::string NameOf(const TableState& state, int seat) {

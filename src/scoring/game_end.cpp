@@ -50,7 +50,8 @@ GameEnd TestGameEnd(const TableState& state) {
 }
 
 std::string GameOverText(const GameEnd& end) {
-    return Capitals(end.Winners) + (end.WinnerCount == 1 ? " has won the game!" : " have won the game!");
+    return Capitals(end.Winners) +
+           (end.WinnerCount == 1 ? " has won the game!" : " have won the game!");
 }
 
 void CloseScoreSheet(GameContext& ctx, bool byClick) {

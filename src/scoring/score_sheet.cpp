@@ -28,13 +28,9 @@ std::string FormatSheetNumber(T value) {
 
 }  // namespace
 
-std::string SheetNumber(double value) {
-    return FormatSheetNumber(value);
-}
+std::string SheetNumber(double value) { return FormatSheetNumber(value); }
 
-std::string SheetNumber(float value) {
-    return FormatSheetNumber(value);
-}
+std::string SheetNumber(float value) { return FormatSheetNumber(value); }
 
 std::string SheetNameAndStars(const PlayerRecord& player) {
     const int stars = std::max(0, player.Infection / kInfectionPerStar);

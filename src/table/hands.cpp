@@ -8,12 +8,16 @@
 namespace bsz {
 std::array<CardBox, 6> HandWindow(const TableState& state, int seat) {
     std::array<CardBox, 6> window{};
-    const int first = 3 * state.Players[seat].ScrollRow - 2;
-    for (int n = 1; n <= kCardCount; ++n) {
+    const PlayerRecord& player = state.Players[seat];
+    const int first = 3 * player.ScrollRow - 2;
+    // The scan stops once every card the window can show has been found.
+    int missing = std::clamp(player.CardCount - first + 1, 0, 6);
+    for (int n = 1; n <= kCardCount && missing > 0; ++n) {
         const CardRecord& c = state.Cards[n];
         if (c.Owner != seat || c.HandPos < first || c.HandPos > first + 5) {
             continue;
         }
+        --missing;
         CardBox& box = window[static_cast<std::size_t>(c.HandPos - first)];
         box.Picture = static_cast<PictureId>(seat == 0 || c.FaceUp ? FaceBitmapId(c) : kCardBackId);
         box.Marker = seat == 0 && c.FaceUp;

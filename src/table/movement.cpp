@@ -1,7 +1,5 @@
 #include "table/movement.h"
 
-#include <cmath>
-
 #include "cards/catalog.h"
 #include "table/hands.h"
 #include "table/layout.h"
@@ -14,6 +12,9 @@ constexpr long kRevealIterations[3] = {360000, 180000, 180000};
 
 int SpeedIndex(int gameSpeed) { return gameSpeed < 0 ? 0 : (gameSpeed > 2 ? 2 : gameSpeed); }
 
+// Positions on the table are never negative, so halves round up.
+int NearestTwip(double v) { return static_cast<int>(v + 0.5); }
+
 // Moves the card from one control's corner to another's in FlightFrames frames. The two
 // flying pictures take turns, so the new position is on screen before the old one goes
 // and the card never flickers. The last frame stops one step short of the target, which
@@ -25,8 +26,8 @@ void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
         const int next = 1 - shown;
         const double t = static_cast<double>(i) / frames;
         FlyingPicture& card = ctx.Controls.FlyingCard[next];
-        card.Left = static_cast<int>(std::lround(from.X + (to.X - from.X) * t));
-        card.Top = static_cast<int>(std::lround(from.Y + (to.Y - from.Y) * t));
+        card.Left = NearestTwip(from.X + (to.X - from.X) * t);
+        card.Top = NearestTwip(from.Y + (to.Y - from.Y) * t);
         card.Visible = true;
         ctx.Controls.FlyingCard[shown].Visible = false;
         ctx.Ui.Redraw();

@@ -23,9 +23,9 @@ QColor FromBgr(BgrColour bgr) {
 qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
 
 QRect PixelRect(const layout::Rect& r) {
-    return QRect(static_cast<int>(std::lround(Px(r.Left))), static_cast<int>(std::lround(Px(r.Top))),
-                 static_cast<int>(std::lround(Px(r.Width))),
-                 static_cast<int>(std::lround(Px(r.Height))));
+    return QRect(
+        static_cast<int>(std::lround(Px(r.Left))), static_cast<int>(std::lround(Px(r.Top))),
+        static_cast<int>(std::lround(Px(r.Width))), static_cast<int>(std::lround(Px(r.Height))));
 }
 
 void PaintBorderedLabel(QPainter& painter, const QRect& rect, const QString& text,
@@ -79,7 +79,8 @@ TableWidget::TableWidget(ControlsModel& controls, QWidget* parent)
 }
 
 QSize TableWidget::sizeHint() const {
-    return {static_cast<int>(Px(layout::kWindowWidth)), static_cast<int>(Px(layout::kWindowHeight))};
+    return {static_cast<int>(Px(layout::kWindowWidth)),
+            static_cast<int>(Px(layout::kWindowHeight))};
 }
 
 void TableWidget::Refresh() {
@@ -179,10 +180,9 @@ void TableWidget::PaintMiddle(QPainter& painter) const {
     }
     const ColorLabel& color = controls_.ColorStatus;
     if (color.Visible) {
-        PaintBorderedLabel(painter, PixelRect(layout::kColorStatus),
-                           QString::fromStdString(color.Caption),
-                           GameFont(QStringLiteral("Arial"), 9.75, true), Qt::black,
-                           FromBgr(color.BackColor));
+        PaintBorderedLabel(
+            painter, PixelRect(layout::kColorStatus), QString::fromStdString(color.Caption),
+            GameFont(QStringLiteral("Arial"), 9.75, true), Qt::black, FromBgr(color.BackColor));
     }
     if (controls_.ShufflingVisible) {
         PaintPicture(painter, layout::kShuffling.Left, layout::kShuffling.Top, kShufflingPicture);
@@ -211,9 +211,8 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
                 ++line;
             }
             const QString shown = QString::fromStdString(text.Text);
-            painter.drawText(area.left() + x, area.top() + line * metrics.lineSpacing() +
-                                                  metrics.ascent(),
-                             shown);
+            painter.drawText(area.left() + x,
+                             area.top() + line * metrics.lineSpacing() + metrics.ascent(), shown);
             end = x + metrics.horizontalAdvance(shown);
         }
         ++line;

@@ -36,7 +36,7 @@ struct RuleRow {
     char Face;  // '#' for the digit of the pair 2k, 2k + 1
     char DrawValue;
     char Power;
-    int Points;  // -1: the digit's value
+    int Points;        // -1: the digit's value
     int PictureInRun;  // -1: k + 1
 };
 
@@ -145,9 +145,9 @@ TEST_F(CatalogTest, BuildingLeavesTheGameFieldsClear) {
 
 TEST_F(CatalogTest, CardNamesNameEveryPicture) {
     const std::pair<int, const char*> plain[] = {
-        {1, "Red 0"},       {10, "Red 9"},         {11, "Red Draw 2"},  {12, "Red Skip"},
-        {13, "Red Reverse"}, {14, "Green 0"},      {27, "Blue 0"},      {40, "Yellow 0"},
-        {52, "Yellow Reverse"}, {53, "Wild"},      {54, "Wild Draw 4"},
+        {1, "Red 0"},           {10, "Red 9"},   {11, "Red Draw 2"},  {12, "Red Skip"},
+        {13, "Red Reverse"},    {14, "Green 0"}, {27, "Blue 0"},      {40, "Yellow 0"},
+        {52, "Yellow Reverse"}, {53, "Wild"},    {54, "Wild Draw 4"},
     };
     for (const auto& [picture, name] : plain) {
         EXPECT_EQ(state.CardNames[picture - 1], name) << "picture " << picture;
@@ -208,8 +208,9 @@ TEST_P(ResetDeckTest, PreparesTheDeckOfTheMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResetDeckTest,
-                         ::testing::Values(DeckCase{false, 2, 40, 'K'}, DeckCase{false, 7, 140, 'K'},
-                                           DeckCase{true, 2, 40, 'H'}, DeckCase{true, 7, 140, 'H'}),
+                         ::testing::Values(DeckCase{false, 2, 40, 'K'},
+                                           DeckCase{false, 7, 140, 'K'}, DeckCase{true, 2, 40, 'H'},
+                                           DeckCase{true, 7, 140, 'H'}),
                          [](const auto& test) {
                              return std::string(test.param.Sissy ? "Sissy" : "Full") +
                                     std::to_string(test.param.NumOppos) + "Opponents";

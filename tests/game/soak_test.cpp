@@ -65,12 +65,10 @@ std::vector<SoakCase> AllTables() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, SoakTest, ::testing::ValuesIn(AllTables()),
-                         [](const auto& test) {
-                             return std::to_string(test.param.NumOppos) + "Opponents" +
-                                    (test.param.Sissy ? "Sissy" : "Full") +
-                                    std::to_string(test.param.Seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(Tables, SoakTest, ::testing::ValuesIn(AllTables()), [](const auto& test) {
+    return std::to_string(test.param.NumOppos) + "Opponents" +
+           (test.param.Sissy ? "Sissy" : "Full") + std::to_string(test.param.Seed);
+});
 
 }  // namespace
 }  // namespace bsz

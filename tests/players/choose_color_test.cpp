@@ -29,9 +29,7 @@ struct ColorCase {
     char Expected;
 };
 
-void PrintTo(const ColorCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.Name; }
 
 class ChooseColorTest : public test::TableFixture,
                         public ::testing::WithParamInterface<ColorCase> {};
@@ -64,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ChooseColorTest, ::testing::ValuesIn(kColorCases
                          [](const auto& test) { return test.param.Name; });
 
 class ChooseColorTalkTest : public test::TableFixture {
-  protected:
+protected:
     void SetUp() override {
         Seat(3);
         Give(2, {kGreen9});

@@ -31,9 +31,7 @@ struct VictimCase {
     int Expected;
 };
 
-void PrintTo(const VictimCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const VictimCase& c, std::ostream* os) { *os << c.Name; }
 
 class ChooseVictimTest : public test::TableFixture,
                          public ::testing::WithParamInterface<VictimCase> {};

@@ -62,7 +62,7 @@ struct Scene {
 };
 
 class ComputerPlayTest : public test::TableFixture {
-  protected:
+protected:
     void Lay(const Scene& s) {
         Seat(s.Oppos);
         state.Grudge.Fill(1);
@@ -130,12 +130,10 @@ struct ScoreCase {
     int Expected;
 };
 
-void PrintTo(const ScoreCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.Name; }
 
 class PlayScoreTest : public ComputerPlayTest, public ::testing::WithParamInterface<ScoreCase> {
-  protected:
+protected:
     int PlayAgainstYardstick(int points) {
         state.Cards[kYardstick].Points = static_cast<int16_t>(points);
         return Play();
@@ -319,9 +317,7 @@ struct ChoiceCase {
     int Expected;
 };
 
-void PrintTo(const ChoiceCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.Name; }
 
 class PlayChoiceTest : public ComputerPlayTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -458,9 +454,7 @@ struct LadderCase {
     bool Speaks;
 };
 
-void PrintTo(const LadderCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const LadderCase& c, std::ostream* os) { *os << c.Name; }
 
 class PlayLadderTest : public ComputerPlayTest, public ::testing::WithParamInterface<LadderCase> {};
 
@@ -504,9 +498,7 @@ struct GloatCase {
     bool Speaks;
 };
 
-void PrintTo(const GloatCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const GloatCase& c, std::ostream* os) { *os << c.Name; }
 
 class PlayGloatTest : public ComputerPlayTest, public ::testing::WithParamInterface<GloatCase> {};
 

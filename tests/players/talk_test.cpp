@@ -44,9 +44,7 @@ protected:
 };
 
 // A number that makes an integer in 1..k come out as c.
-double Roll(int c, int k) {
-    return (c - 0.5) / k;
-}
+double Roll(int c, int k) { return (c - 0.5) / k; }
 
 // --- The ladders --------------------------------------------------------------------
 
@@ -103,9 +101,7 @@ struct ChanceCase {
 };
 
 // Failing cases print their names, not their bytes.
-void PrintTo(const ChanceCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const ChanceCase& c, std::ostream* os) { *os << c.Name; }
 
 class ChanceTest : public TalkTest, public ::testing::WithParamInterface<ChanceCase> {};
 
@@ -193,9 +189,7 @@ struct ExchangeCase {
     std::vector<std::pair<int, std::string>> Said;
 };
 
-void PrintTo(const ExchangeCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const ExchangeCase& c, std::ostream* os) { *os << c.Name; }
 
 class ExchangeTest : public TalkTest, public ::testing::WithParamInterface<ExchangeCase> {};
 
@@ -256,9 +250,7 @@ struct DropOutCase {
     const char* Line;
 };
 
-void PrintTo(const DropOutCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const DropOutCase& c, std::ostream* os) { *os << c.Name; }
 
 class DropOutTest : public TalkTest, public ::testing::WithParamInterface<DropOutCase> {};
 
@@ -305,9 +297,7 @@ struct ScoreCase {
     bool Speaks;
 };
 
-void PrintTo(const ScoreCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.Name; }
 
 class ScoreTest : public TalkTest, public ::testing::WithParamInterface<ScoreCase> {};
 

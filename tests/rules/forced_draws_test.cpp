@@ -81,7 +81,8 @@ TEST_F(ForcedDrawsTest, TheLuckIsShownToEverybodyBeforeTheDraw) {
 }
 
 TEST_F(ForcedDrawsTest, AnAnswerInHandLeavesTheWildDrawWaiting) {
-    for (int answer : {int{card::kHolyDefender}, 105, int{card::kHarvester}, int{card::kBrimstone}}) {
+    for (int answer :
+         {int{card::kHolyDefender}, 105, int{card::kHarvester}, int{card::kBrimstone}}) {
         Seat(3);
         Give(2, {answer, kBlue7});
         Pending('K', 4, 1, 2);
@@ -143,10 +144,12 @@ TEST_P(PowerTest, SkipsAndPowersWithoutADraw) {
 INSTANTIATE_TEST_SUITE_P(Powers, PowerTest,
                          ::testing::Values(PowerCase{'P', 2, kNone}, PowerCase{'D', 3, kNone},
                                            PowerCase{'5', 1, '5'}, PowerCase{'M', 1, kNone},
-                                           PowerCase{'G', 1, kNone}, PowerCase{kNoLetter, 1, kNone}),
+                                           PowerCase{'G', 1, kNone},
+                                           PowerCase{kNoLetter, 1, kNone}),
                          [](const auto& test) {
                              const char p = test.param.Power;
-                             return std::string("Power") + (p == kNoLetter ? "Empty" : std::string(1, p));
+                             return std::string("Power") +
+                                    (p == kNoLetter ? "Empty" : std::string(1, p));
                          });
 
 TEST_F(ForcedDrawsTest, AnExhaustedDeckStopsTheDrawAfterOneMessage) {

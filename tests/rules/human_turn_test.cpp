@@ -45,9 +45,9 @@ TEST_F(HumanTurnTest, AnOrdinaryPlayGoesToThePileAndTheComputersMove) {
 
 TEST_F(HumanTurnTest, RefusedClicksBeep) {
     Give(0, {kRed9, kBlue7});
-    CardDoubleClicked(ctx, 1);  // the blue 7 on a red 5
+    CardDoubleClicked(ctx, 1);   // the blue 7 on a red 5
     CardDoubleClicked(ctx, 10);  // a card of another seat
-    CardDoubleClicked(ctx, 3);  // an empty place past the one after the last card
+    CardDoubleClicked(ctx, 3);   // an empty place past the one after the last card
     state.CurrentPlayer = 1;
     CardDoubleClicked(ctx, 0);
     DrawPileDoubleClicked(ctx);
@@ -148,15 +148,14 @@ TEST_P(StreakTest, OrdinaryPlaysKeepTheTauntCounters) {
     EXPECT_EQ(state.RefusalStreak, c.RefusalAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cards, StreakTest,
-    ::testing::Values(StreakCase{"DrawTwoStartsAChain", kRedDraw2, 0, 3, 1, 3},
-                      StreakCase{"DrawTwoKeepsAChain", kRedDraw2, 4, 0, 4, 0},
-                      StreakCase{"SpreaderCounts", 129, 0, 0, 1, 0},
-                      StreakCase{"PlainReverseStartsRefusals", 24, 2, 0, 0, 1},
-                      StreakCase{"ReverseSkipEndsRefusals", 133, 0, 3, 0, 0},
-                      StreakCase{"NumberEndsBoth", kRed9, 3, 3, 0, 0}),
-    [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Cards, StreakTest,
+                         ::testing::Values(StreakCase{"DrawTwoStartsAChain", kRedDraw2, 0, 3, 1, 3},
+                                           StreakCase{"DrawTwoKeepsAChain", kRedDraw2, 4, 0, 4, 0},
+                                           StreakCase{"SpreaderCounts", 129, 0, 0, 1, 0},
+                                           StreakCase{"PlainReverseStartsRefusals", 24, 2, 0, 0, 1},
+                                           StreakCase{"ReverseSkipEndsRefusals", 133, 0, 3, 0, 0},
+                                           StreakCase{"NumberEndsBoth", kRed9, 3, 3, 0, 0}),
+                         [](const auto& test) { return test.param.Name; });
 
 TEST_F(HumanTurnTest, ThePlayPileOnlyBeeps) {
     PlayPileDoubleClicked(ctx);

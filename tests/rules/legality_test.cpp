@@ -56,17 +56,33 @@ const PlayCase kPlayCases[] = {
     {"NothingMatches", kRed5, kNoLetter, {kBlue7}, kBlue7, HumanPlay::Refused, false},
     {"WildGoesOnAnything", kBlue7, kNoLetter, {kWild}, kWild, HumanPlay::OrdinaryPlay, true},
     {"MagicRedFiveGoesOnAnything", kGreen7, kNoLetter, {119}, 119, HumanPlay::OrdinaryPlay, true},
-    {"SpreaderMatchesDrawTwo", kRedDraw2 + 25, kNoLetter, {129}, 129, HumanPlay::OrdinaryPlay, true},
+    {"SpreaderMatchesDrawTwo",
+     kRedDraw2 + 25,
+     kNoLetter,
+     {129},
+     129,
+     HumanPlay::OrdinaryPlay,
+     true},
     {"DoubleSkipMatchesSkip", 72, kNoLetter, {131}, 131, HumanPlay::OrdinaryPlay, true},
     {"SecondDeckZeroMatchesZero", 26, kNoLetter, {159}, 159, HumanPlay::OrdinaryPlay, true},
-    {"ShitterByColourNotLast", kYellow3, kNoLetter, {184, kRed9}, 184, HumanPlay::OrdinaryPlay,
+    {"ShitterByColourNotLast",
+     kYellow3,
+     kNoLetter,
+     {184, kRed9},
+     184,
+     HumanPlay::OrdinaryPlay,
      false},
     {"ShitterAsLastCardOnYellow", kYellow3, kNoLetter, {184}, 184, HumanPlay::OrdinaryPlay, true},
     {"ShitterAsLastCardOnRedFive", kRed5, ' ', {184}, 184, HumanPlay::Refused, false},
     {"ShitterOnMagicRedFive", 119, kNoLetter, {184, kRed9}, 184, HumanPlay::OrdinaryPlay, false},
     {"ShitterAfterHolyDefender", 109, kNoLetter, {184, kRed9}, 184, HumanPlay::OrdinaryPlay, true},
-    {"NineOnSixWithTheSixtyNine", kGreen9, kNoLetter, {196, kRed6}, kRed6,
-     HumanPlay::OrdinaryPlay, true},
+    {"NineOnSixWithTheSixtyNine",
+     kGreen9,
+     kNoLetter,
+     {196, kRed6},
+     kRed6,
+     HumanPlay::OrdinaryPlay,
+     true},
     {"NineOnSixWithoutIt", kGreen9, kNoLetter, {kRed6}, kRed6, HumanPlay::Refused, false},
     {"SixtyNineOnAnySix", kBlue6, kNoLetter, {196}, 196, HumanPlay::OrdinaryPlay, true},
     {"AnyNineOnTheSixtyNine", 196, kNoLetter, {kRed9}, kRed9, HumanPlay::OrdinaryPlay, true},
@@ -78,15 +94,15 @@ INSTANTIATE_TEST_SUITE_P(Table, PlayTest, ::testing::ValuesIn(kPlayCases),
 // The answers to a pending power, for a seat that holds only the card.
 struct AnswerCase {
     int Card;
-    bool AnswersWildDraw;        // the human, and MustDraw
-    bool AnswersBrimstoneOnly;   // the human, only while Brimstone is the last card
+    bool AnswersWildDraw;       // the human, and MustDraw
+    bool AnswersBrimstoneOnly;  // the human, only while Brimstone is the last card
     bool AnswersQuitterOrGlasnost;
 };
 
 const AnswerCase kAnswerCases[] = {
-    {105, true, false, false}, {215, true, false, false}, {213, true, false, false},
-    {214, true, false, false}, {209, true, false, false}, {109, true, false, true},
-    {140, true, false, true},  {159, true, false, true},  {119, false, true, false},
+    {105, true, false, false},    {215, true, false, false},    {213, true, false, false},
+    {214, true, false, false},    {209, true, false, false},    {109, true, false, true},
+    {140, true, false, true},     {159, true, false, true},     {119, false, true, false},
     {kRed9, false, false, false}, {kWild, false, false, false}, {184, false, false, false},
 };
 

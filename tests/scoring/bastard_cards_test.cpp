@@ -14,7 +14,7 @@ constexpr int kWild = 101;
 constexpr int kGreen5 = 35;
 
 class BastardCardsTest : public test::TableFixture {
-  protected:
+protected:
     void SetUp() override {
         Seat(3);
         controls.ShowCards.Checked = false;

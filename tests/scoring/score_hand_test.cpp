@@ -34,7 +34,7 @@ struct Holding {
 };
 
 class ScoreHandTest : public test::TableFixture {
-  protected:
+protected:
     // Three opponents; the human went out and it was his turn.
     void SetUp() override {
         Seat(3);
@@ -58,9 +58,7 @@ struct TotalCase {
     int16_t EarlierInfection = 0;
 };
 
-void PrintTo(const TotalCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const TotalCase& c, std::ostream* os) { *os << c.Name; }
 
 class HandTotalTest : public ScoreHandTest, public ::testing::WithParamInterface<TotalCase> {};
 
@@ -119,9 +117,7 @@ struct ShitterCase {
     int16_t Infection;
 };
 
-void PrintTo(const ShitterCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const ShitterCase& c, std::ostream* os) { *os << c.Name; }
 
 class ShitterTest : public ScoreHandTest, public ::testing::WithParamInterface<ShitterCase> {};
 
@@ -168,9 +164,7 @@ struct WinnerCase {
     int Expected;
 };
 
-void PrintTo(const WinnerCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const WinnerCase& c, std::ostream* os) { *os << c.Name; }
 
 class WinnerTest : public ScoreHandTest, public ::testing::WithParamInterface<WinnerCase> {};
 
@@ -243,9 +237,7 @@ struct ComplaintCase {
     std::vector<int> Speakers;
 };
 
-void PrintTo(const ComplaintCase& c, std::ostream* os) {
-    *os << c.Name;
-}
+void PrintTo(const ComplaintCase& c, std::ostream* os) { *os << c.Name; }
 
 class ComplaintTest : public ScoreHandTest, public ::testing::WithParamInterface<ComplaintCase> {};
 

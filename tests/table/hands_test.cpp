@@ -54,15 +54,17 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScrollRangeTest,
                          ::testing::Values(ScrollCase{6, false, 1}, ScrollCase{7, true, 2},
                                            ScrollCase{9, true, 2}, ScrollCase{10, true, 3},
                                            ScrollCase{16, true, 5}),
-                         [](const auto& test) { return std::to_string(test.param.Cards) + "Cards"; });
+                         [](const auto& test) {
+                             return std::to_string(test.param.Cards) + "Cards";
+                         });
 
 TEST_F(HandsTest, TheWindowShowsTwoRowsFromScrollRow) {
     GiveCards(0, 8);
     state.Players[0].ScrollRow = 2;
     ShowHand(ctx, 0);
     // Positions 4..8; the lower right box is empty.
-    const std::vector<PictureId> expected = {Face(5), Face(6), Face(7), Face(8), Face(9),
-                                             kNoPicture};
+    const std::vector<PictureId> expected = {Face(5), Face(6), Face(7),
+                                             Face(8), Face(9), kNoPicture};
     EXPECT_EQ(Pictures(0), expected);
     EXPECT_EQ(controls.CardScroller[0].Value, 2);
 }
@@ -80,7 +82,7 @@ TEST_F(HandsTest, OpponentsShowBacksUnlessExposed) {
     Give(1, {5, 6, 7});
     state.Cards[6].FaceUp = true;
     ShowHand(ctx, 1);
-    const std::vector<PictureId> expected = {kCardBackId, Face(6), kCardBackId,
+    const std::vector<PictureId> expected = {kCardBackId, Face(6),    kCardBackId,
                                              kNoPicture,  kNoPicture, kNoPicture};
     EXPECT_EQ(Pictures(1), expected);
     EXPECT_FALSE(controls.Display(10 * state.Players[1].Slot + 1).Marker);

@@ -19,9 +19,9 @@ protected:
         ui.OnRedraw = [this] {
             for (int i = 0; i <= 1; ++i) {
                 if (controls.FlyingCard[i].Visible) {
-                    frames.push_back({i, controls.FlyingCard[i].Left, controls.FlyingCard[i].Top,
-                                      controls.FlyingCard[0].Visible &&
-                                          controls.FlyingCard[1].Visible});
+                    frames.push_back(
+                        {i, controls.FlyingCard[i].Left, controls.FlyingCard[i].Top,
+                         controls.FlyingCard[0].Visible && controls.FlyingCard[1].Visible});
                 }
             }
         };
@@ -166,9 +166,10 @@ TEST_P(PaceTest, WaitsScaleWithTheSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, PaceTest,
                          ::testing::Values(SpeedCase{0, {180000}, 360000},
-                                           SpeedCase{1, {90000}, 180000},
-                                           SpeedCase{2, {}, 180000}),
-                         [](const auto& test) { return "Speed" + std::to_string(test.param.Speed); });
+                                           SpeedCase{1, {90000}, 180000}, SpeedCase{2, {}, 180000}),
+                         [](const auto& test) {
+                             return "Speed" + std::to_string(test.param.Speed);
+                         });
 
 TEST_F(MovementTest, ARevealShowsTheCardThenHidesItAndKeepsTheScroll) {
     GiveCards(1, 9);
