@@ -11,7 +11,14 @@ if(BSZ_SANITIZE)
   target_link_options(bsz_warnings INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Debug builds and any build with tests check table indices; a release build may too.
-if(BSZ_CHECKED_INDEX OR BSZ_BUILD_TESTS OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+# Debug builds and builds with tests check every table index unless told otherwise (a
+# release build for measuring the simulator turns it off).
+if(BSZ_BUILD_TESTS OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(bsz_checked_default ON)
+else()
+  set(bsz_checked_default OFF)
+endif()
+option(BSZ_CHECKED_INDEX "Check every table index of the game state" ${bsz_checked_default})
+if(BSZ_CHECKED_INDEX)
   target_compile_definitions(bsz_warnings INTERFACE BSZ_CHECKED_INDEX=1)
 endif()

@@ -1,5 +1,7 @@
 #include "cards/invariants.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace bsz {
@@ -14,7 +16,7 @@ void CheckHands(const TableState& state, std::vector<std::string>& out) {
     }
     for (int seat = 0; seat <= state.NumOppos; ++seat) {
         const int count = state.Players[seat].CardCount;
-        std::vector<int> atPosition(static_cast<std::size_t>(count > 0 ? count + 1 : 1), 0);
+        std::array<uint8_t, kCardCount + 1> atPosition{};
         int held = 0;
         for (int n = 1; n <= kCardCount; ++n) {
             const CardRecord& c = state.Cards[n];
@@ -51,26 +53,26 @@ void CheckPlayersIn(const TableState& state, std::vector<std::string>& out) {
 void CheckDrawOrder(const TableState& state, std::vector<std::string>& out) {
     RangedArray<bool, 1, kCardCount> seen;
     bool ended = false;
+    const auto where = [](int k) { return "DrawOrder(" + std::to_string(k) + ")"; };
     for (int k = 1; k <= kCardCount; ++k) {
         const int n = state.DrawOrder[k];
         if (n == 0) {
             ended = true;
             continue;
         }
-        const std::string where = "DrawOrder(" + std::to_string(k) + ")";
         if (ended) {
-            out.push_back(where + " follows an empty entry");
+            out.push_back(where(k) + " follows an empty entry");
         }
         if (n < 1 || n > kCardCount) {
-            out.push_back(where + " holds " + std::to_string(n));
+            out.push_back(where(k) + " holds " + std::to_string(n));
             continue;
         }
         if (seen[n]) {
-            out.push_back(where + " repeats card " + std::to_string(n));
+            out.push_back(where(k) + " repeats card " + std::to_string(n));
         }
         seen[n] = true;
         if (state.Cards[n].Owner != kInDrawPile) {
-            out.push_back(where + " holds card " + std::to_string(n) + " with owner " +
+            out.push_back(where(k) + " holds card " + std::to_string(n) + " with owner " +
                           std::to_string(state.Cards[n].Owner));
         }
     }

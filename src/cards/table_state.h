@@ -86,9 +86,19 @@ struct TableState {
     bool SissyGame = false;
     bool HumanHasDrawn = false;
 
-    // The turn loop is running. Events handled while it yields must not start a second
-    // loop over the same hand, so the human's moves are refused meanwhile.
+    // Not variables of the rules but of the program that runs them:
+    // the turn loop is running. Events handled while it yields must not start a second
+    // loop over the same hand, so the human's moves are refused meanwhile;
     bool TurnsRunning = false;
+    // New Game was chosen while the turn loop ran: the loop stops at its next yield and
+    // the command runs once it has returned;
+    bool NewGamePending = false;
+    // the turn loop stopped for it in the middle of a hand, which goes on if the command
+    // is declined;
+    bool TurnsInterrupted = false;
+    // passes of the turn loop in the current hand, so that a hand that can never end
+    // is ended.
+    int32_t TurnsThisHand = 0;
 };
 
 // Card numbers the rules recognise by number.

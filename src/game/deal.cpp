@@ -149,6 +149,7 @@ void StartHand(GameContext& ctx) {
     TableState& state = ctx.State;
     state.Dealing = true;
     state.HandOver = false;
+    state.TurnsThisHand = 0;
     ++state.HandNumber;
     ctx.Controls.PlayPile.Picture = kNoPicture;
     state.PlayersIn = static_cast<int16_t>(state.NumOppos + 1);

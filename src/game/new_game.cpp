@@ -104,14 +104,14 @@ void SeatPlayers(GameContext& ctx) {
     }
 }
 
-void NewGame(GameContext& ctx) {
+bool NewGame(GameContext& ctx) {
     TableState& state = ctx.State;
     // Seating works on the live table; a cancelled name puts back what was there.
     const TableState stateBefore = state;
     const ControlsModel controlsBefore = ctx.Controls;
     if (state.GameInProgress) {
         if (!AskYesNo(ctx, "Abandon this game and start a new one?")) {
-            return;
+            return false;
         }
         if (AskYesNo(ctx, "Change number of players?")) {
             state.NumOppos = static_cast<int16_t>(ctx.Ui.PickNumber(state.NumOppos));
@@ -124,7 +124,7 @@ void NewGame(GameContext& ctx) {
     if (!state.GameInProgress) {
         state = stateBefore;
         ctx.Controls = controlsBefore;
-        return;
+        return false;
     }
 
     ResetDeck(state);
@@ -148,6 +148,28 @@ void NewGame(GameContext& ctx) {
     state.TopColor = 'X';
     StartHand(ctx);
     RunTurns(ctx);
+    return true;
+}
+
+void NewGameCommand(GameContext& ctx) {
+    if (ctx.State.TurnsRunning) {
+        ctx.State.NewGamePending = true;
+        return;
+    }
+    NewGame(ctx);
+}
+
+void RunDeferredCommands(GameContext& ctx) {
+    TableState& state = ctx.State;
+    if (!state.NewGamePending || state.TurnsRunning) {
+        return;
+    }
+    state.NewGamePending = false;
+    const bool interrupted = state.TurnsInterrupted;
+    state.TurnsInterrupted = false;
+    if (!NewGame(ctx) && interrupted) {
+        RunTurns(ctx);
+    }
 }
 
 }  // namespace bsz

@@ -13,7 +13,15 @@ void AssignPersona(TableState& state, int seat, int persona);
 // Seats the opponents and asks the human's name; leaves GameInProgress False on Cancel.
 void SeatPlayers(GameContext& ctx);
 
-// The "New Game..." command.
-void NewGame(GameContext& ctx);
+// Starts a new game; false when the player declined or cancelled and nothing changed.
+bool NewGame(GameContext& ctx);
+
+// The "New Game..." menu command. Chosen while the computers play, it stops their turn
+// loop at its next yield and waits for RunDeferredCommands.
+void NewGameCommand(GameContext& ctx);
+
+// Runs a New Game chosen while the turn loop ran, once the loop has returned; a hand it
+// interrupted goes on when the new game is declined.
+void RunDeferredCommands(GameContext& ctx);
 
 }  // namespace bsz

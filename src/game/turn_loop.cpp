@@ -74,6 +74,24 @@ bool TakeTurn(GameContext& ctx) {
 
 }  // namespace
 
+bool HandIsBlocked(const TableState& state) {
+    if (state.DrawOrder[1] != 0) {
+        return false;
+    }
+    // A played card, or the first card of the hand, would be shuffled back in.
+    for (int n = 1; n <= kCardCount; ++n) {
+        if (state.Cards[n].Owner == kPlayed || state.Cards[n].Owner == kInDrawPile) {
+            return false;
+        }
+    }
+    for (int s = 0; s <= state.NumOppos; ++s) {
+        if (!state.Players[s].Out && !MustDraw(state, s)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void RunTurns(GameContext& ctx) {
     TableState& state = ctx.State;
     const TurnsRunningGuard running(state);
@@ -90,6 +108,12 @@ void RunTurns(GameContext& ctx) {
                 state.HumanHasDrawn = true;
             }
             state.RefusalStreak = 0;
+            // Nobody can move and nothing can be drawn: the hand ends where it stands
+            // instead of passing round for ever, and everybody scores what he holds.
+            if (HandIsBlocked(state)) {
+                state.HandOver = true;
+                continue;
+            }
         }
         CheckBastardCards(ctx);
         if (!state.HandOver && !TakeTurn(ctx)) {
@@ -99,6 +123,14 @@ void RunTurns(GameContext& ctx) {
         ctx.Ui.YieldToEvents();
         while (ctx.Controls.Scores.Visible || ctx.Ui.HelpOpen()) {
             ctx.Ui.WaitForEvent();
+        }
+        if (state.NewGamePending) {
+            state.TurnsInterrupted = true;
+            ctx.Ui.SetWindowPointer(Pointer::Default);
+            return;
+        }
+        if (++state.TurnsThisHand >= kMaxTurnsPerHand) {
+            state.HandOver = true;
         }
     }
     ctx.Ui.SetWindowPointer(Pointer::Default);

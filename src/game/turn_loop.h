@@ -8,6 +8,15 @@
 
 namespace bsz {
 
+// A hand that has run this many passes of the turn loop can no longer end by itself: with
+// most cards in the hands of seats that are out, the few left can circle between two
+// players for ever. Real hands end well within a tenth of it.
+inline constexpr int32_t kMaxTurnsPerHand = 2000;
+
+// Whether the hand is stuck: nothing left to draw, nothing to reshuffle, and no seat still
+// in the hand holding a card it may play.
+bool HandIsBlocked(const TableState& state);
+
 void RunTurns(GameContext& ctx);
 
 }  // namespace bsz

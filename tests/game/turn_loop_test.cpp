@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/draw_pile.h"
+#include "game/new_game.h"
 #include "scoring/game_end.h"
 #include "support/table_fixture.h"
 
@@ -107,6 +108,73 @@ TEST_F(TurnLoopTest, AnOpenScoreSheetHoldsPlay) {
     RunTurns(ctx);
     EXPECT_EQ(countsWhileOpen, 3) << "only seat 1 had played while the sheet was up";
     EXPECT_FALSE(controls.Scores.Visible);
+    EXPECT_EQ(state.CurrentPlayer, 0);
+    EXPECT_EQ(Count(2), 1);
+}
+
+}  // namespace
+}  // namespace bsz
+
+namespace bsz {
+namespace {
+
+TEST_F(TurnLoopTest, AHandWhereNobodyCanMoveAndNothingIsLeftEndsAtOnce) {
+    // Every card in a hand, none of them playable on the red 5 in force: the first seat to
+    // draw finds nothing, and the hand is over instead of passing round for ever.
+    Seat(2, true);
+    state.Grudge.Fill(1);
+    int next = 0;
+    for (int n = 1; n <= kFirstDeckSize; ++n) {
+        const CardRecord& c = state.Cards[n];
+        if (n == kRed5) {
+            continue;
+        }
+        const bool playable = c.Color == 'R' || c.Face == '5' || c.Color == 'W';
+        Give(playable ? 0 : 1 + next++ % 2, {n});
+    }
+    state.DrawOrder.Fill(0);
+    state.Cards[kRed5].Owner = kOutOfPlay;  // the card in force is gone from the game
+    state.TopColor = 'R';
+    state.TopFace = '5';
+    state.TopPower = kNone;
+    // Seat 0 holds every playable card but is out of the hand.
+    state.Players[0].Out = true;
+    state.PlayersIn = 2;
+    state.CurrentPlayer = 1;
+    RunTurns(ctx);
+    EXPECT_TRUE(state.HandOver);
+    EXPECT_EQ(ui.Boxes.size(), 1u + 2u) << "one empty-deck box, then the two SCORING boxes";
+    EXPECT_TRUE(controls.Scores.Visible) << "the blocked hand is scored";
+}
+
+TEST_F(TurnLoopTest, AHandThatCannotEndIsEndedAfterItsTurns) {
+    Give(0, {kRed9});
+    Give(1, {kBlue3, kBlue7});
+    Give(2, {kBlue3 + 1, kBlue7 + 1});
+    state.CurrentPlayer = 1;
+    state.TurnsThisHand = kMaxTurnsPerHand - 1;
+    RunTurns(ctx);
+    EXPECT_TRUE(state.HandOver);
+    EXPECT_TRUE(controls.Scores.Visible);
+}
+
+TEST_F(TurnLoopTest, NewGameWhileTheComputersPlayWaitsForTheLoop) {
+    Give(0, {kRed9});
+    Give(1, {kRed2, kBlue7});
+    Give(2, {kRed2 + 1, kRed2 + 2});
+    state.GameInProgress = true;
+    state.CurrentPlayer = 1;
+    ui.Events.push_back([&] { NewGameCommand(ctx); });
+    RunTurns(ctx);
+    EXPECT_TRUE(state.TurnsInterrupted);
+    EXPECT_EQ(state.CurrentPlayer, 2) << "the loop stopped after seat 1's turn";
+    EXPECT_TRUE(ui.Boxes.empty()) << "nothing is asked inside the loop";
+
+    // Declined: the hand goes on where it stopped.
+    ui.BoxAnswers = {BoxAnswer::No};
+    RunDeferredCommands(ctx);
+    EXPECT_EQ(ui.Boxes.back().Text, "Abandon this game and start a new one?");
+    EXPECT_FALSE(state.NewGamePending);
     EXPECT_EQ(state.CurrentPlayer, 0);
     EXPECT_EQ(Count(2), 1);
 }

@@ -20,11 +20,40 @@ void DoubleClickHandPosition(GameContext& ctx, int handPos) {
     CardDoubleClicked(ctx, handPos - 1 - (human.ScrollRow - 1) * 3);
 }
 
-// The human plays the first card the rules accept, or draws, or passes.
+// A move the rules refuse, to check that refusing it changes nothing: a card that does
+// not match, an opponent's card, an empty place, or the play pile.
+void IllegalClick(GameContext& ctx, Random& choices) {
+    const TableState& state = ctx.State;
+    switch (choices.Below(3)) {
+        case 0:
+            for (int pos = 1; pos <= state.Players[0].CardCount; ++pos) {
+                for (int n = 1; n <= kCardCount; ++n) {
+                    if (Holds(state, 0, n) && state.Cards[n].HandPos == pos &&
+                        JudgeHumanPlay(state, n) == HumanPlay::Refused) {
+                        DoubleClickHandPosition(ctx, pos);
+                        return;
+                    }
+                }
+            }
+            break;
+        case 1:
+            CardDoubleClicked(ctx, 10 + choices.Below(6));
+            break;
+        default:
+            PlayPileDoubleClicked(ctx);
+            break;
+    }
+}
+
+// The human plays the first card the rules accept, or draws, or passes; now and then he
+// sorts his hand or tries a move the rules refuse first.
 void HumanMove(GameContext& ctx, Random& choices) {
     const TableState& state = ctx.State;
     if (choices.Below(10) == 0) {
         SortCards(ctx);
+    }
+    if (choices.Below(20) == 0) {
+        IllegalClick(ctx, choices);
     }
     for (int pos = 1; pos <= state.Players[0].CardCount; ++pos) {
         for (int n = 1; n <= kCardCount; ++n) {
@@ -61,7 +90,7 @@ void AutoPlatform::WaitForEvent() {
 GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
                          const std::function<void()>& afterEachAction) {
     GameReport report;
-    Random choices(ctx.Rnd.Next() * 1e9);
+    Random choices(static_cast<uint64_t>(ctx.Rnd.Next() * 1e9));
     try {
         ui.YieldsSinceReset = 0;
         NewGame(ctx);
@@ -70,6 +99,7 @@ GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
             ui.YieldsSinceReset = 0;
             if (ctx.Controls.Scores.Visible) {
                 ++report.Hands;
+                report.Turns += ctx.State.TurnsThisHand;
                 CloseScoreSheet(ctx, choices.Below(2) == 0);
             } else {
                 ++report.HumanActions;

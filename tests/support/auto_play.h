@@ -67,6 +67,7 @@ struct GameReport {
     // The turn loop ran on and on without handing the table back.
     bool Endless = false;
     int Hands = 0;
+    long Turns = 0;  // passes of the turn loop
     int HumanActions = 0;
 };
 
