@@ -3,6 +3,9 @@ add_library(bsz_warnings INTERFACE)
 target_compile_options(bsz_warnings INTERFACE
   -Wall -Wextra -Wshadow -Wsuggest-override -Wimplicit-fallthrough
   -Wmissing-declarations
+  # GCC 12 reports std::string's own copies as overlapping when it inlines them at -O2
+  # (a known false alarm of that compiler), which would fail every optimised build.
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>
   $<$<BOOL:${BSZ_WERROR}>:-Werror>)
 
 if(BSZ_SANITIZE)

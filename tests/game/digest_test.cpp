@@ -1,0 +1,62 @@
+// One whole game from a fixed seed, summed up in a few numbers: the final scores, the
+// number of hands and the winner. It changes only when the game's behaviour changes; when
+// that is meant, look at why, then write the new numbers here.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cards/catalog.h"
+#include "cards/player_name.h"
+#include "players/squawk.h"
+#include "scoring/game_end.h"
+#include "support/auto_play.h"
+
+namespace bsz {
+namespace {
+
+struct Digest {
+    int Hands = 0;
+    std::vector<float> Scores;
+    std::string Winners;
+};
+
+Digest PlayDigestGame(int numOppos, bool sissy, uint64_t seed) {
+    TableState state;
+    ControlsModel controls;
+    test::AutoPlatform ui(seed);
+    Random rnd(seed);
+    GameContext ctx{state, controls, ui, rnd};
+    BuildCatalog(state);
+    PlaceBalloons(state);
+    state.NumOppos = static_cast<int16_t>(numOppos);
+    state.SissyGame = sissy;
+    state.WinningScore = sissy ? 500 : 1000;
+    state.GameSpeed = 1;
+    state.FirstGame = true;
+    const test::GameReport report = test::PlayWholeGame(ctx, ui, 100000, [] {});
+    Digest digest;
+    digest.Hands = report.Hands;
+    for (int s = 0; s <= numOppos; ++s) {
+        digest.Scores.push_back(state.Players[s].Score);
+    }
+    digest.Winners = TestGameEnd(state).Winners;
+    return digest;
+}
+
+TEST(DigestTest, AFullGameWithThreeOpponentsPlaysTheSameEveryTime) {
+    const Digest d = PlayDigestGame(3, false, 20261222);
+    EXPECT_EQ(d.Hands, 9);
+    EXPECT_EQ(d.Scores, (std::vector<float>{1010, 100, 495, 362}));
+    EXPECT_EQ(d.Winners, "The Warden");
+}
+
+TEST(DigestTest, ASissyGameWithSevenOpponentsPlaysTheSameEveryTime) {
+    const Digest d = PlayDigestGame(7, true, 42);
+    EXPECT_EQ(d.Hands, 9);
+    EXPECT_EQ(d.Scores, (std::vector<float>{430, 158, 212, 131, 533, 294, 259, 340}));
+    EXPECT_EQ(d.Winners, "Mr. Quimby");
+}
+
+}  // namespace
+}  // namespace bsz
