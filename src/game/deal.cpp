@@ -184,13 +184,7 @@ void StartHand(GameContext& ctx) {
     state.TopDraw = c.DrawValue;
     state.TopPower = c.Power;
     if (state.TopColor == 'W') {
-        if (state.CurrentPlayer != 0) {
-            ChooseColor(ctx, state.CurrentPlayer);
-        } else {
-            ctx.Ui.SetWindowPointer(Pointer::Default);
-            state.TopColor = ctx.Ui.NewColor(state.TopColor);
-            ctx.Ui.SetWindowPointer(Pointer::NoDrop);
-        }
+        NameColor(ctx, state.CurrentPlayer);
     }
     ShowColorInForce(ctx);
     ctx.Ui.Redraw();

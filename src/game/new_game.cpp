@@ -114,7 +114,10 @@ bool NewGame(GameContext& ctx) {
             return false;
         }
         if (AskYesNo(ctx, "Change number of players?")) {
-            state.NumOppos = static_cast<int16_t>(ctx.Ui.PickNumber(state.NumOppos));
+            const int picked = ctx.Ui.PickNumber(state.NumOppos);
+            if (picked >= 2 && picked <= kMaxSeat) {
+                state.NumOppos = static_cast<int16_t>(picked);
+            }
         }
     }
     SetMenusForGame(ctx.Controls, true);

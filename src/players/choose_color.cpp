@@ -62,4 +62,18 @@ void ChooseColor(GameContext& ctx, int seat) {
     ctx.State.TopColor = kColours[chosen].Letter;
 }
 
+void NameColor(GameContext& ctx, int seat) {
+    if (seat != 0) {
+        ChooseColor(ctx, seat);
+        return;
+    }
+    ctx.Ui.SetWindowPointer(Pointer::Default);
+    const char picked = ctx.Ui.NewColor(ctx.State.TopColor);
+    ctx.Ui.SetWindowPointer(Pointer::NoDrop);
+    // The dialog offers the four colours only; anything else would leave a wild colour
+    // in force that no card could follow.
+    const bool valid = picked == 'R' || picked == 'G' || picked == 'B' || picked == 'Y';
+    ctx.State.TopColor = valid ? picked : 'R';
+}
+
 }  // namespace bsz

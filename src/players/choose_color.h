@@ -10,4 +10,8 @@ namespace bsz {
 // Sets TopColor to "R", "G", "B" or "Y" and lets the seat announce it.
 void ChooseColor(GameContext& ctx, int seat);
 
+// The colour of a wild card is named by the seat that played or dealt it: a computer
+// seat chooses, the human picks in the colour dialog (with the arrow pointer meanwhile).
+void NameColor(GameContext& ctx, int seat);
+
 }  // namespace bsz

@@ -253,13 +253,7 @@ void PlayCard(GameContext& ctx, int card, int seat) {
     }
 
     if (state.TopColor == 'W') {
-        if (state.CurrentPlayer != 0) {
-            ChooseColor(ctx, state.CurrentPlayer);
-        } else {
-            ctx.Ui.SetWindowPointer(Pointer::Default);
-            state.TopColor = ctx.Ui.NewColor(state.TopColor);
-            ctx.Ui.SetWindowPointer(Pointer::NoDrop);
-        }
+        NameColor(ctx, state.CurrentPlayer);
     }
     ShowColorInForce(ctx);
 

@@ -154,6 +154,22 @@ TEST_F(DealTest, AFirstDelayedBlastFallsOnTheSeatAfterTheDealer) {
     EXPECT_EQ(state.CurrentPlayer, 3);
 }
 
+TEST_F(DealTest, AFirstMysteryDrawLeavesNothingToDraw) {
+    DealFive(card::kMysteryDraw);
+    EXPECT_EQ(state.TopDraw, '0');
+    EXPECT_EQ(state.TopPower, 'H');
+    EXPECT_EQ(state.CurrentPlayer, 1);
+    EXPECT_EQ(Count(1), 5);
+}
+
+TEST_F(DealTest, TheHumansDealCountIsKeptWithinItsRange) {
+    ui.DealAnswers = {30};
+    StackDeck(kPlainCards);
+    state.CurrentPlayer = 0;
+    StartHand(ctx);
+    EXPECT_EQ(state.DialogPick, 15);
+}
+
 TEST_F(DealTest, AFirstSkipPassesTheTurnOn) {
     DealFive(22);
     EXPECT_EQ(state.CurrentPlayer, 2);

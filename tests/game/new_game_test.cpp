@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cards/player_name.h"
+#include "players/choose_color.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
@@ -129,6 +130,26 @@ TEST_F(NewGameTest, ANewGameCanChangeTheNumberOfPlayers) {
     EXPECT_EQ(state.HandNumber, 1);
     EXPECT_EQ(controls.PlayerName[0].Caption, "Bob");
     ExpectSound();
+}
+
+}  // namespace
+}  // namespace bsz
+
+namespace bsz {
+namespace {
+
+TEST_F(NewGameTest, DialogAnswersOutOfTheirRangeAreNotTrusted) {
+    StartGame("Bob");
+    ui.BoxAnswers = {BoxAnswer::Yes, BoxAnswer::Yes};
+    ui.PickNumberAnswers = {9};
+    StartGame("Bob");
+    EXPECT_EQ(state.NumOppos, 3) << "no table seats nine opponents";
+
+    state.CurrentPlayer = 0;
+    state.TopColor = 'W';
+    ui.ColorAnswers = {'W'};
+    NameColor(ctx, 0);
+    EXPECT_EQ(state.TopColor, 'R') << "a wild colour would leave nothing to follow";
 }
 
 }  // namespace
