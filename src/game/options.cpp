@@ -1,0 +1,134 @@
+#include "game/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "cards/catalog.h"
+#include "players/squawk.h"
+
+namespace bsz {
+namespace {
+
+constexpr const char* kSettings = "Settings";
+constexpr const char* kWindow = "Window";
+
+std::string FlagText(bool value) { return value ? "True" : "False"; }
+
+std::string PositionText(double twips) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", twips);
+    return text;
+}
+
+bool ReadFlag(GameContext& ctx, const char* key, bool fallback) {
+    return ParseSettingFlag(ctx.Ui.ReadSetting(kSettings, key, FlagText(fallback)))
+        .value_or(fallback);
+}
+
+int ReadNumber(GameContext& ctx, const char* key, int low, int high, int fallback) {
+    return ParseSettingNumber(ctx.Ui.ReadSetting(kSettings, key, std::to_string(fallback)), low,
+                              high)
+        .value_or(fallback);
+}
+
+// A stored coordinate beyond the screen puts the window at that edge. One far off to the
+// other side would leave it where nobody can reach it, so it is taken as 0 too.
+int PlaceCoordinate(GameContext& ctx, const char* key, int screenExtent) {
+    const double stored =
+        ParseSettingPosition(ctx.Ui.ReadSetting(kWindow, key, "0")).value_or(0.0);
+    if (stored > screenExtent || stored < -screenExtent) {
+        return 0;
+    }
+    return static_cast<int>(stored);
+}
+
+void SetGameModeCaption(GameContext& ctx) {
+    ctx.Controls.GameMode.Caption = ctx.State.SissyGame ? "Play Brimstone Game" : "Play Sissy Game";
+}
+
+}  // namespace
+
+std::optional<int> ParseSettingNumber(const std::string& text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || last != end || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<bool> ParseSettingFlag(const std::string& text) {
+    if (text == "True") {
+        return true;
+    }
+    if (text == "False") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> ParseSettingPosition(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || last != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void StartUp(GameContext& ctx) {
+    TableState& state = ctx.State;
+    const ScreenSize screen = ctx.Ui.Screen();
+    const int top = PlaceCoordinate(ctx, "Top", screen.Height);
+    const int left = PlaceCoordinate(ctx, "Left", screen.Width);
+    ctx.Ui.MoveMainWindow({left, top});
+    ctx.Rnd.Seed(ClockSeed());
+    ctx.Ui.SetScreenPointer(Pointer::Busy);
+
+    const std::vector<std::string> fonts = ctx.Ui.FontNames();
+    state.HasLeftyFont = std::find(fonts.begin(), fonts.end(), "LeftyCasual") != fonts.end();
+    if (!state.HasLeftyFont) {
+        ctx.Controls.Scores.FontFamily = "Arial";
+    }
+
+    BuildCatalog(state);
+    PlaceBalloons(state);
+    state.NumOppos = static_cast<int16_t>(ReadNumber(ctx, "NumOppos", 2, kMaxSeat, 3));
+    ChooseSpeed(ctx, ReadNumber(ctx, "GameSpeed", 0, 2, 1));
+    ctx.Controls.Talk.Checked = ReadFlag(ctx, "Talk", true);
+    ctx.Controls.ShowCards.Checked = ReadFlag(ctx, "ShowCards", true);
+    state.SissyGame = ReadFlag(ctx, "SissyGame", false);
+    state.FirstGame = true;
+    SetGameModeCaption(ctx);
+    state.WinningScore = static_cast<int16_t>(state.SissyGame ? 500 : 1000);
+    ctx.Ui.SetScreenPointer(Pointer::Default);
+}
+
+void ChooseSpeed(GameContext& ctx, int speed) {
+    ctx.State.GameSpeed = static_cast<int16_t>(std::clamp(speed, 0, 2));
+}
+
+void ToggleGameMode(GameContext& ctx) {
+    TableState& state = ctx.State;
+    state.SissyGame = !state.SissyGame;
+    state.WinningScore = static_cast<int16_t>(state.SissyGame ? 500 : 1000);
+    SetGameModeCaption(ctx);
+}
+
+void SaveSettings(GameContext& ctx) {
+    const TableState& state = ctx.State;
+    ctx.Ui.WriteSetting(kSettings, "NumOppos", std::to_string(state.NumOppos));
+    ctx.Ui.WriteSetting(kSettings, "GameSpeed", std::to_string(state.GameSpeed));
+    ctx.Ui.WriteSetting(kSettings, "Talk", FlagText(ctx.Controls.Talk.Checked));
+    ctx.Ui.WriteSetting(kSettings, "ShowCards", FlagText(ctx.Controls.ShowCards.Checked));
+    ctx.Ui.WriteSetting(kSettings, "SissyGame", FlagText(state.SissyGame));
+    const WindowPosition at = ctx.Ui.MainWindowPosition();
+    ctx.Ui.WriteSetting(kWindow, "Top", PositionText(at.Top));
+    ctx.Ui.WriteSetting(kWindow, "Left", PositionText(at.Left));
+}
+
+}  // namespace bsz
