@@ -13,9 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "cards/catalog.h"
 #include "cards/invariants.h"
-#include "players/squawk.h"
 #include "support/auto_play.h"
 
 namespace {
@@ -43,8 +41,8 @@ bool ParseOptions(int argc, char* argv[], Options& options) {
             return false;
         }
     }
-    return options.Games > 0 && (options.Opponents == 0 || (options.Opponents >= 2 &&
-                                                            options.Opponents <= 7));
+    return options.Games > 0 &&
+           (options.Opponents == 0 || (options.Opponents >= 2 && options.Opponents <= 7));
 }
 
 struct Totals {
@@ -63,14 +61,9 @@ void PlayOne(const Options& options, long index, Totals& totals) {
     test::AutoPlatform ui(seed);
     Random rnd(seed);
     GameContext ctx{state, controls, ui, rnd};
-    BuildCatalog(state);
-    PlaceBalloons(state);
-    state.NumOppos = static_cast<int16_t>(options.Opponents != 0 ? options.Opponents
-                                                                 : 2 + index % 6);
-    state.SissyGame = options.SissyOnly || (index / 6) % 2 == 1;
-    state.WinningScore = state.SissyGame ? 500 : 1000;
-    state.GameSpeed = 2;
-    state.FirstGame = true;
+    test::PrepareTable(state,
+                       options.Opponents != 0 ? options.Opponents : 2 + static_cast<int>(index % 6),
+                       options.SissyOnly || (index / 6) % 2 == 1, 2);
     controls.Talk.Checked = seed % 2 == 0;
     controls.ShowCards.Checked = seed % 3 != 0;
 
@@ -109,9 +102,10 @@ int main(int argc, char* argv[]) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("games=%ld hands=%ld turns=%ld violations=%ld hangs=%ld seconds=%.2f "
-                "hands_per_sec=%.0f\n",
-                totals.Games, totals.Hands, totals.Turns, totals.Violations, totals.Hangs,
-                seconds, seconds > 0 ? totals.Hands / seconds : 0.0);
+    std::printf(
+        "games=%ld hands=%ld turns=%ld violations=%ld hangs=%ld seconds=%.2f "
+        "hands_per_sec=%.0f\n",
+        totals.Games, totals.Hands, totals.Turns, totals.Violations, totals.Hangs, seconds,
+        seconds > 0 ? totals.Hands / seconds : 0.0);
     return totals.Violations == 0 && totals.Hangs == 0 ? 0 : 1;
 }

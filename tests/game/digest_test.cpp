@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/catalog.h"
 #include "cards/player_name.h"
-#include "players/squawk.h"
 #include "scoring/game_end.h"
 #include "support/auto_play.h"
 
@@ -27,13 +25,7 @@ Digest PlayDigestGame(int numOppos, bool sissy, uint64_t seed) {
     test::AutoPlatform ui(seed);
     Random rnd(seed);
     GameContext ctx{state, controls, ui, rnd};
-    BuildCatalog(state);
-    PlaceBalloons(state);
-    state.NumOppos = static_cast<int16_t>(numOppos);
-    state.SissyGame = sissy;
-    state.WinningScore = sissy ? 500 : 1000;
-    state.GameSpeed = 1;
-    state.FirstGame = true;
+    test::PrepareTable(state, numOppos, sissy, 1);
     const test::GameReport report = test::PlayWholeGame(ctx, ui, 100000, [] {});
     Digest digest;
     digest.Hands = report.Hands;

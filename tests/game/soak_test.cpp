@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "cards/catalog.h"
 #include "cards/invariants.h"
-#include "players/squawk.h"
 #include "support/auto_play.h"
 
 namespace bsz {
@@ -27,13 +25,7 @@ TEST_P(SoakTest, EveryGameEndsWithTheTableSound) {
     test::AutoPlatform ui(c.Seed);
     Random rnd(c.Seed);
     GameContext ctx{state, controls, ui, rnd};
-    BuildCatalog(state);
-    PlaceBalloons(state);
-    state.NumOppos = static_cast<int16_t>(c.NumOppos);
-    state.SissyGame = c.Sissy;
-    state.WinningScore = c.Sissy ? 500 : 1000;
-    state.GameSpeed = static_cast<int16_t>(c.Seed % 3);
-    state.FirstGame = true;
+    test::PrepareTable(state, c.NumOppos, c.Sissy, static_cast<int>(c.Seed % 3));
     controls.Talk.Checked = c.Seed % 2 == 0;
 
     for (int game = 0; game < 2; ++game) {

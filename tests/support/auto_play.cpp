@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "cards/catalog.h"
 #include "game/new_game.h"
+#include "players/squawk.h"
 #include "rules/human_turn.h"
 #include "rules/legality.h"
 #include "scoring/game_end.h"
@@ -68,6 +70,16 @@ void HumanMove(GameContext& ctx, Random& choices) {
 }
 
 }  // namespace
+
+void PrepareTable(TableState& state, int numOppos, bool sissy, int gameSpeed) {
+    BuildCatalog(state);
+    PlaceBalloons(state);
+    state.NumOppos = static_cast<int16_t>(numOppos);
+    state.SissyGame = sissy;
+    state.WinningScore = static_cast<int16_t>(sissy ? 500 : 1000);
+    state.GameSpeed = static_cast<int16_t>(gameSpeed);
+    state.FirstGame = true;
+}
 
 BoxAnswer AutoPlatform::ShowMessage(const MessageBoxRequest& box) {
     BoxTitles.push_back(box.Title);

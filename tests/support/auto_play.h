@@ -62,6 +62,10 @@ private:
     Random answers_;
 };
 
+// The table as the window's start-up leaves it, for a game of numOppos opponents in the
+// full or the Sissy game.
+void PrepareTable(TableState& state, int numOppos, bool sissy, int gameSpeed);
+
 struct GameReport {
     bool Ended = false;
     // The turn loop ran on and on without handing the table back.

@@ -1,0 +1,25 @@
+#include "game/how_to_play.h"
+
+namespace bsz {
+
+std::string HowToPlayText() {
+    return "Brimstone ZAP can only show six of your cards at one time. To see the rest of your "
+           "hand, use the scroll bar to the right of your cards. To sort your hand by color and "
+           "number, press Control-R or select Sort from the Game menu.\r\r"
+           "To play a card from your hand, double-click on it. Brimstone ZAP will not allow you "
+           "to make an illegal play. "
+           "If you want to draw rather than play a card, double-click on the draw pile. If after "
+           "drawing you still do not wish to play, double-click on the draw pile again.\r\r"
+           "Any time the pointer is in the shape of an arrow, you may play a card from your hand "
+           "or use a menu command. When it is in the \"prohibited\" shape, you must wait your "
+           "turn.\r\r"
+           "You do not have to tell the computer to draw cards for you. Drawing is handled "
+           "automatically.";
+}
+
+void ShowHowToPlay(GameContext& ctx) {
+    ctx.Ui.ShowMessage(
+        {"How to Play Brimstone ZAP", HowToPlayText(), BoxButtons::Ok, BoxIcon::Information, 0});
+}
+
+}  // namespace bsz
