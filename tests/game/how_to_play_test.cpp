@@ -1,0 +1,40 @@
+#include "game/how_to_play.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/table_fixture.h"
+
+namespace bsz {
+namespace {
+
+class HowToPlayTest : public test::TableFixture {};
+
+TEST_F(HowToPlayTest, FiveParagraphsWithTheirBreaks) {
+    ShowHowToPlay(ctx);
+    ASSERT_EQ(ui.Boxes.size(), 1u);
+    const MessageBoxRequest& box = ui.Boxes[0];
+    EXPECT_EQ(box.Title, "How to Play Brimstone ZAP");
+    EXPECT_EQ(box.Icon, BoxIcon::Information);
+    EXPECT_EQ(box.Buttons, BoxButtons::Ok);
+
+    std::vector<std::string> lines;
+    std::stringstream text(box.Text);
+    for (std::string line; std::getline(text, line, '\r');) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 7u) << "blank lines after the first, third and fourth piece";
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[5], "");
+    // The second piece runs on into the third after its closing blank.
+    EXPECT_NE(lines[2].find("illegal play. If you want to draw"), std::string::npos);
+    EXPECT_NE(lines[4].find("\"prohibited\" shape"), std::string::npos);
+    EXPECT_EQ(lines[6].rfind("You do not have to tell the computer", 0), 0u);
+}
+
+}  // namespace
+}  // namespace bsz
