@@ -1,6 +1,5 @@
 #include "shell/squawk_box.h"
 
-#include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,6 +56,7 @@ public:
         setModal(true);
         // A square opaque window: translucency would leave black corners without a
         // compositor.
+        // The colours of a document window, where the system puts text on a plain ground.
         QPalette colours = palette();
         colours.setColor(QPalette::Window, colours.color(QPalette::Base));
         colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
@@ -105,15 +105,9 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
-    // Only the timer ends the balloon: no key and no close request of the window system.
+    // Keys must not end the balloon early; the timer does. A close request of the window
+    // system is let through, so that quitting the program is never held up.
     void keyPressEvent(QKeyEvent* event) override { event->accept(); }
-    void closeEvent(QCloseEvent* event) override {
-        if (event->spontaneous()) {
-            event->ignore();
-        } else {
-            QDialog::closeEvent(event);
-        }
-    }
 
 private:
     int milliseconds_;
@@ -124,7 +118,7 @@ private:
 
 void ShowSquawkBox(QWidget* mainWindow, const BalloonRequest& balloon) {
     SquawkBox box(mainWindow, balloon);
-    const QPoint corner = mainWindow ? mainWindow->frameGeometry().topLeft() : QPoint();
+    const QPoint corner = mainWindow ? mainWindow->window()->frameGeometry().topLeft() : QPoint();
     box.move(corner + QPoint(TwipsToPixels(balloon.Left), TwipsToPixels(balloon.Top)));
     box.exec();
 }
