@@ -1,0 +1,126 @@
+#include "shell/squawk_box.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "resources/picture_library.h"
+#include "table/layout.h"
+#include "table/table_fonts.h"
+
+namespace bsz {
+namespace {
+
+using layout::kTwipsPerPixel;
+
+constexpr int kWidth = 3495 / kTwipsPerPixel;
+constexpr int kHeight = 600 / kTwipsPerPixel;
+constexpr QRect kFaceRect(120 / kTwipsPerPixel, 120 / kTwipsPerPixel, 495 / kTwipsPerPixel,
+                          495 / kTwipsPerPixel);
+constexpr QRect kOutburstRect(720 / kTwipsPerPixel, 120 / kTwipsPerPixel, 2655 / kTwipsPerPixel,
+                              495 / kTwipsPerPixel);
+// The single fixed border, drawn on the window's outermost pixels.
+constexpr int kBorder = 1;
+
+int TwipsToPixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+// The persona's face, painted as vector art at whatever scale the screen has.
+class FaceView : public QWidget {
+public:
+    FaceView(int persona, QWidget* parent) : QWidget(parent), persona_(persona) {
+        setObjectName(QStringLiteral("Face"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        PaintPicture(painter, QRectF(rect()), persona_);
+    }
+
+private:
+    int persona_;
+};
+
+class SquawkBox : public QDialog {
+public:
+    SquawkBox(QWidget* parent, const BalloonRequest& balloon)
+        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+          milliseconds_(std::max(0, balloon.Milliseconds)) {
+        setObjectName(QStringLiteral("SquawkBox"));
+        setModal(true);
+        // A square opaque window: translucency would leave black corners without a
+        // compositor.
+        // The colours of a document window, where the system puts text on a plain ground.
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
+        setPalette(colours);
+        setAutoFillBackground(true);
+        setFont(GameFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        // The player waits for the balloon to go; the pointer says so.
+        setCursor(Qt::ForbiddenCursor);
+
+        auto* face = new FaceView(balloon.Persona, this);
+        face->setGeometry(kFaceRect);
+
+        auto* outburst = new QLabel(this);
+        outburst->setObjectName(QStringLiteral("Outburst"));
+        // A line can hold a player's name, which must show as typed.
+        outburst->setTextFormat(Qt::PlainText);
+        outburst->setWordWrap(true);
+        outburst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        outburst->setText(QString::fromStdString(balloon.Line));
+        // A long line grows the balloon downwards rather than losing its last words. The
+        // face reaches past the nominal height, so the balloon always grows to hold it whole
+        // inside the border.
+        QRect outburstRect = kOutburstRect;
+        outburstRect.setHeight(
+            std::max(kOutburstRect.height(), outburst->heightForWidth(kOutburstRect.width())));
+        outburst->setGeometry(outburstRect);
+        const int contentBottom = std::max(kFaceRect.bottom(), outburstRect.bottom()) + 1;
+        setFixedSize(kWidth, std::max(kHeight, contentBottom + kBorder));
+
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, &QDialog::accept);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        if (!timer_.isActive()) {
+            timer_.start(milliseconds_);
+        }
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+    // Keys must not end the balloon early; the timer does. A close request of the window
+    // system is let through, so that quitting the program is never held up.
+    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+
+private:
+    int milliseconds_;
+    QTimer timer_;
+};
+
+}  // namespace
+
+void ShowSquawkBox(QWidget* mainWindow, const BalloonRequest& balloon) {
+    SquawkBox box(mainWindow, balloon);
+    const QPoint corner = mainWindow ? mainWindow->window()->frameGeometry().topLeft() : QPoint();
+    box.move(corner + QPoint(TwipsToPixels(balloon.Left), TwipsToPixels(balloon.Top)));
+    box.exec();
+}
+
+}  // namespace bsz

@@ -1,0 +1,16 @@
+// The speech balloon: a small frameless window beside the speaker's place with the
+// persona's face and the line. It is modal, takes no input and closes itself by its own
+// timer, so the game reads each line at the pace the line's length sets.
+#pragma once
+
+#include "game/platform.h"
+
+class QWidget;
+
+namespace bsz {
+
+// Shows a fresh balloon over the main window and returns once it has closed itself,
+// after balloon.Milliseconds.
+void ShowSquawkBox(QWidget* mainWindow, const BalloonRequest& balloon);
+
+}  // namespace bsz

@@ -1,0 +1,147 @@
+#include "shell/squawk_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <cstdlib>
+
+#include "resources/picture_library.h"
+#include "shell/modal_answerer.h"
+
+namespace bsz {
+namespace {
+
+// What a test saw of the balloon while it stood.
+struct Sighting {
+    bool visible = false;
+    bool stillUpAfterInput = false;
+    QRect frame;
+    QString line;
+    QRect lineRect;
+    int lineHeightNeeded = 0;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    QImage face;
+};
+
+// Shows the balloon, looks at it, clicks it and presses keys at it; returns how long
+// the call took in milliseconds.
+qint64 ShowAndWatch(QWidget* mainWindow, const BalloonRequest& balloon, Sighting& seen) {
+    ModalAnswerer answerer([&](QWidget* box) {
+        seen.visible = box->isVisible();
+        seen.frame = box->frameGeometry();
+        seen.cursor = box->cursor().shape();
+        auto* outburst = box->findChild<QLabel*>(QStringLiteral("Outburst"));
+        if (outburst != nullptr) {
+            seen.line = outburst->text();
+            seen.lineRect = outburst->geometry();
+            seen.lineHeightNeeded = outburst->heightForWidth(outburst->width());
+        }
+        if (QWidget* face = box->findChild<QWidget*>(QStringLiteral("Face"))) {
+            seen.face = face->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space}) {
+            QTest::keyClick(box, key);
+        }
+        seen.stillUpAfterInput = box->isVisible();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    ShowSquawkBox(mainWindow, balloon);
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_TRUE(answerer.Acted());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the balloon has gone";
+    return elapsed;
+}
+
+// The persona whose face, painted on the balloon's background, is nearest the image.
+int NearestPersona(const QImage& face, const QColor& background) {
+    int best = 0;
+    qint64 bestDistance = -1;
+    for (int persona = kFirstPersonaPicture; persona <= kLastPersonaPicture; ++persona) {
+        QImage reference(face.size(), QImage::Format_RGB32);
+        reference.fill(background);
+        {
+            QPainter painter(&reference);
+            PaintPicture(painter, QRectF(reference.rect()), persona);
+        }
+        qint64 distance = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                const QRgb a = face.pixel(x, y);
+                const QRgb b = reference.pixel(x, y);
+                distance += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                            std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = persona;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+class SquawkBoxTest : public ::testing::Test {
+protected:
+    SquawkBoxTest() {
+        mainWindow.resize(640, 480);
+        mainWindow.move(100, 80);
+        mainWindow.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    }
+    QWidget mainWindow;
+};
+
+TEST_F(SquawkBoxTest, StandsBesideTheSeatWithFaceAndLineUntilItsTimeIsUp) {
+    Sighting seen;
+    const qint64 elapsed =
+        ShowAndWatch(&mainWindow, {2, 6140, 3000, 3, "I'm not <b>x</b>!", 150}, seen);
+
+    EXPECT_TRUE(seen.visible);
+    EXPECT_TRUE(seen.stillUpAfterInput) << "clicks and keys do not close it early";
+    EXPECT_GE(elapsed, 150 - 10) << "it stands for the time it was given";
+    EXPECT_EQ(seen.frame.topLeft(), mainWindow.frameGeometry().topLeft() + QPoint(409, 200));
+    EXPECT_EQ(seen.frame.size(), QSize(233, 42)) << "the face's full height inside the border";
+    EXPECT_EQ(seen.line, "I'm not <b>x</b>!");
+    EXPECT_EQ(seen.cursor, Qt::ForbiddenCursor);
+    ASSERT_EQ(seen.face.size(), QSize(33, 33));
+    EXPECT_EQ(NearestPersona(seen.face, mainWindow.palette().color(QPalette::Base)), 3);
+}
+
+TEST_F(SquawkBoxTest, ALongLineGrowsTheBalloonToShowEveryWord) {
+    const std::string line =
+        "Thank you, sir, may I have another ... and another, and another, and yet another "
+        "one after that, until the whole deck is mine to hold.";
+    Sighting seen;
+    ShowAndWatch(&mainWindow, {5, 140, 840, 8, line, 50}, seen);
+    EXPECT_EQ(seen.line.toStdString(), line);
+    EXPECT_EQ(seen.frame.width(), 233);
+    EXPECT_GT(seen.frame.height(), 42);
+    EXPECT_GE(seen.lineRect.height(), seen.lineHeightNeeded);
+    EXPECT_LT(seen.lineRect.bottom(), seen.frame.height() - 1) << "inside the border";
+}
+
+TEST_F(SquawkBoxTest, AnEmptyLineClosesAtOnce) {
+    // A balloon with no time of its own would otherwise stand for ever.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the balloon did not close itself";
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            box->reject();
+        }
+    });
+    guard.start(3000);
+    ShowSquawkBox(&mainWindow, {1, 6140, 5160, 1, "", 0});
+    EXPECT_TRUE(guard.isActive());
+}
+
+}  // namespace
+}  // namespace bsz
