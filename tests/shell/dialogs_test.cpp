@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,7 +102,8 @@ TEST_F(DialogTest, NewColorPreselectsTheColourInForceOnly) {
         SCOPED_TRACE(c.topColor);
         WhenModalOpens([&](QDialog& dialog) {
             for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-                const bool expected = c.preselected != nullptr && button->objectName() == c.preselected;
+                const bool expected =
+                    c.preselected != nullptr && button->objectName() == c.preselected;
                 EXPECT_EQ(button->isDefault(), expected) << button->text().toStdString();
                 EXPECT_EQ(dialog.focusWidget() == button, expected) << button->text().toStdString();
             }
@@ -161,32 +161,32 @@ TEST_F(DialogTest, GetEmListsTheOpponentsInSeatOrderWithNoneChosen) {
     }
 }
 
+void OpenPickNumber(QWidget* mainWindow) { ShowPickNumber(mainWindow, 3); }
+void OpenDealHowMany(QWidget* mainWindow) { ShowDealHowMany(mainWindow); }
+void OpenNewColor(QWidget* mainWindow) { ShowNewColor(mainWindow, 'R'); }
+void OpenGetEm(QWidget* mainWindow) { ShowGetEm(mainWindow, {"Ned", "Auntie"}); }
+
 TEST_F(DialogTest, EachDialogOpensAtItsOffsetFromTheMainWindowWithoutACloseButton) {
     struct Case {
-        const char* dialog;
-        std::function<void()> show;
-        const char* answer;
+        const char* answer;  // the button that closes it
         QPoint offset;
         QSize size;
         const char* caption;
         bool arrow;
+        void (*show)(QWidget* mainWindow);
     };
-    const std::vector<Case> cases = {
-        {"PickNumber", [&] { ShowPickNumber(&main, 3); }, "Okay", {238, 173}, {177, 161}, "",
-         false},
-        {"DealHowMany", [&] { ShowDealHowMany(&main); }, "IHaveChosen", {227, 338}, {185, 121},
-         "", false},
-        {"NewColor", [&] { ShowNewColor(&main, 'R'); }, "PickColor0", {258, 189}, {112, 79},
-         "Pick Color", true},
-        {"GetEm", [&] { ShowGetEm(&main, {"Ned", "Auntie"}); }, "DoomButton", {187, 329},
-         {265, 132}, "", true},
+    const Case cases[] = {
+        {"Okay", {238, 173}, {177, 161}, "", false, OpenPickNumber},
+        {"IHaveChosen", {227, 338}, {185, 121}, "", false, OpenDealHowMany},
+        {"PickColor0", {258, 189}, {112, 79}, "Pick Color", true, OpenNewColor},
+        {"DoomButton", {187, 329}, {265, 132}, "", true, OpenGetEm},
     };
     main.setCursor(Qt::ForbiddenCursor);
     const Qt::WindowFlags buttons = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                     Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint;
     for (const Case& c : cases) {
         for (const QPoint at : {QPoint(10, 20), QPoint(150, 90)}) {
-            SCOPED_TRACE(c.dialog);
+            SCOPED_TRACE(c.answer);
             main.move(at);
             WhenModalOpens([&](QDialog& dialog) {
                 EXPECT_EQ(dialog.frameGeometry().topLeft() - main.frameGeometry().topLeft(),
@@ -202,7 +202,7 @@ TEST_F(DialogTest, EachDialogOpensAtItsOffsetFromTheMainWindowWithoutACloseButto
                 }
                 Click(dialog, c.answer);
             });
-            c.show();
+            c.show(&main);
         }
     }
 }
