@@ -147,6 +147,7 @@ TEST_F(DialogTest, GetEmListsTheOpponentsInSeatOrderWithNoneChosen) {
                 EXPECT_EQ(list->item(k)->text().toStdString(), names[static_cast<size_t>(k)]);
             }
             EXPECT_TRUE(list->selectedItems().isEmpty());
+            EXPECT_EQ(list->currentItem(), nullptr) << "no line looks chosen";
             ExpectNoWayOutButItsButtons(dialog);
             if (c.line >= 0) {
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},

@@ -33,6 +33,9 @@ GetEmDialog::GetEmDialog(const std::vector<std::string>& opponentNames, QWidget*
     for (const std::string& name : opponentNames) {
         victims_->addItem(QString::fromStdString(name));
     }
+    // Left alone, the list would mark its first line when it takes the focus, which looks
+    // like a choice that is none.
+    victims_->setCurrentIndex(QModelIndex());
 
     auto* prompt =
         new QLabel(QStringLiteral("Select your victim from the list, then press OK."), this);
@@ -48,8 +51,7 @@ GetEmDialog::GetEmDialog(const std::vector<std::string>& opponentNames, QWidget*
 }
 
 int GetEmDialog::Answer() const {
-    // The selection, not the current line: the list marks a current line when it takes
-    // the focus, but that is no choice.
+    // The selection, not the current line: only a selected line is a choice.
     const QModelIndexList selected = victims_->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? 0 : selected.front().row() + 1;
 }
