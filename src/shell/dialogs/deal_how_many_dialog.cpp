@@ -40,6 +40,8 @@ DealHowManyDialog::DealHowManyDialog(QWidget* mainWindow) : QDialog(mainWindow) 
     scroller_->setGeometry(PixelRect({120, 720, 2535, 255}));
     scroller_->setRange(kFewest, kMost);
     scroller_->setValue(kStart);
+    // A click in the trough moves it by one card, as an arrow does.
+    scroller_->setPageStep(1);
     // Taking the focus lets the arrow keys move it; Enter still reaches OK.
     scroller_->setFocusPolicy(Qt::StrongFocus);
 
