@@ -1,0 +1,71 @@
+#include "shell/dialogs/deal_how_many_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "shell/dialogs/dialog_frame.h"
+#include "table/table_fonts.h"
+
+namespace bsz {
+
+namespace {
+
+constexpr DialogDesign kDesign{.LeftOffset = 3405,
+                               .TopOffset = 5070,
+                               .Width = 2775,
+                               .Height = 1815,
+                               .Caption = "",
+                               .WindowBackground = true,
+                               .ArrowPointer = false};
+
+constexpr int kFewest = 5;
+constexpr int kMost = 15;
+// The last choice is not remembered: every showing starts here.
+constexpr int kStart = 7;
+
+}  // namespace
+
+DealHowManyDialog::DealHowManyDialog(QWidget* mainWindow) : QDialog(mainWindow) {
+    SetUpDialog(*this, kDesign);
+
+    auto* prompt =
+        new QLabel(QStringLiteral("Choose how many cards you wish to deal, from 5 to 15."), this);
+    prompt->setObjectName(QStringLiteral("Label1"));
+    prompt->setGeometry(PixelRect({120, 120, 2535, 375}));
+    prompt->setWordWrap(true);
+
+    scroller_ = new QScrollBar(Qt::Horizontal, this);
+    scroller_->setObjectName(QStringLiteral("DealScroller"));
+    scroller_->setGeometry(PixelRect({120, 720, 2535, 255}));
+    scroller_->setRange(kFewest, kMost);
+    scroller_->setValue(kStart);
+    // A click in the trough moves it by one card, as an arrow does.
+    scroller_->setPageStep(1);
+    // Taking the focus lets the arrow keys move it; Enter still reaches OK.
+    scroller_->setFocusPolicy(Qt::StrongFocus);
+
+    auto* indicator = new QLabel(QString::number(kStart), this);
+    indicator->setObjectName(QStringLiteral("DealIndicator"));
+    indicator->setGeometry(PixelRect({240, 1140, 975, 495}));
+    indicator->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    indicator->setFont(GameFont(QStringLiteral("MS Sans Serif"), 18, true));
+    connect(scroller_, &QScrollBar::valueChanged, indicator,
+            [indicator](int value) { indicator->setNum(value); });
+
+    auto* chosen = new QPushButton(QStringLiteral("OK"), this);
+    chosen->setObjectName(QStringLiteral("IHaveChosen"));
+    chosen->setGeometry(PixelRect({1680, 1200, 735, 375}));
+    chosen->setDefault(true);
+    connect(chosen, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+int DealHowManyDialog::Answer() const { return scroller_->value(); }
+
+int ShowDealHowMany(QWidget* mainWindow) {
+    DealHowManyDialog dialog(mainWindow);
+    dialog.exec();
+    return dialog.Answer();
+}
+
+}  // namespace bsz

@@ -1,0 +1,78 @@
+#include "shell/dialogs/pick_number_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shell/dialogs/dialog_frame.h"
+
+namespace bsz {
+
+namespace {
+
+constexpr DialogDesign kDesign{.LeftOffset = 3570,
+                               .TopOffset = 2595,
+                               .Width = 2655,
+                               .Height = 2415,
+                               .Caption = "",
+                               .WindowBackground = false,
+                               .ArrowPointer = false};
+
+constexpr int kFewest = 2;
+
+// Two columns of three: 2, 3, 4 on the left and 5, 6, 7 on the right.
+constexpr layout::Rect kChoices[6] = {
+    {600, 600, 495, 255},  {600, 960, 495, 255},  {600, 1320, 495, 255},
+    {1560, 600, 495, 255}, {1560, 960, 615, 255}, {1560, 1320, 495, 255},
+};
+
+}  // namespace
+
+PickNumberDialog::PickNumberDialog(int current, QWidget* mainWindow)
+    : QDialog(mainWindow), current_(current) {
+    SetUpDialog(*this, kDesign);
+
+    auto* question = new QLabel(QStringLiteral("How many opponents?"), this);
+    question->setObjectName(QStringLiteral("AuntieGrizelda"));
+    question->setGeometry(PixelRect({360, 240, 1935, 255}));
+
+    for (size_t i = 0; i < choices_.size(); ++i) {
+        const int number = kFewest + static_cast<int>(i);
+        auto* choice = new QRadioButton(QString::number(number), this);
+        choice->setObjectName(QStringLiteral("ChooseHowMany%1").arg(i));
+        choice->setGeometry(PixelRect(kChoices[i]));
+        choice->setChecked(number == current);
+        choices_[i] = choice;
+    }
+
+    auto* okay = new QPushButton(QStringLiteral("OK"), this);
+    okay->setObjectName(QStringLiteral("Okay"));
+    okay->setGeometry(PixelRect({240, 1800, 975, 375}));
+    okay->setDefault(true);
+    connect(okay, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Escape rejects a dialog, which is this button's answer.
+    auto* forgetIt = new QPushButton(QStringLiteral("Cancel"), this);
+    forgetIt->setObjectName(QStringLiteral("ForgetIt"));
+    forgetIt->setGeometry(PixelRect({1440, 1800, 975, 375}));
+    connect(forgetIt, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int PickNumberDialog::Answer() const {
+    if (result() == Accepted) {
+        for (size_t i = 0; i < choices_.size(); ++i) {
+            if (choices_[i]->isChecked()) {
+                return kFewest + static_cast<int>(i);
+            }
+        }
+    }
+    return current_;
+}
+
+int ShowPickNumber(QWidget* mainWindow, int current) {
+    PickNumberDialog dialog(current, mainWindow);
+    dialog.exec();
+    return dialog.Answer();
+}
+
+}  // namespace bsz

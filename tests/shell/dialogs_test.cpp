@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "shell/dialogs/deal_how_many_dialog.h"
+#include "shell/dialogs/get_em_dialog.h"
+#include "shell/dialogs/new_color_dialog.h"
+#include "shell/dialogs/pick_number_dialog.h"
+#include "shell/modal_answer.h"
+
+namespace bsz {
+namespace {
+
+using test::WhenModalOpens;
+
+template <typename T>
+T* Control(QDialog& dialog, const char* name) {
+    T* control = dialog.findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+void Click(QDialog& dialog, const char* name) {
+    if (auto* button = Control<QAbstractButton>(dialog, name)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+// Neither Escape nor the window manager's close may take away a dialog that must answer.
+void ExpectNoWayOutButItsButtons(QDialog& dialog) {
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.close();
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+class DialogTest : public ::testing::Test {
+protected:
+    DialogTest() {
+        main.resize(640, 442);
+        main.show();
+    }
+    QWidget main;
+};
+
+TEST_F(DialogTest, PickNumberOpensAtTheCurrentNumberAndCancelKeepsIt) {
+    struct Case {
+        const char* close;  // a button, or nullptr for Escape
+        int expected;
+    };
+    for (const Case& c : {Case{"Okay", 3}, Case{"ForgetIt", 5}, Case{nullptr, 5}}) {
+        SCOPED_TRACE(c.close ? c.close : "Escape");
+        WhenModalOpens([&](QDialog& dialog) {
+            EXPECT_TRUE(Control<QRadioButton>(dialog, "ChooseHowMany3")->isChecked());
+            Click(dialog, "ChooseHowMany1");
+            if (c.close != nullptr) {
+                Click(dialog, c.close);
+            } else {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            }
+        });
+        EXPECT_EQ(ShowPickNumber(&main, 5), c.expected);
+    }
+}
+
+TEST_F(DialogTest, DealHowManyAlwaysOpensAtSevenAndTheFigureFollowsTheBar) {
+    WhenModalOpens([](QDialog& dialog) {
+        Control<QScrollBar>(dialog, "DealScroller")->setValue(12);
+        Click(dialog, "IHaveChosen");
+    });
+    ASSERT_EQ(ShowDealHowMany(&main), 12);
+
+    WhenModalOpens([](QDialog& dialog) {
+        auto* bar = Control<QScrollBar>(dialog, "DealScroller");
+        auto* figure = Control<QLabel>(dialog, "DealIndicator");
+        EXPECT_EQ(bar->value(), 7);
+        EXPECT_EQ(figure->text(), "7");
+        ExpectNoWayOutButItsButtons(dialog);
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        EXPECT_EQ(figure->text(), "15");
+        QTest::keyClick(bar, Qt::Key_Return);
+    });
+    EXPECT_EQ(ShowDealHowMany(&main), 15);
+}
+
+TEST_F(DialogTest, NewColorPreselectsTheColourInForceOnly) {
+    struct Case {
+        char topColor;
+        const char* preselected;
+    };
+    for (const Case& c : {Case{'W', nullptr}, Case{'R', "PickColor0"}, Case{'G', "PickColor1"},
+                          Case{'B', "PickColor2"}, Case{'Y', "PickColor3"}}) {
+        SCOPED_TRACE(c.topColor);
+        WhenModalOpens([&](QDialog& dialog) {
+            for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                const bool expected =
+                    c.preselected != nullptr && button->objectName() == c.preselected;
+                EXPECT_EQ(button->isDefault(), expected) << button->text().toStdString();
+                EXPECT_EQ(dialog.focusWidget() == button, expected) << button->text().toStdString();
+            }
+            ExpectNoWayOutButItsButtons(dialog);
+            Click(dialog, "PickColor3");
+        });
+        EXPECT_EQ(ShowNewColor(&main, c.topColor), 'Y');
+    }
+}
+
+TEST_F(DialogTest, NewColorButtonsLieOnSwatchesOfTheirColours) {
+    WhenModalOpens([](QDialog& dialog) {
+        EXPECT_EQ(Control<QPushButton>(dialog, "PickColor3")->text(), "Yellow");
+        const QImage image = dialog.grab().toImage();
+        const int right = dialog.width() - 2;
+        const int bottom = dialog.height() - 2;
+        // Red and Blue above, Yellow and Green below; each corner is a swatch's margin.
+        EXPECT_EQ(image.pixelColor(QPoint(1, 1) * image.devicePixelRatio()), QColor(255, 0, 0));
+        EXPECT_EQ(image.pixelColor(QPoint(right, 1) * image.devicePixelRatio()), QColor(0, 0, 255));
+        EXPECT_EQ(image.pixelColor(QPoint(1, bottom) * image.devicePixelRatio()),
+                  QColor(255, 255, 0));
+        EXPECT_EQ(image.pixelColor(QPoint(right, bottom) * image.devicePixelRatio()),
+                  QColor(0, 128, 0));
+        Click(dialog, "PickColor1");
+    });
+    EXPECT_EQ(ShowNewColor(&main, 'W'), 'G');
+}
+
+TEST_F(DialogTest, GetEmListsTheOpponentsInSeatOrderWithNoneChosen) {
+    const std::vector<std::string> names = {"Death", "Auntie", "<b>x</b>", "Ned"};
+    struct Case {
+        int line;  // the line clicked, or -1 for none
+        int expected;
+    };
+    for (const Case& c : {Case{2, 3}, Case{-1, 0}}) {
+        SCOPED_TRACE(c.line);
+        WhenModalOpens([&](QDialog& dialog) {
+            auto* list = Control<QListWidget>(dialog, "PossibleVictims");
+            ASSERT_EQ(list->count(), 4);
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_EQ(list->item(k)->text().toStdString(), names[static_cast<size_t>(k)]);
+            }
+            EXPECT_TRUE(list->selectedItems().isEmpty());
+            EXPECT_EQ(list->currentItem(), nullptr) << "no line looks chosen";
+            ExpectNoWayOutButItsButtons(dialog);
+            if (c.line >= 0) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(c.line)).center());
+                Click(dialog, "DoomButton");
+            } else {
+                // Enter in the list reaches the default button.
+                QTest::keyClick(list, Qt::Key_Return);
+            }
+        });
+        EXPECT_EQ(ShowGetEm(&main, names), c.expected);
+    }
+}
+
+void OpenPickNumber(QWidget* mainWindow) { ShowPickNumber(mainWindow, 3); }
+void OpenDealHowMany(QWidget* mainWindow) { ShowDealHowMany(mainWindow); }
+void OpenNewColor(QWidget* mainWindow) { ShowNewColor(mainWindow, 'R'); }
+void OpenGetEm(QWidget* mainWindow) { ShowGetEm(mainWindow, {"Ned", "Auntie"}); }
+
+TEST_F(DialogTest, EachDialogOpensAtItsOffsetFromTheMainWindowWithoutACloseButton) {
+    struct Case {
+        const char* answer;  // the button that closes it
+        QPoint offset;
+        QSize size;
+        const char* caption;
+        bool arrow;
+        void (*show)(QWidget* mainWindow);
+    };
+    const Case cases[] = {
+        {"Okay", {238, 173}, {177, 161}, "", false, OpenPickNumber},
+        {"IHaveChosen", {227, 338}, {185, 121}, "", false, OpenDealHowMany},
+        {"PickColor0", {258, 189}, {112, 79}, "Pick Color", true, OpenNewColor},
+        {"DoomButton", {187, 329}, {265, 132}, "", true, OpenGetEm},
+    };
+    main.setCursor(Qt::ForbiddenCursor);
+    const Qt::WindowFlags buttons = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                    Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint;
+    for (const Case& c : cases) {
+        for (const QPoint at : {QPoint(10, 20), QPoint(150, 90)}) {
+            SCOPED_TRACE(c.answer);
+            main.move(at);
+            WhenModalOpens([&](QDialog& dialog) {
+                EXPECT_EQ(dialog.frameGeometry().topLeft() - main.frameGeometry().topLeft(),
+                          c.offset);
+                EXPECT_EQ(dialog.minimumSize(), c.size);
+                EXPECT_EQ(dialog.maximumSize(), c.size);
+                EXPECT_EQ(dialog.windowTitle(), c.caption);
+                EXPECT_EQ(dialog.windowFlags().testFlag(Qt::WindowTitleHint), c.caption[0] != 0);
+                EXPECT_FALSE(dialog.windowFlags() & buttons);
+                if (c.arrow) {
+                    EXPECT_TRUE(dialog.testAttribute(Qt::WA_SetCursor));
+                    EXPECT_EQ(dialog.cursor().shape(), Qt::ArrowCursor);
+                }
+                Click(dialog, c.answer);
+            });
+            c.show(&main);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bsz
