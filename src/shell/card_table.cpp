@@ -1,30 +1,194 @@
 #include "shell/card_table.h"
 
-#include "cards/catalog.h"
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <cstdlib>
+
+#include "game/how_to_play.h"
+#include "game/new_game.h"
+#include "game/options.h"
 #include "resources/picture_library.h"
+#include "rules/human_turn.h"
+#include "scoring/game_end.h"
+#include "shell/help_window.h"
+#include "shell/about_box.h"
+#include "shell/qt_platform.h"
+#include "table/hands.h"
 #include "table/layout.h"
 #include "table/table_fonts.h"
 #include "table/table_widget.h"
 
 namespace bsz {
+namespace {
 
-CardTable::CardTable(QWidget* parent) : QMainWindow(parent) {
+// How often a New Game chosen during the computers' turns looks whether their loop has
+// stopped yet.
+constexpr int kDeferredRetryMilliseconds = 20;
+
+}  // namespace
+
+CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
+    : QMainWindow(parent),
+      table_(new TableWidget(controls_, this)),
+      platform_(std::make_unique<QtPlatform>(*this, *table_)),
+      ctx_{state_, controls_, *platform_, random_},
+      endProgram_(endProgram ? std::move(endProgram) : [] { std::_Exit(0); }) {
     setObjectName(QStringLiteral("CardTable"));
     setWindowTitle(QStringLiteral("Brimstone ZAP!"));
     setWindowIcon(AppIcon());
     // The layout is fixed, so a maximised window would only add green.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFont(GameFont(QStringLiteral("System"), 9.75, true));
-
-    table_ = new TableWidget(controls_, this);
     setCentralWidget(table_);
-    // The table's client area holds the whole layout; the window frame comes on top.
+    // The table's client area holds the whole layout; menus and frame come on top.
     table_->setMinimumSize(table_->sizeHint());
-    adjustSize();
-    move(layout::kWindowLeft / layout::kTwipsPerPixel, layout::kWindowTop / layout::kTwipsPerPixel);
 
-    random_.Seed(ClockSeed());
-    BuildCatalog(state_);
+    BuildMenus();
+    ConnectTable();
+    platform_->OnScoreTimer = [this] { Run([this] { CloseScoreSheet(ctx_, false); }); };
+    platform_->OnRepaint = [this] { SyncWithGame(); };
+
+    adjustSize();
+    StartUp(ctx_);
+    SyncWithGame();
+}
+
+CardTable::~CardTable() = default;
+
+QAction* CardTable::Action(const char* name) const { return findChild<QAction*>(name); }
+
+void CardTable::BuildMenus() {
+    const auto add = [this](QMenu* menu, const char* name, const QString& caption,
+                            const QKeySequence& shortcut, auto&& slot) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    add(game, "StartGame", QStringLiteral("&New Game..."), QKeySequence(),
+        [this] { Run([this] { NewGameCommand(ctx_); }); RunDeferredSoon(); });
+    game->addSeparator();
+    viewScores_ = add(game, "ViewScores", QStringLiteral("View &Scores"),
+                      QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Run([this] { ViewScores(ctx_); }); });
+    sortCards_ = add(game, "SortCards", QStringLiteral("So&rt Cards"),
+                     QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Run([this] { SortCards(ctx_); }); });
+    game->addSeparator();
+    add(game, "QuitGame", QStringLiteral("&Quit"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
+        [this] { Quit(); });
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    changeNumOppos_ = add(options, "ChangeNumOppos", QStringLiteral("Number of &Opponents..."),
+                          QKeySequence(), [this] {
+                              Run([this] {
+                                  const int picked = ctx_.Ui.PickNumber(state_.NumOppos);
+                                  if (picked >= 2 && picked <= kMaxSeat) {
+                                      state_.NumOppos = static_cast<int16_t>(picked);
+                                  }
+                              });
+                          });
+    QMenu* speed = options->addMenu(QStringLiteral("Game &Speed"));
+    speed->setObjectName(QStringLiteral("SpeedMenu"));
+    auto* speeds = new QActionGroup(this);
+    const char* speedNames[] = {"Slow", "Normal", "Fast"};
+    const Qt::Key speedKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
+    for (int i = 0; i < 3; ++i) {
+        QAction* item = add(speed, speedNames[i], QString::fromLatin1(speedNames[i]),
+                            QKeySequence(speedKeys[i]), [this, i] { Run([this, i] { ChooseSpeed(ctx_, i); }); });
+        item->setCheckable(true);
+        speeds->addAction(item);
+        speed_[static_cast<size_t>(i)] = item;
+    }
+    talk_ = add(options, "Talk", QStringLiteral("Computer Players &Talk"),
+                QKeySequence(Qt::CTRL | Qt::Key_T),
+                [this] { Run([this] { controls_.Talk.Checked = !controls_.Talk.Checked; }); });
+    talk_->setCheckable(true);
+    showCards_ = add(options, "ShowCards", QStringLiteral("Show &Cards at End of Hand"),
+                     QKeySequence(Qt::CTRL | Qt::Key_C),
+                     [this] { Run([this] { controls_.ShowCards.Checked = !controls_.ShowCards.Checked; }); });
+    showCards_->setCheckable(true);
+    options->addSeparator();
+    gameMode_ = add(options, "GameMode", QStringLiteral("Play Sissy Game"), QKeySequence(),
+                    [this] { Run([this] { ToggleGameMode(ctx_); }); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    add(help, "ViewHelp", QStringLiteral("Help with &Cards"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
+        [this] { ShowCardHelp(this, state_); });
+    add(help, "GameHelp", QStringLiteral("Help with &Game"), QKeySequence(Qt::SHIFT | Qt::Key_F2),
+        [this] { Run([this] { ShowHowToPlay(ctx_); }); });
+    help->addSeparator();
+    add(help, "AboutScrn", QStringLiteral("About Brimstone ZAP..."),
+        QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { ShowAbout(this); });
+}
+
+void CardTable::ConnectTable() {
+    connect(table_, &TableWidget::DisplayDoubleClicked, this,
+            [this](int index) { Run([this, index] { CardDoubleClicked(ctx_, index); }); });
+    connect(table_, &TableWidget::DrawPileDoubleClicked, this,
+            [this] { Run([this] { DrawPileDoubleClicked(ctx_); }); });
+    connect(table_, &TableWidget::PlayPileDoubleClicked, this,
+            [this] { Run([this] { PlayPileDoubleClicked(ctx_); }); });
+    connect(table_, &TableWidget::ScoresClicked, this,
+            [this] { Run([this] { CloseScoreSheet(ctx_, true); }); });
+    connect(table_, &TableWidget::CardScrollerMoved, this,
+            [this](int slot) { Run([this, slot] { CardScrollerChanged(ctx_, slot); }); });
+    connect(table_, &TableWidget::SortCardsClicked, this,
+            [this] { Run([this] { SortCards(ctx_); }); });
+}
+
+void CardTable::Run(const std::function<void()>& command) {
+    command();
+    SyncWithGame();
+}
+
+void CardTable::RunDeferredSoon() {
+    if (!state_.NewGamePending) {
+        return;
+    }
+    // The command waits until the computers' turn loop has stopped and returned.
+    QTimer::singleShot(kDeferredRetryMilliseconds, this, [this] {
+        if (state_.TurnsRunning) {
+            RunDeferredSoon();
+            return;
+        }
+        Run([this] { RunDeferredCommands(ctx_); });
+    });
+}
+
+void CardTable::SyncWithGame() {
+    const auto sync = [](QAction* action, const MenuItem& item) {
+        action->setEnabled(item.Enabled);
+        if (action->isCheckable()) {
+            action->setChecked(item.Checked);
+        }
+    };
+    sync(viewScores_, controls_.ViewScores);
+    sync(sortCards_, controls_.SortCards);
+    sync(changeNumOppos_, controls_.ChangeNumOppos);
+    sync(talk_, controls_.Talk);
+    sync(showCards_, controls_.ShowCards);
+    gameMode_->setEnabled(controls_.GameMode.Enabled);
+    gameMode_->setText(QString::fromStdString(controls_.GameMode.Caption));
+    for (int i = 0; i < 3; ++i) {
+        speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
+    }
+    table_->Refresh();
+}
+
+void CardTable::Quit() {
+    SaveSettings(ctx_);
+    platform_->FlushSettings();
+    endProgram_();
+}
+
+void CardTable::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Quit();
 }
 
 }  // namespace bsz

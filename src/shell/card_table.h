@@ -1,31 +1,68 @@
-// The main window, CardTable: it owns the game's state for the whole run and shows the
-// table. Start-up builds the card catalog and seeds the random generator once.
+// The main window, CardTable: it owns the game's state for the whole run, shows the table,
+// carries the menus, and turns the player's clicks and commands into the game's moves.
+// Quitting stores the options and ends the program at once, wherever the game stands.
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
 
 #include "cards/controls_model.h"
 #include "cards/table_state.h"
+#include "game/game_context.h"
 #include "game/random.h"
+
+class QAction;
 
 namespace bsz {
 
+class QtPlatform;
 class TableWidget;
 
 class CardTable : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit CardTable(QWidget* parent = nullptr);
+    // endProgram ends the process; tests pass their own.
+    explicit CardTable(std::function<void()> endProgram = {}, QWidget* parent = nullptr);
+    ~CardTable() override;
 
     const TableState& State() const { return state_; }
+    const ControlsModel& Controls() const { return controls_; }
+    GameContext& Context() { return ctx_; }
     TableWidget* Table() const { return table_; }
+    QAction* Action(const char* name) const;
+
+    // The Quit command: stores the options and the window position, then ends.
+    void Quit();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildMenus();
+    void ConnectTable();
+    // Runs a command of the game, then brings the window up to date.
+    void Run(const std::function<void()>& command);
+    void SyncWithGame();
+    void RunDeferredSoon();
+
     TableState state_;
     ControlsModel controls_;
     Random random_;
     TableWidget* table_ = nullptr;
+    std::unique_ptr<QtPlatform> platform_;
+    GameContext ctx_;
+    std::function<void()> endProgram_;
+
+    QAction* viewScores_ = nullptr;
+    QAction* sortCards_ = nullptr;
+    QAction* changeNumOppos_ = nullptr;
+    QAction* talk_ = nullptr;
+    QAction* showCards_ = nullptr;
+    QAction* gameMode_ = nullptr;
+    std::array<QAction*, 3> speed_{};
 };
 
 }  // namespace bsz

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QImage>
+#include <QMenuBar>
+#include <QSettings>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -20,7 +23,7 @@ QPoint PixelOf(const layout::Rect& r) {
 }
 
 TEST(CardTableTest, StartsAsAnEmptyGreenTable) {
-    CardTable window;
+    CardTable window([] {});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), "Brimstone ZAP!");
@@ -36,6 +39,76 @@ TEST(CardTableTest, StartsAsAnEmptyGreenTable) {
     }
     EXPECT_FALSE(window.Table()->SortCardsButton()->isVisible());
     EXPECT_EQ(window.State().Cards[209].DrawValue, '8') << "the catalog is built at start-up";
+}
+
+struct MenuCase {
+    const char* Name;
+    const char* Caption;
+    QKeySequence Shortcut;
+    bool Enabled;
+    bool Checked;
+};
+
+TEST(CardTableTest, TheMenusReadAsTheGameNamesThem) {
+    QSettings(QStringLiteral("BSZ"), QStringLiteral("BSZ")).clear();
+    CardTable window([] {});
+    const MenuCase cases[] = {
+        {"StartGame", "&New Game...", QKeySequence(), true, false},
+        {"ViewScores", "View &Scores", QKeySequence(Qt::CTRL | Qt::Key_S), false, false},
+        {"SortCards", "So&rt Cards", QKeySequence(Qt::CTRL | Qt::Key_R), false, false},
+        {"QuitGame", "&Quit", QKeySequence(Qt::SHIFT | Qt::Key_F8), true, false},
+        {"ChangeNumOppos", "Number of &Opponents...", QKeySequence(), true, false},
+        {"Slow", "Slow", QKeySequence(Qt::Key_F1), true, false},
+        {"Normal", "Normal", QKeySequence(Qt::Key_F2), true, true},
+        {"Fast", "Fast", QKeySequence(Qt::Key_F3), true, false},
+        {"Talk", "Computer Players &Talk", QKeySequence(Qt::CTRL | Qt::Key_T), true, true},
+        {"ShowCards", "Show &Cards at End of Hand", QKeySequence(Qt::CTRL | Qt::Key_C), true, true},
+        {"GameMode", "Play Sissy Game", QKeySequence(), true, false},
+        {"ViewHelp", "Help with &Cards", QKeySequence(Qt::SHIFT | Qt::Key_F1), true, false},
+        {"GameHelp", "Help with &Game", QKeySequence(Qt::SHIFT | Qt::Key_F2), true, false},
+        {"AboutScrn", "About Brimstone ZAP...", QKeySequence(Qt::SHIFT | Qt::Key_F3), true, false},
+    };
+    for (const MenuCase& c : cases) {
+        QAction* action = window.Action(c.Name);
+        ASSERT_NE(action, nullptr) << c.Name;
+        EXPECT_EQ(action->text(), c.Caption);
+        EXPECT_EQ(action->shortcut(), c.Shortcut) << c.Name;
+        EXPECT_EQ(action->isEnabled(), c.Enabled) << c.Name;
+        EXPECT_EQ(action->isChecked(), c.Checked) << c.Name;
+    }
+    QStringList menus;
+    for (QAction* menu : window.menuBar()->actions()) {
+        menus << menu->text();
+    }
+    EXPECT_EQ(menus, (QStringList{"&Game", "&Options", "&Help"}));
+}
+
+TEST(CardTableTest, OptionsToggleAndQuitStoresThemAndEnds) {
+    QSettings(QStringLiteral("BSZ"), QStringLiteral("BSZ")).clear();
+    bool ended = false;
+    {
+        CardTable window([&] { ended = true; });
+        window.Action("Fast")->trigger();
+        window.Action("Talk")->trigger();
+        window.Action("GameMode")->trigger();
+        EXPECT_TRUE(window.Action("Fast")->isChecked());
+        EXPECT_FALSE(window.Action("Normal")->isChecked());
+        EXPECT_FALSE(window.Action("Talk")->isChecked());
+        EXPECT_EQ(window.Action("GameMode")->text(), "Play Brimstone Game");
+        EXPECT_EQ(window.State().WinningScore, 500);
+        window.Action("QuitGame")->trigger();
+        EXPECT_TRUE(ended);
+    }
+    QSettings stored(QStringLiteral("BSZ"), QStringLiteral("BSZ"));
+    EXPECT_EQ(stored.value("Settings/GameSpeed").toString(), "2");
+    EXPECT_EQ(stored.value("Settings/Talk").toString(), "False");
+    EXPECT_EQ(stored.value("Settings/SissyGame").toString(), "True");
+    EXPECT_EQ(stored.value("Settings/NumOppos").toString(), "3");
+
+    CardTable again([] {});
+    EXPECT_TRUE(again.Action("Fast")->isChecked());
+    EXPECT_EQ(again.Action("GameMode")->text(), "Play Brimstone Game");
+    QSettings(QStringLiteral("BSZ"), QStringLiteral("BSZ")).clear();
 }
 
 class TableWidgetTest : public ::testing::Test {

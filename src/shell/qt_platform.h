@@ -1,0 +1,83 @@
+// The platform of the game on Qt: boxes, dialogs and the balloon; redraws, waits and
+// yields; the beep, the pointers, the score sheet's timer, the settings store and the
+// screen. Waits and flights never spin: they run a local event loop that repaints but
+// holds the player's input until the game is ready for it.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSettings>
+#include <QTimer>
+#include <functional>
+
+#include "game/platform.h"
+
+class QMainWindow;
+
+namespace bsz {
+
+class TableWidget;
+
+// One iteration of the game's counted waits, in microseconds: the pause between turns is
+// about a quarter of a second at normal speed.
+inline constexpr double kMicrosecondsPerWaitIteration = 3.0;
+// The shortest time between two redraws: a flight of 33 frames takes a third of a second
+// at normal speed, 49 frames half a second slow, 17 a sixth fast.
+inline constexpr int kFrameMilliseconds = 10;
+
+class QtPlatform : public QObject, public Platform {
+    Q_OBJECT
+
+public:
+    QtPlatform(QMainWindow& window, TableWidget& table);
+
+    // Called when the score sheet's ten seconds are up.
+    std::function<void()> OnScoreTimer;
+    // Brings the window's widgets and menus in line with the game before it repaints.
+    std::function<void()> OnRepaint;
+
+    BoxAnswer ShowMessage(const MessageBoxRequest& box) override;
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    int PickNumber(int current) override;
+    int DealHowMany() override;
+    char NewColor(char topColor) override;
+    int GetEm(const std::vector<std::string>& opponentNames) override;
+    void ShowBalloon(const BalloonRequest& balloon) override;
+    void Redraw() override;
+    void YieldToEvents() override;
+    void WaitForEvent() override;
+    void Wait(long iterations) override;
+    void Beep() override;
+    void SetWindowPointer(Pointer pointer) override;
+    void SetScreenPointer(Pointer pointer) override;
+    void Focus(FocusTarget target) override;
+    void StartScoreTimer() override;
+    void StopScoreTimer() override;
+    bool HelpOpen() const override;
+    std::string ReadSetting(const std::string& section, const std::string& key,
+                            const std::string& defaultValue) override;
+    void WriteSetting(const std::string& section, const std::string& key,
+                      const std::string& value) override;
+    ScreenSize Screen() const override;
+    std::vector<std::string> FontNames() const override;
+    WindowPosition MainWindowPosition() const override;
+    void MoveMainWindow(WindowPosition position) override;
+
+    // Writes the settings through to their file now.
+    void FlushSettings();
+
+private:
+    void Sync();
+    // Lets the window repaint and handle timers, but not the player's input, for a while.
+    void HoldFor(int milliseconds);
+
+    QMainWindow& window_;
+    TableWidget& table_;
+    QSettings settings_;
+    QTimer scoreTimer_;
+    QElapsedTimer sinceRedraw_;
+    int screenOverrides_ = 0;
+};
+
+}  // namespace bsz
