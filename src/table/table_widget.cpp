@@ -180,9 +180,12 @@ void TableWidget::PaintMiddle(QPainter& painter) const {
     }
     const ColorLabel& color = controls_.ColorStatus;
     if (color.Visible) {
-        PaintBorderedLabel(
-            painter, PixelRect(layout::kColorStatus), QString::fromStdString(color.Caption),
-            GameFont(QStringLiteral("Arial"), 9.75, true), Qt::black, FromBgr(color.BackColor));
+        // The caption stays readable on each colour's own ground.
+        const QColor back = FromBgr(color.BackColor);
+        const QColor fore = back.lightnessF() > 0.45 ? Qt::black : Qt::white;
+        PaintBorderedLabel(painter, PixelRect(layout::kColorStatus),
+                           QString::fromStdString(color.Caption),
+                           GameFont(QStringLiteral("Arial"), 9.75, true), fore, back);
     }
     if (controls_.ShufflingVisible) {
         PaintPicture(painter, layout::kShuffling.Left, layout::kShuffling.Top, kShufflingPicture);
