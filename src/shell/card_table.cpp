@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
 #include <cstdlib>
@@ -54,6 +56,8 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     adjustSize();
     StartUp(ctx_);
     SyncWithGame();
+    // A balloon or a dialog holds the main window's menus; quitting must not wait for it.
+    qApp->installEventFilter(this);
 }
 
 CardTable::~CardTable() = default;
@@ -184,6 +188,17 @@ void CardTable::Quit() {
     SaveSettings(ctx_);
     platform_->FlushSettings();
     endProgram_();
+}
+
+bool CardTable::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F8 && key->modifiers() == Qt::ShiftModifier) {
+            Quit();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CardTable::closeEvent(QCloseEvent* event) {

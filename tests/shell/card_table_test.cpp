@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QImage>
 #include <QMenuBar>
 #include <QSettings>
@@ -170,6 +172,21 @@ TEST_F(TableWidgetTest, ScrollBarsFollowTheModelAndReportTheUser) {
     controls.CardScroller[2].Value = 1;
     table.Refresh();
     EXPECT_EQ(moved.count(), 1) << "the model's own change is not reported back";
+}
+
+TEST(CardTableTest, ShiftF8QuitsEvenWhileABalloonStands) {
+    QSettings(QStringLiteral("BSZ"), QStringLiteral("BSZ")).clear();
+    bool ended = false;
+    CardTable window([&] { ended = true; });
+    window.show();
+    QTimer::singleShot(50, [&] {
+        QWidget* balloon = QApplication::activeModalWidget();
+        ASSERT_NE(balloon, nullptr);
+        QTest::keyClick(balloon, Qt::Key_F8, Qt::ShiftModifier);
+    });
+    window.Context().Ui.ShowBalloon({1, 100, 100, 3, "Hold on...", 400});
+    EXPECT_TRUE(ended);
+    QSettings(QStringLiteral("BSZ"), QStringLiteral("BSZ")).clear();
 }
 
 }  // namespace
