@@ -1,0 +1,100 @@
+// How the window paces the game: processor time against wall time during the waits and a
+// flight at each speed, the time from start to the first painted table beside a bare
+// window with a menu bar, and the peak memory. Run it on a display or offscreen:
+//
+//   QT_QPA_PLATFORM=offscreen brimstone-pace
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <cstdio>
+
+#include "cards/catalog.h"
+#include "game/seating_layout.h"
+#include "shell/card_table.h"
+#include "table/movement.h"
+#include "table/table_fonts.h"
+
+namespace {
+
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+template <typename Work>
+void Measure(const char* what, Work work) {
+    QElapsedTimer wall;
+    const double cpuBefore = ProcessorSeconds();
+    wall.start();
+    work();
+    const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    const double cpu = ProcessorSeconds() - cpuBefore;
+    std::printf("%-28s wall %7.3f s  processor %6.3f s  (%4.1f%%)\n", what, seconds, cpu,
+                seconds > 0 ? 100.0 * cpu / seconds : 0.0);
+}
+
+double MillisecondsToFirstPaint(QWidget& window) {
+    QElapsedTimer clock;
+    clock.start();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window was never shown\n");
+    }
+    QApplication::processEvents();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer launch;
+    launch.start();
+    QApplication app(argc, argv);
+    bsz::RegisterFontSubstitutes();
+
+    QMainWindow bare;
+    bare.menuBar()->addMenu(QStringLiteral("&Game"));
+    bare.resize(640, 442);
+    const double bareMs = MillisecondsToFirstPaint(bare);
+
+    QElapsedTimer tableClock;
+    tableClock.start();
+    bsz::CardTable table([] {});
+    const double tableMs =
+        static_cast<double>(tableClock.nsecsElapsed()) / 1e6 + MillisecondsToFirstPaint(table);
+    std::printf("first paint: bare window %.1f ms, the table %.1f ms (%.2fx)\n", bareMs, tableMs,
+                tableMs / bareMs);
+
+    bsz::GameContext& ctx = table.Context();
+    bsz::TableState& state = const_cast<bsz::TableState&>(table.State());
+    state.NumOppos = 3;
+    bsz::ResetDeck(state);
+    for (int s = 0; s <= 3; ++s) {
+        state.Players[s].Slot = bsz::SeatSlot(3, s);
+        state.Players[s].ScrollRow = 1;
+    }
+    for (int speed = 0; speed <= 2; ++speed) {
+        state.GameSpeed = static_cast<int16_t>(speed);
+        char label[64];
+        std::snprintf(label, sizeof label, "pause, speed %d", speed);
+        Measure(label, [&] { bsz::Pause(ctx); });
+        std::snprintf(label, sizeof label, "reveal wait, speed %d", speed);
+        Measure(label, [&] { ctx.Ui.Wait(bsz::RevealIterations(speed)); });
+        std::snprintf(label, sizeof label, "flight, speed %d", speed);
+        state.Cards[5].Owner = 1;
+        state.Cards[5].HandPos = 1;
+        state.Players[1].CardCount = 1;
+        Measure(label, [&] { bsz::FlyToPile(ctx, 5, 1); });
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory %.1f MB, whole run %.2f s\n", static_cast<double>(usage.ru_maxrss) / 1024,
+                static_cast<double>(launch.nsecsElapsed()) / 1e9);
+    return 0;
+}
