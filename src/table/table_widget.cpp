@@ -1,6 +1,7 @@
 #include "table/table_widget.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <utility>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -48,6 +49,23 @@ void PaintExposedMarker(QPainter& painter, QPoint corner) {
     painter.fillRect(corner.x(), corner.y(), 7, 1, Qt::black);
 }
 
+// The sheet's columns are counted in average character widths, the classic average of
+// lowercase letters and the blank weighted by how often they occur in English text. Fonts
+// of today often report a plain average over all their glyphs instead, which is wider and
+// would push the last column off the pad.
+qreal SheetColumnWidth(const QFontMetricsF& metrics) {
+    static constexpr std::pair<char, int> kWeights[] = {
+        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
+        {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
+        {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
+        {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166}};
+    qreal width = 0;
+    for (const auto& [letter, weight] : kWeights) {
+        width += metrics.horizontalAdvance(QChar(letter)) * weight;
+    }
+    return width / 1000;
+}
+
 }  // namespace
 
 TableWidget::TableWidget(ControlsModel& controls, QWidget* parent)
@@ -84,16 +102,21 @@ QSize TableWidget::sizeHint() const {
 }
 
 void TableWidget::Refresh() {
+    // The score sheet lies over the table: the real widgets under it give way while it is up.
+    const QRect sheet = controls_.Scores.Visible ? PixelRect(layout::kScores) : QRect();
+    const auto uncovered = [&sheet](const QWidget* widget) {
+        return !sheet.intersects(widget->geometry());
+    };
     syncing_ = true;
     for (int slot = 0; slot <= 7; ++slot) {
         const ScrollBar& model = controls_.CardScroller[slot];
         QScrollBar* bar = scrollers_[static_cast<size_t>(slot)];
         bar->setRange(model.Min, model.Max);
         bar->setValue(model.Value);
-        bar->setVisible(model.Visible);
+        bar->setVisible(model.Visible && uncovered(bar));
     }
     syncing_ = false;
-    sortButton_->setVisible(controls_.SortCardsButtonVisible);
+    sortButton_->setVisible(controls_.SortCardsButtonVisible && uncovered(sortButton_));
     update();
 }
 
@@ -197,25 +220,26 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
     PaintPicture(painter, sheet.Left, sheet.Top, kScorePadPicture);
     const QRect area = PixelRect(sheet);
     const QFont font = GameFont(QString::fromStdString(controls_.Scores.FontFamily), 14.25, false);
-    const QFontMetrics metrics(font);
+    const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.save();
     painter.setClipRect(area);
-    const int column = metrics.averageCharWidth();
+    const qreal column = SheetColumnWidth(metrics);
     int line = 0;
     for (const SheetLine& printed : controls_.Scores.Lines) {
-        int end = 0;
+        qreal end = 0;
         for (const SheetText& text : printed) {
-            const int x = (text.Column - 1) * column;
+            const qreal x = (text.Column - 1) * column;
             // A line that already reaches past the column sends the text to that column
             // of the next line.
             if (end > x) {
                 ++line;
             }
             const QString shown = QString::fromStdString(text.Text);
-            painter.drawText(area.left() + x,
-                             area.top() + line * metrics.lineSpacing() + metrics.ascent(), shown);
+            painter.drawText(QPointF(area.left() + x,
+                                     area.top() + line * metrics.lineSpacing() + metrics.ascent()),
+                             shown);
             end = x + metrics.horizontalAdvance(shown);
         }
         ++line;

@@ -1,0 +1,102 @@
+// Paints the table as a player sees it in the middle of a hand with seven opponents, and
+// again with the score sheet over it, into two PNG files: a quick look at the whole layout.
+//
+//   brimstone-snapshot HAND.png SHEET.png      (QT_SCALE_FACTOR=2 for a 2x look)
+#include <QApplication>
+#include <QPixmap>
+#include <cstdio>
+
+#include "cards/catalog.h"
+#include "cards/player_name.h"
+#include "game/draw_pile.h"
+#include "game/new_game.h"
+#include "game/seating_layout.h"
+#include "scoring/score_hand.h"
+#include "shell/card_table.h"
+#include "table/color_status.h"
+#include "table/hands.h"
+#include "table/layout.h"
+#include "table/table_fonts.h"
+#include "table/table_widget.h"
+
+namespace {
+
+void DealAround(bsz::TableState& state) {
+    // Seat s holds 3 + s cards; seat 4 is on its last card.
+    int next = 1;
+    for (int s = 0; s <= 7; ++s) {
+        const int count = s == 4 ? 1 : 3 + s;
+        for (int i = 0; i < count; ++i) {
+            while (state.Cards[next].Owner != bsz::kInDrawPile) {
+                ++next;
+            }
+            state.Cards[next].Owner = static_cast<int16_t>(s);
+            state.Cards[next].HandPos = ++state.Players[s].CardCount;
+            state.Cards[next].FaceUp = s == 3 || (s == 0 && i == 1);
+            ++next;
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: brimstone-snapshot HAND.png SHEET.png\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    bsz::RegisterFontSubstitutes();
+    bsz::CardTable window([] {});
+    window.show();
+    bsz::GameContext& ctx = window.Context();
+    bsz::TableState& state = ctx.State;
+
+    state.NumOppos = 7;
+    for (int s = 1; s <= 7; ++s) {
+        bsz::AssignPersona(state, s, s == 7 ? 8 : s);
+        state.Players[s].Slot = bsz::SeatSlot(7, s);
+    }
+    state.Players[0].Name = "Tester";
+    state.Players[0].ScrollRow = 1;
+    state.PlayersIn = 8;
+    state.GameInProgress = true;
+    bsz::ResetDeck(state);
+    bsz::Shuffle(ctx);
+    DealAround(state);
+    for (int s = 0; s <= 7; ++s) {
+        const int slot = state.Players[s].Slot;
+        ctx.Controls.PlayerName[slot] = {bsz::TrimmedName(state.Players[s].Name), true};
+        ctx.Controls.HowMany[slot].Visible = true;
+        for (int k = 0; k < 6; ++k) {
+            ctx.Controls.Display(10 * slot + k).Visible = true;
+        }
+        bsz::ShowHand(ctx, s);
+    }
+    ctx.Controls.DrawPile = {bsz::DrawPileLook::CardBack, true};
+    ctx.Controls.PlayPile = {static_cast<bsz::PictureId>(state.Cards[209].Picture + 100), true};
+    ctx.Controls.CCWVisible = true;
+    state.TopColor = 'G';
+    bsz::ShowColorInForce(ctx);
+    ctx.Controls.FlyingCard[0] = {5200, 3900, static_cast<bsz::PictureId>(state.Cards[140].Picture + 100), true};
+    ctx.Controls.SortCardsButtonVisible = true;
+    window.Table()->Refresh();
+    QApplication::processEvents();
+    window.grab().save(QString::fromLocal8Bit(argv[1]));
+
+    ctx.Controls.FlyingCard[0].Visible = false;
+    state.HandOver = true;
+    ctx.Controls.ShowCards.Checked = false;
+    for (int n = 1; n <= bsz::kCardCount; ++n) {
+        if (state.Cards[n].Owner == 4) {
+            state.Cards[n].Owner = bsz::kPlayed;
+        }
+    }
+    state.Players[4].CardCount = 0;
+    state.CurrentPlayer = 4;
+    bsz::ScoreHand(ctx);
+    window.Table()->Refresh();
+    QApplication::processEvents();
+    window.grab().save(QString::fromLocal8Bit(argv[2]));
+    return 0;
+}
