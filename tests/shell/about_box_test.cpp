@@ -3,52 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
+#include "shell/modal_answerer.h"
 #include "shell/picture_widget.h"
 
 namespace bsz {
 namespace {
-
-// Hands the first modal window that appears to `answer`, closing it afterwards if the
-// answer left it open; gives up after a few seconds.
-class ModalWatcher {
-public:
-    explicit ModalWatcher(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
-        clock_.start();
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start();
-    }
-    bool Appeared() const { return appeared_; }
-    bool ClosedByAnswer() const { return closedByAnswer_; }
-
-private:
-    void Poll() {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer_.stop();
-            appeared_ = true;
-            answer_(modal);
-            closedByAnswer_ = !modal->isVisible();
-            if (!closedByAnswer_) {
-                modal->close();
-            }
-        } else if (clock_.elapsed() > 3000) {
-            timer_.stop();
-        }
-    }
-
-    std::function<void(QWidget*)> answer_;
-    QTimer timer_;
-    QElapsedTimer clock_;
-    bool appeared_ = false;
-    bool closedByAnswer_ = false;
-};
 
 TEST(AboutBoxTest, ShowsTheVersionAndTheCardsAndClosesWithOk) {
     QWidget mainWindow;
@@ -60,7 +23,8 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheCardsAndClosesWithOk) {
     QStringList texts;
     std::vector<int> pictures;
     bool textsFit = true;
-    ModalWatcher watcher([&](QWidget* modal) {
+    bool closedByOk = false;
+    ModalAnswerer answerer([&](QWidget* modal) {
         auto* box = qobject_cast<AboutBox*>(modal);
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
@@ -74,11 +38,12 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheCardsAndClosesWithOk) {
                        label->sizeHint().height() <= label->height();
         }
         QTest::mouseClick(box->findChild<QPushButton*>("Okay"), Qt::LeftButton);
+        closedByOk = !box->isVisible();
     });
     ShowAbout(&mainWindow);
 
-    ASSERT_TRUE(watcher.Appeared()) << "no modal About box";
-    EXPECT_TRUE(watcher.ClosedByAnswer()) << "OK closes it";
+    ASSERT_TRUE(answerer.Acted()) << "no modal About box";
+    EXPECT_TRUE(closedByOk) << "OK closes it";
     EXPECT_EQ(title, "About Brimstone ZAP");
     EXPECT_EQ(place, mainWindow.frameGeometry().topLeft() + QPoint(187, 143));
     EXPECT_TRUE(texts.contains("Version 1.5"));

@@ -16,7 +16,7 @@
 #include "shell/dialogs/get_em_dialog.h"
 #include "shell/dialogs/new_color_dialog.h"
 #include "shell/dialogs/pick_number_dialog.h"
-#include "shell/modal_answer.h"
+#include "shell/modal_answerer.h"
 
 namespace bsz {
 namespace {

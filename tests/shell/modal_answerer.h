@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace bsz {
@@ -29,4 +30,12 @@ private:
     QTimer poll_;
 };
 
+namespace test {
+
+// Runs act on the next modal dialog once it is shown, from the dialog's own event loop.
+// Fails the test when none appears within a few seconds, and when act leaves the dialog
+// open (it is then closed, so that the test goes on).
+void WhenModalOpens(std::function<void(QDialog&)> act);
+
+}  // namespace test
 }  // namespace bsz
