@@ -61,6 +61,9 @@ NewColorDialog::NewColorDialog(char topColor, QWidget* mainWindow) : QDialog(mai
         button->setObjectName(QStringLiteral("PickColor%1").arg(i));
         button->setGeometry(PixelRect(choice.Button));
         Paint(*button, QPalette::Button, choice.Color);
+        // The caption stays readable on the darker colours.
+        Paint(*button, QPalette::ButtonText,
+              QColor(choice.Color).lightnessF() > 0.45 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
         // Qt would make the first button the default when none is preselected.
         button->setAutoDefault(false);
         if (choice.Letter == topColor) {
