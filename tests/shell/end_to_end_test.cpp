@@ -7,29 +7,13 @@
 #include <QImage>
 #include <QSettings>
 #include <QTest>
-#include <tuple>
-#include <vector>
 
-#include "cards/catalog.h"
 #include "shell/card_table.h"
 #include "shell/table_driver.h"
 #include "table/table_widget.h"
 
 namespace bsz {
 namespace {
-
-// A hand of a few opponents ends long before this; more means the game has stalled.
-constexpr int kMaxMoves = 400;
-
-// What every move of the human changes: a play or a draw moves a card (or, with nothing
-// left to draw, marks that he has drawn); a pass lets the others take turns.
-auto Progress(const TableState& state) {
-    std::vector<int> owners;
-    for (int n = 1; n <= kCardCount; ++n) {
-        owners.push_back(state.Cards[n].Owner);
-    }
-    return std::make_tuple(owners, state.TurnsThisHand, state.HumanHasDrawn);
-}
 
 TEST(EndToEndTest, AHandPlayedByDoubleClicksEndsOnTheScoreSheetAndTheNextIsDealt) {
     test::StoreQuickOptions();
@@ -47,20 +31,19 @@ TEST(EndToEndTest, AHandPlayedByDoubleClicksEndsOnTheScoreSheetAndTheNextIsDealt
     EXPECT_EQ(window.Controls().PlayerName[0].Caption, "Tester");
     EXPECT_EQ(window.State().HandNumber, 1);
 
+    test::PlayHandOut(window);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+
     const TableState& state = window.State();
     const ControlsModel& controls = window.Controls();
-    for (int moves = 0; !controls.Scores.Visible; ++moves) {
-        ASSERT_LT(moves, kMaxMoves) << "the hand did not end";
-        ASSERT_EQ(state.CurrentPlayer, 0) << "the table came back with no move for the human";
-        const auto before = Progress(state);
-        test::MakeHumanMove(window);
-        if (!controls.Scores.Visible) {
-            ASSERT_NE(Progress(state), before) << "the game did not answer move " << moves;
+    EXPECT_TRUE(state.HandOver);
+    bool namesTheHuman = false;
+    for (const SheetLine& line : controls.Scores.Lines) {
+        for (const SheetText& text : line) {
+            namesTheHuman = namesTheHuman || text.Text.find("Tester") != std::string::npos;
         }
     }
-
-    EXPECT_TRUE(state.HandOver);
-    ASSERT_FALSE(controls.Scores.Lines.empty());
+    EXPECT_TRUE(namesTheHuman) << "the sheet has no line for the human";
     const QImage table = window.Table()->grab().toImage();
     const QPoint middle = test::PixelOf(layout::kScores) * table.devicePixelRatio();
     EXPECT_NE(table.pixelColor(middle), QColor(0, 128, 0)) << "the sheet is not painted";

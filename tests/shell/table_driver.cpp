@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <tuple>
+#include <vector>
 
 #include "cards/catalog.h"
 #include "rules/legality.h"
@@ -26,6 +28,8 @@ namespace bsz::test {
 namespace {
 
 constexpr int kPollMilliseconds = 5;
+// A hand of a few opponents ends long before this; more means the game has stalled.
+constexpr int kMaxMoves = 400;
 
 void Click(QWidget& dialog, const QString& name) {
     auto* button = dialog.findChild<QAbstractButton*>(name);
@@ -47,6 +51,16 @@ int PlayablePosition(const TableState& state) {
         }
     }
     return 0;
+}
+
+// What every move of the human changes: a play or a draw moves a card (or, with nothing
+// left to draw, marks that he has drawn); a pass lets the others take turns.
+auto Progress(const TableState& state) {
+    std::vector<int> owners;
+    for (int n = 1; n <= kCardCount; ++n) {
+        owners.push_back(state.Cards[n].Owner);
+    }
+    return std::make_tuple(owners, state.TurnsThisHand, state.HumanHasDrawn);
 }
 
 }  // namespace
@@ -140,6 +154,20 @@ void MakeHumanMove(CardTable& window) {
     const int k = pos - 1 - (state.Players[0].ScrollRow - 1) * 3;
     ASSERT_TRUE(k >= 0 && k <= 5) << "the card at " << pos << " is not in view";
     QTest::mouseDClick(table, Qt::LeftButton, {}, PixelOf(layout::CardBoxRect(0, k)));
+}
+
+void PlayHandOut(CardTable& window) {
+    const TableState& state = window.State();
+    const ControlsModel& controls = window.Controls();
+    for (int moves = 0; !controls.Scores.Visible; ++moves) {
+        ASSERT_LT(moves, kMaxMoves) << "the hand did not end";
+        ASSERT_EQ(state.CurrentPlayer, 0) << "the table came back with no move for the human";
+        const auto before = Progress(state);
+        MakeHumanMove(window);
+        if (!controls.Scores.Visible) {
+            ASSERT_NE(Progress(state), before) << "the game did not answer move " << moves;
+        }
+    }
 }
 
 }  // namespace bsz::test

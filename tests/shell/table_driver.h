@@ -54,5 +54,9 @@ void StoreQuickOptions();
 // (to draw, or to pass after drawing). Returns when the game hands the table back.
 void MakeHumanMove(CardTable& window);
 
+// Makes the human's moves until the score sheet comes up. Fails the test when a move
+// changes nothing or the hand goes on past any hand's length.
+void PlayHandOut(CardTable& window);
+
 }  // namespace test
 }  // namespace bsz
