@@ -4,14 +4,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
 #include <QImage>
 #include <QMenuBar>
-#include <QSettings>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "table/layout.h"
 #include "table/table_widget.h"

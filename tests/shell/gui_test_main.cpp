@@ -2,9 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
 
 #include "table/table_fonts.h"
+
+namespace {
+
+// ctest runs each test in its own process, many at once: each gets a settings store of its
+// own, shared only with the child processes that a death test starts.
+constexpr char kSettingsDirVariable[] = "BSZ_TEST_SETTINGS_DIR";
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);
@@ -12,6 +23,13 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QStandardPaths::setTestModeEnabled(true);
+    std::unique_ptr<QTemporaryDir> settingsDir;
+    if (qEnvironmentVariableIsEmpty(kSettingsDirVariable)) {
+        settingsDir = std::make_unique<QTemporaryDir>();
+        qputenv(kSettingsDirVariable, settingsDir->path().toLocal8Bit());
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       qEnvironmentVariable(kSettingsDirVariable));
     QApplication app(argc, argv);
     bsz::RegisterFontSubstitutes();
     return RUN_ALL_TESTS();
