@@ -6,6 +6,7 @@
 
 #include "shell/picture_widget.h"
 #include "table/layout.h"
+#include "table/pixels.h"
 #include "table/table_fonts.h"
 
 namespace bsz {
@@ -56,18 +57,12 @@ constexpr QStringView kHistory =
     u"1.5  The Sissy game, three playing speeds, table talk that can be silenced, and help "
     u"for every special card.";
 
-int Pixels(int twips) { return twips / layout::kTwipsPerPixel; }
-
-QRect Pixels(const layout::Rect& r) {
-    return {Pixels(r.Left), Pixels(r.Top), Pixels(r.Width), Pixels(r.Height)};
-}
-
 QLabel* WhiteLabel(const char* name, const QString& text, const layout::Rect& at, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(Pixels(at));
+    label->setGeometry(PixelRect(at));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
@@ -95,8 +90,8 @@ AboutBox::AboutBox(QWidget* mainWindow) : QDialog(mainWindow) {
         auto* image = new PictureWidget(card.Picture + 100, this, card.Tilt);
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setGeometry(
-            Pixels({card.CentreX - kScatterBoxWidth / 2, card.CentreY - kScatterBoxHeight / 2,
-                    kScatterBoxWidth, kScatterBoxHeight}));
+            PixelRect({card.CentreX - kScatterBoxWidth / 2, card.CentreY - kScatterBoxHeight / 2,
+                       kScatterBoxWidth, kScatterBoxHeight}));
         images_[static_cast<size_t>(i)] = image;
     }
 
@@ -107,7 +102,7 @@ AboutBox::AboutBox(QWidget* mainWindow) : QDialog(mainWindow) {
 
     auto* okay = new QPushButton(QStringLiteral("OK"), this);
     okay->setObjectName(QStringLiteral("Okay"));
-    okay->setGeometry(Pixels(kOkay));
+    okay->setGeometry(PixelRect(kOkay));
     okay->setDefault(true);
     connect(okay, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -11,6 +11,7 @@
 #include "resources/picture_library.h"
 #include "shell/picture_widget.h"
 #include "table/layout.h"
+#include "table/pixels.h"
 #include "table/table_fonts.h"
 
 namespace bsz {
@@ -39,18 +40,12 @@ constexpr layout::Rect HelpButtonRect(int k) {
     return {840 + 1380 * (k % 5), 1080 + 960 * (k / 5), 255, 255};
 }
 
-int Pixels(int twips) { return twips / layout::kTwipsPerPixel; }
-
-QRect Pixels(const layout::Rect& r) {
-    return {Pixels(r.Left), Pixels(r.Top), Pixels(r.Width), Pixels(r.Height)};
-}
-
 const QColor kTableGreen(0, 128, 0);
 
 QLabel* WhiteLabel(const QString& text, const layout::Rect& at, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(Pixels(at));
+    label->setGeometry(PixelRect(at));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
@@ -84,7 +79,7 @@ HelpWindow::HelpWindow(const TableState& state, QWidget* mainWindow)
 
     exit_ = new QPushButton(QStringLiteral("Exit Help"), this);
     exit_->setObjectName(QStringLiteral("Command1"));
-    exit_->setGeometry(Pixels(kExitHelp));
+    exit_->setGeometry(PixelRect(kExitHelp));
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
 
     for (int k = 0; k < kHelpEntryCount; ++k) {
@@ -92,12 +87,12 @@ HelpWindow::HelpWindow(const TableState& state, QWidget* mainWindow)
         titles_[static_cast<size_t>(k)] = HelpTitle(entry, state);
 
         auto* picture = new PictureWidget(entry.Picture + 100, this);
-        picture->setGeometry(Pixels(PictureRect(k)));
+        picture->setGeometry(PixelRect(PictureRect(k)));
         pictures_[static_cast<size_t>(k)] = picture;
 
         auto* button = new QPushButton(QStringLiteral("?"), this);
         button->setObjectName(QStringLiteral("HelpButton%1").arg(k));
-        button->setGeometry(Pixels(HelpButtonRect(k)));
+        button->setGeometry(PixelRect(HelpButtonRect(k)));
         connect(button, &QPushButton::clicked, this, [this, k] { ShowEntry(k); });
         helpButtons_[static_cast<size_t>(k)] = button;
     }

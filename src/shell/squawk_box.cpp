@@ -10,6 +10,7 @@
 
 #include "resources/picture_library.h"
 #include "table/layout.h"
+#include "table/pixels.h"
 #include "table/table_fonts.h"
 
 namespace bsz {
@@ -25,10 +26,6 @@ constexpr QRect kOutburstRect(720 / kTwipsPerPixel, 120 / kTwipsPerPixel, 2655 /
                               495 / kTwipsPerPixel);
 // The single fixed border, drawn on the window's outermost pixels.
 constexpr int kBorder = 1;
-
-int TwipsToPixels(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
-}
 
 // The persona's face, painted as vector art at whatever scale the screen has.
 class FaceView : public QWidget {
@@ -119,7 +116,7 @@ private:
 void ShowSquawkBox(QWidget* mainWindow, const BalloonRequest& balloon) {
     SquawkBox box(mainWindow, balloon);
     const QPoint corner = mainWindow ? mainWindow->window()->frameGeometry().topLeft() : QPoint();
-    box.move(corner + QPoint(TwipsToPixels(balloon.Left), TwipsToPixels(balloon.Top)));
+    box.move(corner + QPoint(Pixels(balloon.Left), Pixels(balloon.Top)));
     box.exec();
 }
 

@@ -1,15 +1,16 @@
 #include "table/table_widget.h"
 
 #include <QFontMetricsF>
-#include <utility>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <cmath>
+#include <utility>
 
 #include "resources/picture_library.h"
 #include "table/layout.h"
+#include "table/pixels.h"
 #include "table/table_fonts.h"
 
 namespace bsz {
@@ -22,12 +23,6 @@ QColor FromBgr(BgrColour bgr) {
 
 // Twips to logical pixels.
 qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
-
-QRect PixelRect(const layout::Rect& r) {
-    return QRect(
-        static_cast<int>(std::lround(Px(r.Left))), static_cast<int>(std::lround(Px(r.Top))),
-        static_cast<int>(std::lround(Px(r.Width))), static_cast<int>(std::lround(Px(r.Height))));
-}
 
 void PaintBorderedLabel(QPainter& painter, const QRect& rect, const QString& text,
                         const QFont& font, QColor fore, QColor back) {

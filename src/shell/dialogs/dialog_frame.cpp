@@ -7,15 +7,7 @@
 
 namespace bsz {
 
-namespace {
-
-int Pixels(int twips) { return twips / layout::kTwipsPerPixel; }
-
-}  // namespace
-
-QRect PixelRect(const layout::Rect& twips) {
-    return {Pixels(twips.Left), Pixels(twips.Top), Pixels(twips.Width), Pixels(twips.Height)};
-}
+namespace {}  // namespace
 
 void SetUpDialog(QDialog& dialog, const DialogDesign& design) {
     const bool titled = design.Caption[0] != '\0';

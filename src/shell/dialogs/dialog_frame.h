@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include "table/layout.h"
+#include "table/pixels.h"
 
 class QDialog;
 
@@ -25,9 +26,6 @@ struct DialogDesign {
     // The arrow pointer whatever the main window shows.
     bool ArrowPointer = false;
 };
-
-// A control's place given in twips, in logical pixels.
-QRect PixelRect(const layout::Rect& twips);
 
 // Gives the dialog its window, look and place; its parent is the main window.
 void SetUpDialog(QDialog& dialog, const DialogDesign& design);
