@@ -118,6 +118,22 @@ TEST_F(TurnLoopTest, AnOpenScoreSheetHoldsPlay) {
 namespace bsz {
 namespace {
 
+TEST_F(TurnLoopTest, TheOpenCardHelpHoldsPlayUntilItCloses) {
+    Give(0, {kRed9});
+    Give(1, {kRed2, kBlue7});
+    Give(2, {kRed2 + 1, kRed2 + 2});
+    state.CurrentPlayer = 1;
+    int countsWhileOpen = -1;
+    ui.Events.push_back([&] { ui.HelpIsOpen = true; });
+    ui.Events.push_back([&] {
+        countsWhileOpen = Count(1) + Count(2);
+        ui.HelpIsOpen = false;
+    });
+    RunTurns(ctx);
+    EXPECT_EQ(countsWhileOpen, 3) << "only seat 1 had played while the help was open";
+    EXPECT_EQ(state.CurrentPlayer, 0);
+}
+
 TEST_F(TurnLoopTest, AHandWhereNobodyCanMoveAndNothingIsLeftEndsAtOnce) {
     // Every card in a hand, none of them playable on the red 5 in force: the first seat to
     // draw finds nothing, and the hand is over instead of passing round for ever.
