@@ -3,37 +3,40 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace bsz {
 namespace {
 
 void CheckHands(const TableState& state, std::vector<std::string>& out) {
+    // One pass over the cards: who holds each, and at which places of the hand.
+    std::array<int, kMaxSeat + 1> held{};
+    std::array<std::array<bool, kCardCount + 1>, kMaxSeat + 1> taken{};
     for (int n = 1; n <= kCardCount; ++n) {
-        const int owner = state.Cards[n].Owner;
+        const CardRecord& c = state.Cards[n];
+        const int owner = c.Owner;
         if (owner > state.NumOppos || owner < kOutOfPlay) {
             out.push_back("card " + std::to_string(n) + " has owner " + std::to_string(owner));
+            continue;
+        }
+        if (owner < 0) {
+            continue;
+        }
+        const auto seat = static_cast<std::size_t>(owner);
+        ++held[seat];
+        if (c.HandPos < 1 || c.HandPos > state.Players[owner].CardCount) {
+            out.push_back("card " + std::to_string(n) + " of seat " + std::to_string(owner) +
+                          " at hand position " + std::to_string(c.HandPos));
+        } else if (std::exchange(taken[seat][static_cast<std::size_t>(c.HandPos)], true)) {
+            out.push_back("seat " + std::to_string(owner) + " has two cards at position " +
+                          std::to_string(c.HandPos));
         }
     }
     for (int seat = 0; seat <= state.NumOppos; ++seat) {
         const int count = state.Players[seat].CardCount;
-        std::array<uint8_t, kCardCount + 1> atPosition{};
-        int held = 0;
-        for (int n = 1; n <= kCardCount; ++n) {
-            const CardRecord& c = state.Cards[n];
-            if (c.Owner != seat) {
-                continue;
-            }
-            ++held;
-            if (c.HandPos < 1 || c.HandPos > count) {
-                out.push_back("card " + std::to_string(n) + " of seat " + std::to_string(seat) +
-                              " at hand position " + std::to_string(c.HandPos));
-            } else if (++atPosition[static_cast<std::size_t>(c.HandPos)] > 1) {
-                out.push_back("seat " + std::to_string(seat) + " has two cards at position " +
-                              std::to_string(c.HandPos));
-            }
-        }
-        if (held != count) {
-            out.push_back("seat " + std::to_string(seat) + " holds " + std::to_string(held) +
+        if (held[static_cast<std::size_t>(seat)] != count) {
+            out.push_back("seat " + std::to_string(seat) + " holds " +
+                          std::to_string(held[static_cast<std::size_t>(seat)]) +
                           " cards but counts " + std::to_string(count));
         }
     }
