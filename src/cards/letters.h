@@ -14,5 +14,9 @@ inline constexpr char kSixtyNineFace = static_cast<char>(0xA7);
 // beyond nine ("<" is twelve) stay one letter.
 constexpr char DrawLetter(int count) { return static_cast<char>('0' + count); }
 constexpr int DrawCount(char letter) { return letter - '0'; }
+// The pending count of TopDraw; "0", " " and the empty letter all mean none.
+constexpr int PendingCount(char topDraw) {
+    return topDraw == kNoLetter || topDraw == kNone ? 0 : DrawCount(topDraw);
+}
 
 }  // namespace bsz

@@ -11,6 +11,14 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 }  // namespace
 
+int CharacterCount(std::string_view text) {
+    int count = 0;
+    for (char c : text) {
+        count += IsContinuationByte(c) ? 0 : 1;
+    }
+    return count;
+}
+
 std::string FixedName(std::string_view text) {
     std::size_t end = 0;
     int characters = 0;

@@ -11,6 +11,9 @@ namespace bsz {
 // The text as it sits in PlayerRecord::Name: cut to kNameLength characters, then padded.
 std::string FixedName(std::string_view text);
 
+// The number of characters of a UTF-8 text.
+int CharacterCount(std::string_view text);
+
 // The name without its trailing blanks.
 std::string TrimmedName(std::string_view name);
 

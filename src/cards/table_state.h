@@ -123,6 +123,13 @@ inline constexpr int16_t kHarvester = 214;
 // Whether seat holds card n.
 inline bool Holds(const TableState& state, int seat, int n) { return state.Cards[n].Owner == seat; }
 
+// Computer seat `holder` bears more grudge against `target`; the human holds none.
+inline void RaiseGrudge(TableState& state, int holder, int target, int amount) {
+    if (holder > 0) {
+        state.Grudge(holder, target) += amount;
+    }
+}
+
 // Looks through the seat's cards only until it has seen as many as it holds.
 template <typename Test>
 bool HoldsAny(const TableState& state, int seat, Test test) {

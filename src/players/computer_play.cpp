@@ -325,11 +325,6 @@ bool Eligible(const TableState& state, int n, int seat) {
     }
 }
 
-// The count pending before the card is played, for the seat's gloating.
-int PendingCount(const TableState& state) {
-    return state.TopDraw > '0' ? DrawCount(state.TopDraw) : 0;
-}
-
 // The ladders count consecutive Draw 2s and plain Reverses round the table; Death keeps
 // its own counsel and never climbs them.
 void Speak(GameContext& ctx, int seat, int n) {
@@ -350,10 +345,10 @@ void Speak(GameContext& ctx, int seat, int n) {
     state.RefusalStreak = 0;
     const int d = DrawCount(c.DrawValue);
     if (c.Power == 'K') {
-        TalkAttack(ctx, 1, seat, d + PendingCount(state));
+        TalkAttack(ctx, 1, seat, d + PendingCount(state.TopDraw));
     }
     if (c.Power == 'H' && state.TopPower == 'K') {
-        TalkAttack(ctx, 1, seat, d + PendingCount(state));
+        TalkAttack(ctx, 1, seat, d + PendingCount(state.TopDraw));
     }
     if (c.DrawValue == '?') {
         TalkAttack(ctx, 1, seat, FaceValue(state.TopFace));

@@ -15,14 +15,6 @@ constexpr int kBalloonLeftCorrection = 20;
 constexpr int kBalloonTopCorrection = 600;
 constexpr int kMillisecondsPerCharacter = 100;
 
-int CharacterCount(const std::string& text) {
-    int count = 0;
-    for (char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }
-    return count;
-}
-
 }  // namespace
 
 void PlaceBalloons(TableState& state) {

@@ -15,13 +15,6 @@ bool HoldsDefender(const TableState& state, int seat) {
     return HoldsAny(state, seat, [](int n) { return IsDefender(n); });
 }
 
-void RaiseGrudge(TableState& state, int holder, int target, int amount) {
-    // The human holds no grudges.
-    if (holder > 0) {
-        state.Grudge(holder, target) += amount;
-    }
-}
-
 void QuitterStrikes(GameContext& ctx) {
     TableState& state = ctx.State;
     const int victim = state.CurrentPlayer;
@@ -59,10 +52,6 @@ void DrawPending(GameContext& ctx) {
 }
 
 }  // namespace
-
-int PendingCount(char topDraw) {
-    return topDraw == kNoLetter || topDraw == kNone ? 0 : DrawCount(topDraw);
-}
 
 void ResolvePending(GameContext& ctx) {
     TableState& state = ctx.State;

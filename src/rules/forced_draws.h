@@ -8,9 +8,6 @@
 
 namespace bsz {
 
-// The pending count of TopDraw; "0", " " and the empty letter all mean none.
-int PendingCount(char topDraw);
-
 // Carries out TopPower against the seat in turn (CurrentPlayer).
 void ResolvePending(GameContext& ctx);
 

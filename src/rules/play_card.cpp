@@ -27,13 +27,6 @@ std::string NameOf(const TableState& state, int seat) {
     return TrimmedName(state.Players[seat].Name);
 }
 
-void RaiseGrudge(TableState& state, int holder, int target, int amount) {
-    // The human holds no grudges.
-    if (holder > 0) {
-        state.Grudge(holder, target) += amount;
-    }
-}
-
 // A seat leaves the hand once only, whatever card asks for it again.
 void DropOutOnce(GameContext& ctx, int seat) {
     if (!ctx.State.Players[seat].Out) {

@@ -15,8 +15,8 @@
 #include "resources/picture_library.h"
 #include "rules/human_turn.h"
 #include "scoring/game_end.h"
-#include "shell/help_window.h"
 #include "shell/about_box.h"
+#include "shell/help_window.h"
 #include "shell/qt_platform.h"
 #include "table/hands.h"
 #include "table/layout.h"
@@ -29,6 +29,8 @@ namespace {
 // How often a New Game chosen during the computers' turns looks whether their loop has
 // stopped yet.
 constexpr int kDeferredRetryMilliseconds = 20;
+
+QString Caption(const MenuItem& item) { return QString::fromStdString(item.Caption); }
 
 }  // namespace
 
@@ -75,27 +77,31 @@ void CardTable::BuildMenus() {
     };
 
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-    add(game, "StartGame", QStringLiteral("&New Game..."), QKeySequence(),
-        [this] { Run([this] { NewGameCommand(ctx_); }); RunDeferredSoon(); });
+    add(game, "StartGame", QStringLiteral("&New Game..."), QKeySequence(), [this] {
+        Run([this] { NewGameCommand(ctx_); });
+        RunDeferredSoon();
+    });
     game->addSeparator();
-    viewScores_ = add(game, "ViewScores", QStringLiteral("View &Scores"),
-                      QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Run([this] { ViewScores(ctx_); }); });
-    sortCards_ = add(game, "SortCards", QStringLiteral("So&rt Cards"),
-                     QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Run([this] { SortCards(ctx_); }); });
+    viewScores_ =
+        add(game, "ViewScores", Caption(controls_.ViewScores), QKeySequence(Qt::CTRL | Qt::Key_S),
+            [this] { Run([this] { ViewScores(ctx_); }); });
+    sortCards_ =
+        add(game, "SortCards", Caption(controls_.SortCards), QKeySequence(Qt::CTRL | Qt::Key_R),
+            [this] { Run([this] { SortCards(ctx_); }); });
     game->addSeparator();
     add(game, "QuitGame", QStringLiteral("&Quit"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
         [this] { Quit(); });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    changeNumOppos_ = add(options, "ChangeNumOppos", QStringLiteral("Number of &Opponents..."),
-                          QKeySequence(), [this] {
-                              Run([this] {
-                                  const int picked = ctx_.Ui.PickNumber(state_.NumOppos);
-                                  if (picked >= 2 && picked <= kMaxSeat) {
-                                      state_.NumOppos = static_cast<int16_t>(picked);
-                                  }
-                              });
-                          });
+    changeNumOppos_ =
+        add(options, "ChangeNumOppos", Caption(controls_.ChangeNumOppos), QKeySequence(), [this] {
+            Run([this] {
+                const int picked = ctx_.Ui.PickNumber(state_.NumOppos);
+                if (picked >= 2 && picked <= kMaxSeat) {
+                    state_.NumOppos = static_cast<int16_t>(picked);
+                }
+            });
+        });
     QMenu* speed = options->addMenu(QStringLiteral("Game &Speed"));
     speed->setObjectName(QStringLiteral("SpeedMenu"));
     auto* speeds = new QActionGroup(this);
@@ -103,21 +109,21 @@ void CardTable::BuildMenus() {
     const Qt::Key speedKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
     for (int i = 0; i < 3; ++i) {
         QAction* item = add(speed, speedNames[i], QString::fromLatin1(speedNames[i]),
-                            QKeySequence(speedKeys[i]), [this, i] { Run([this, i] { ChooseSpeed(ctx_, i); }); });
+                            QKeySequence(speedKeys[i]),
+                            [this, i] { Run([this, i] { ChooseSpeed(ctx_, i); }); });
         item->setCheckable(true);
         speeds->addAction(item);
         speed_[static_cast<size_t>(i)] = item;
     }
-    talk_ = add(options, "Talk", QStringLiteral("Computer Players &Talk"),
-                QKeySequence(Qt::CTRL | Qt::Key_T),
+    talk_ = add(options, "Talk", Caption(controls_.Talk), QKeySequence(Qt::CTRL | Qt::Key_T),
                 [this] { Run([this] { controls_.Talk.Checked = !controls_.Talk.Checked; }); });
     talk_->setCheckable(true);
-    showCards_ = add(options, "ShowCards", QStringLiteral("Show &Cards at End of Hand"),
-                     QKeySequence(Qt::CTRL | Qt::Key_C),
-                     [this] { Run([this] { controls_.ShowCards.Checked = !controls_.ShowCards.Checked; }); });
+    showCards_ = add(
+        options, "ShowCards", Caption(controls_.ShowCards), QKeySequence(Qt::CTRL | Qt::Key_C),
+        [this] { Run([this] { controls_.ShowCards.Checked = !controls_.ShowCards.Checked; }); });
     showCards_->setCheckable(true);
     options->addSeparator();
-    gameMode_ = add(options, "GameMode", QStringLiteral("Play Sissy Game"), QKeySequence(),
+    gameMode_ = add(options, "GameMode", Caption(controls_.GameMode), QKeySequence(),
                     [this] { Run([this] { ToggleGameMode(ctx_); }); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -177,7 +183,7 @@ void CardTable::SyncWithGame() {
     sync(talk_, controls_.Talk);
     sync(showCards_, controls_.ShowCards);
     gameMode_->setEnabled(controls_.GameMode.Enabled);
-    gameMode_->setText(QString::fromStdString(controls_.GameMode.Caption));
+    gameMode_->setText(Caption(controls_.GameMode));
     for (int i = 0; i < 3; ++i) {
         speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
     }

@@ -16,9 +16,7 @@ const std::vector<int> kPlainCards = {2,  3,  4,  5,  6,  7,  8,  9,  10, 12,
 class DealTest : public test::TableFixture {
 protected:
     void SetUp() override {
-        Seat(3);
-        state.Grudge.Fill(1);
-        state.GameSpeed = 2;
+        SeatForPlay(3, 2);
         state.CurrentPlayer = 1;
     }
 

@@ -22,11 +22,7 @@ constexpr int kBlue7 = 65;
 class TurnLoopTest : public test::TableFixture {
 protected:
     void SetUp() override {
-        Seat(2);
-        state.Grudge.Fill(1);
-        state.GameSpeed = 1;
-        Shuffle(ctx);
-        InForce(kRed5);
+        StartPlay(2, 1, kRed5);
     }
     int Count(int seat) const { return state.Players[seat].CardCount; }
 

@@ -14,9 +14,7 @@ constexpr int kBlue7 = 65;
 class ForcedDrawsTest : public test::TableFixture {
 protected:
     void SetUp() override {
-        Seat(3);
-        state.Grudge.Fill(1);
-        state.GameSpeed = 2;
+        SeatForPlay(3, 2);
     }
 
     // Seat `attacker` has put `power` in force with `count` pending; `victim` is in turn.

@@ -21,11 +21,7 @@ constexpr int kBlue7 = 65;
 class HumanTurnTest : public test::TableFixture {
 protected:
     void SetUp() override {
-        Seat(2);
-        state.Grudge.Fill(1);
-        state.GameSpeed = 2;
-        Shuffle(ctx);
-        InForce(kRed5);
+        StartPlay(2, 2, kRed5);
         Give(1, {kRed2 + 1});
         Give(2, {kRed2 + 2});
         state.CurrentPlayer = 0;

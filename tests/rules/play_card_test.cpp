@@ -25,11 +25,7 @@ constexpr int kWild = 101;
 class PlayCardTest : public test::TableFixture {
 protected:
     void SetUp() override {
-        Seat(3);
-        state.Grudge.Fill(1);
-        state.GameSpeed = 2;
-        Shuffle(ctx);
-        InForce(kRed5);
+        StartPlay(3, 2, kRed5);
         ui.ColorAnswers.push_back('G');
     }
 
@@ -325,10 +321,7 @@ TEST_F(PlayCardTest, TheHumansGlasnostExposesTheChosenHand) {
 }
 
 TEST_F(PlayCardTest, AVictimCardWithNoVictimChosenOnlyPassesTheTurn) {
-    Seat(4);
-    state.Grudge.Fill(1);
-    Shuffle(ctx);
-    InForce(kYellow7);
+    StartPlay(4, 2, kYellow7);
     Give(0, {card::kMad, card::kGlasnost, kRed2});
     ui.VictimAnswers = {0, 0};
     Play(card::kMad, 0);

@@ -12,6 +12,7 @@
 #include "cards/invariants.h"
 #include "cards/player_name.h"
 #include "cards/table_state.h"
+#include "game/draw_pile.h"
 #include "game/game_context.h"
 #include "game/random.h"
 #include "game/seating_layout.h"
@@ -41,6 +42,20 @@ protected:
         state.GameInProgress = true;
         state.TopPower = kNone;
         state.TopDraw = kNone;
+    }
+
+    // A table ready for play: seated, every grudge at 1 as a new game sets them, at a speed.
+    void SeatForPlay(int numOppos, int gameSpeed) {
+        Seat(numOppos);
+        state.Grudge.Fill(1);
+        state.GameSpeed = static_cast<int16_t>(gameSpeed);
+    }
+
+    // A hand under way: the draw pile shuffled and card n just played.
+    void StartPlay(int numOppos, int gameSpeed, int n) {
+        SeatForPlay(numOppos, gameSpeed);
+        Shuffle(ctx);
+        InForce(n);
     }
 
     // Takes the card out of the draw pile, if it is there, closing the gap.
