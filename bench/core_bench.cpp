@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "cards/catalog.h"
-#include "game/deal.h"
+#include "play/deal.h"
 #include "game/draw_pile.h"
-#include "game/new_game.h"
+#include "play/new_game.h"
 #include "game/seating_layout.h"
-#include "game/turn_order.h"
+#include "table/turn_order.h"
 #include "players/computer_play.h"
-#include "rules/forced_draws.h"
+#include "effects/forced_draws.h"
 #include "rules/legality.h"
-#include "rules/play_card.h"
-#include "table/hands.h"
+#include "effects/play_card.h"
+#include "table/hand_view.h"
 
 namespace bsz {
 namespace {

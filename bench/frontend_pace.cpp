@@ -16,7 +16,7 @@
 #include "game/seating_layout.h"
 #include "shell/card_table.h"
 #include "table/movement.h"
-#include "table/table_fonts.h"
+#include "shell/table_fonts.h"
 
 namespace {
 

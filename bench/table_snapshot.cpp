@@ -9,15 +9,15 @@
 #include "cards/catalog.h"
 #include "cards/player_name.h"
 #include "game/draw_pile.h"
-#include "game/new_game.h"
+#include "play/new_game.h"
 #include "game/seating_layout.h"
 #include "scoring/score_hand.h"
 #include "shell/card_table.h"
 #include "table/color_status.h"
-#include "table/hands.h"
+#include "table/hand_view.h"
 #include "table/layout.h"
-#include "table/table_fonts.h"
-#include "table/table_widget.h"
+#include "shell/table_fonts.h"
+#include "shell/table_widget.h"
 
 namespace {
 

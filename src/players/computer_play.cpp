@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "cards/player_name.h"
-#include "game/turn_order.h"
+#include "table/turn_order.h"
 #include "players/talk.h"
 #include "rules/legality.h"
 

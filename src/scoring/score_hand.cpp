@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cards/player_name.h"
-#include "game/turn_order.h"
+#include "table/turn_order.h"
 #include "players/talk.h"
 #include "scoring/score_sheet.h"
 

@@ -6,8 +6,8 @@
 
 #include "shell/picture_widget.h"
 #include "table/layout.h"
-#include "table/pixels.h"
-#include "table/table_fonts.h"
+#include "shell/pixels.h"
+#include "shell/table_fonts.h"
 
 namespace bsz {
 

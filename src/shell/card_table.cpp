@@ -9,19 +9,19 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "game/how_to_play.h"
-#include "game/new_game.h"
-#include "game/options.h"
+#include "play/how_to_play.h"
+#include "play/new_game.h"
+#include "play/options.h"
 #include "resources/picture_library.h"
-#include "rules/human_turn.h"
-#include "scoring/game_end.h"
+#include "play/human_turn.h"
+#include "play/game_end.h"
 #include "shell/about_box.h"
 #include "shell/help_window.h"
 #include "shell/qt_platform.h"
-#include "table/hands.h"
+#include "table/hand_view.h"
 #include "table/layout.h"
-#include "table/table_fonts.h"
-#include "table/table_widget.h"
+#include "shell/table_fonts.h"
+#include "shell/table_widget.h"
 
 namespace bsz {
 namespace {

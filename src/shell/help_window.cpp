@@ -11,8 +11,8 @@
 #include "resources/picture_library.h"
 #include "shell/picture_widget.h"
 #include "table/layout.h"
-#include "table/pixels.h"
-#include "table/table_fonts.h"
+#include "shell/pixels.h"
+#include "shell/table_fonts.h"
 
 namespace bsz {
 

@@ -2,7 +2,7 @@
 
 #include "resources/picture_library.h"
 #include "shell/card_table.h"
-#include "table/table_fonts.h"
+#include "shell/table_fonts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

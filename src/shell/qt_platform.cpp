@@ -16,7 +16,7 @@
 #include "shell/message_boxes.h"
 #include "shell/squawk_box.h"
 #include "table/layout.h"
-#include "table/table_widget.h"
+#include "shell/table_widget.h"
 
 namespace bsz {
 namespace {

@@ -1,7 +1,7 @@
 #include "table/movement.h"
 
 #include "cards/catalog.h"
-#include "table/hands.h"
+#include "table/hand_view.h"
 #include "table/layout.h"
 
 namespace bsz {

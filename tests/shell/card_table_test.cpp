@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "table/layout.h"
-#include "table/table_widget.h"
+#include "shell/table_widget.h"
 
 namespace bsz {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "shell/card_table.h"
 #include "shell/table_driver.h"
-#include "table/table_widget.h"
+#include "shell/table_widget.h"
 
 namespace bsz {
 namespace {

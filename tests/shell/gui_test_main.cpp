@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "table/table_fonts.h"
+#include "shell/table_fonts.h"
 
 namespace {
 

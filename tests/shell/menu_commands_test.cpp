@@ -17,7 +17,7 @@
 #include "shell/help_window.h"
 #include "shell/modal_answerer.h"
 #include "shell/table_driver.h"
-#include "table/table_widget.h"
+#include "shell/table_widget.h"
 
 namespace bsz {
 namespace {

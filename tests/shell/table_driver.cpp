@@ -22,7 +22,7 @@
 #include "shell/dialogs/get_em_dialog.h"
 #include "shell/dialogs/new_color_dialog.h"
 #include "shell/dialogs/pick_number_dialog.h"
-#include "table/table_widget.h"
+#include "shell/table_widget.h"
 
 namespace bsz::test {
 namespace {

@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "cards/catalog.h"
-#include "game/new_game.h"
+#include "play/new_game.h"
 #include "players/squawk.h"
-#include "rules/human_turn.h"
+#include "play/human_turn.h"
 #include "rules/legality.h"
-#include "scoring/game_end.h"
-#include "table/hands.h"
+#include "play/game_end.h"
+#include "table/hand_view.h"
 
 namespace bsz::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/table_fixture.h"
-#include "table/hands.h"
+#include "table/hand_view.h"
 #include "table/layout.h"
 
 namespace bsz {

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "shell/dialogs/dialog_frame.h"
-#include "table/table_fonts.h"
+#include "shell/table_fonts.h"
 
 namespace bsz {
 

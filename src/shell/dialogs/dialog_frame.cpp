@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QPalette>
 
-#include "table/table_fonts.h"
+#include "shell/table_fonts.h"
 
 namespace bsz {
 

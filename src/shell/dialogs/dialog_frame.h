@@ -6,7 +6,7 @@
 #include <QRect>
 
 #include "table/layout.h"
-#include "table/pixels.h"
+#include "shell/pixels.h"
 
 class QDialog;
 

@@ -1,4 +1,4 @@
-#include "rules/forced_draws.h"
+#include "effects/forced_draws.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/options.h"
+#include "play/options.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "game/turn_order.h"
+#include "table/turn_order.h"
 
-#include "table/hands.h"
+#include "table/hand_view.h"
 
 namespace bsz {
 namespace {

@@ -1,17 +1,17 @@
-#include "rules/play_card.h"
+#include "effects/play_card.h"
 
 #include <string>
 #include <vector>
 
 #include "cards/player_name.h"
-#include "game/turn_order.h"
+#include "table/turn_order.h"
 #include "players/choose_color.h"
 #include "players/choose_victim.h"
 #include "players/squawk.h"
 #include "players/talk.h"
-#include "rules/forced_draws.h"
+#include "effects/forced_draws.h"
 #include "table/color_status.h"
-#include "table/hands.h"
+#include "table/hand_view.h"
 #include "table/movement.h"
 
 namespace bsz {

@@ -1,4 +1,4 @@
-#include "game/deal.h"
+#include "play/deal.h"
 
 #include <gtest/gtest.h>
 

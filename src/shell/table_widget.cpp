@@ -1,4 +1,4 @@
-#include "table/table_widget.h"
+#include "shell/table_widget.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -10,8 +10,8 @@
 
 #include "resources/picture_library.h"
 #include "table/layout.h"
-#include "table/pixels.h"
-#include "table/table_fonts.h"
+#include "shell/pixels.h"
+#include "shell/table_fonts.h"
 
 namespace bsz {
 namespace {

@@ -1,11 +1,11 @@
-#include "rules/forced_draws.h"
+#include "effects/forced_draws.h"
 
 #include <string>
 
 #include "game/draw_pile.h"
-#include "game/turn_order.h"
+#include "table/turn_order.h"
 #include "players/talk.h"
-#include "table/hands.h"
+#include "table/hand_view.h"
 #include "table/movement.h"
 
 namespace bsz {

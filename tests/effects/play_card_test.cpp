@@ -1,10 +1,10 @@
-#include "rules/play_card.h"
+#include "effects/play_card.h"
 
 #include <gtest/gtest.h>
 
 #include "cards/player_name.h"
 #include "game/draw_pile.h"
-#include "rules/forced_draws.h"
+#include "effects/forced_draws.h"
 #include "support/table_fixture.h"
 
 namespace bsz {

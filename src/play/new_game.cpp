@@ -1,14 +1,14 @@
-#include "game/new_game.h"
+#include "play/new_game.h"
 
 #include <array>
 
 #include "cards/catalog.h"
 #include "cards/player_name.h"
-#include "game/deal.h"
+#include "play/deal.h"
 #include "game/draw_pile.h"
 #include "game/seating_layout.h"
-#include "game/turn_loop.h"
-#include "table/hands.h"
+#include "play/turn_loop.h"
+#include "table/hand_view.h"
 
 namespace bsz {
 namespace {

@@ -1,4 +1,4 @@
-#include "scoring/game_end.h"
+#include "play/game_end.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/deal.h"
+#include "play/deal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 #include "cards/catalog.h"
 #include "cards/player_name.h"
 #include "game/draw_pile.h"
-#include "game/turn_order.h"
+#include "table/turn_order.h"
 #include "players/choose_color.h"
 #include "players/squawk.h"
-#include "rules/forced_draws.h"
+#include "effects/forced_draws.h"
 #include "table/color_status.h"
-#include "table/hands.h"
+#include "table/hand_view.h"
 #include "table/movement.h"
 
 namespace bsz {

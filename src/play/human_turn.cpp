@@ -1,11 +1,11 @@
-#include "rules/human_turn.h"
+#include "play/human_turn.h"
 
-#include "game/turn_loop.h"
-#include "game/turn_order.h"
+#include "play/turn_loop.h"
+#include "table/turn_order.h"
 #include "players/talk.h"
-#include "rules/forced_draws.h"
+#include "effects/forced_draws.h"
 #include "rules/legality.h"
-#include "rules/play_card.h"
+#include "effects/play_card.h"
 #include "scoring/score_hand.h"
 
 namespace bsz {

@@ -1,4 +1,4 @@
-#include "table/hands.h"
+#include "table/hand_view.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "table/table_fonts.h"
+#include "shell/table_fonts.h"
 
 #include <QStringList>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "game/turn_loop.h"
+#include "play/turn_loop.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "game/draw_pile.h"
-#include "game/new_game.h"
-#include "scoring/game_end.h"
+#include "play/new_game.h"
+#include "play/game_end.h"
 #include "support/table_fixture.h"
 
 namespace bsz {

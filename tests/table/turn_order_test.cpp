@@ -1,9 +1,9 @@
-#include "game/turn_order.h"
+#include "table/turn_order.h"
 
 #include <gtest/gtest.h>
 
 #include "support/table_fixture.h"
-#include "table/hands.h"
+#include "table/hand_view.h"
 
 namespace bsz {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/how_to_play.h"
+#include "play/how_to_play.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "scoring/game_end.h"
+#include "play/game_end.h"
 
 #include "cards/player_name.h"
-#include "game/deal.h"
-#include "game/turn_loop.h"
+#include "play/deal.h"
+#include "play/turn_loop.h"
 #include "scoring/score_sheet.h"
-#include "table/hands.h"
+#include "table/hand_view.h"
 
 namespace bsz {
 namespace {

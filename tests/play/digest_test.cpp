@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cards/player_name.h"
-#include "scoring/game_end.h"
+#include "play/game_end.h"
 #include "support/auto_play.h"
 
 namespace bsz {

@@ -1,4 +1,4 @@
-#include "game/new_game.h"
+#include "play/new_game.h"
 
 #include <gtest/gtest.h>
 
