@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "cards/catalog.h"
+#include "game/draw_pile.h"
 #include "game/seating_layout.h"
 #include "shell/card_table.h"
 #include "table/movement.h"

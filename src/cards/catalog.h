@@ -1,5 +1,5 @@
 // The card catalog: the 216 cards of the two decks with their letters, points and
-// pictures, built once per program run, and the preparation of the deck for a new game.
+// pictures, built once per program run.
 // The rules recognise most special cards by their number, so the numbering is fixed.
 #pragma once
 
@@ -12,10 +12,6 @@ void BuildCatalog(TableState& state);
 
 // The k-th letter (1..12) of "123456789DSR": the face of positions 2k and 2k + 1 of a run.
 char FaceLetter(int k);
-
-// Puts the cards of the mode in play into the draw pile and sets the points and powers
-// that depend on the mode and on the number of opponents.
-void ResetDeck(TableState& state);
 
 // The bitmap id of a card's face; the back is kCardBackId.
 inline constexpr int kCardBackId = 100;

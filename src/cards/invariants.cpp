@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -9,27 +10,44 @@ namespace bsz {
 namespace {
 
 void CheckHands(const TableState& state, std::vector<std::string>& out) {
-    // One pass over the cards: who holds each, and at which places of the hand.
+    // One pass over the cards: who holds each, at which places of the hand, and whether
+    // the index of the hands says the same.
     std::array<int, kMaxSeat + 1> held{};
     std::array<std::array<bool, kCardCount + 1>, kMaxSeat + 1> taken{};
     for (int n = 1; n <= kCardCount; ++n) {
         const CardRecord& c = state.Cards[n];
         const int owner = c.Owner;
+        const auto card = [n] { return "card " + std::to_string(n); };
         if (owner > state.NumOppos || owner < kOutOfPlay) {
-            out.push_back("card " + std::to_string(n) + " has owner " + std::to_string(owner));
+            out.push_back(card() + " has owner " + std::to_string(owner));
             continue;
+        }
+        for (int seat = 0; seat <= kMaxSeat; ++seat) {
+            if (state.Hands.Held(seat).Has(n) != (owner == seat)) {
+                out.push_back("the index of seat " + std::to_string(seat) +
+                              (owner == seat ? " lacks " : " holds ") + card());
+            }
+            if (state.Hands.FaceUp(seat).Has(n) != (owner == seat && c.FaceUp)) {
+                out.push_back("the index of seat " + std::to_string(seat) + " has " + card() +
+                              (c.FaceUp ? " face down" : " face up"));
+            }
         }
         if (owner < 0) {
             continue;
         }
         const auto seat = static_cast<std::size_t>(owner);
         ++held[seat];
+        const std::span<const int16_t> order = state.Hands.InOrder(owner);
         if (c.HandPos < 1 || c.HandPos > state.Players[owner].CardCount) {
-            out.push_back("card " + std::to_string(n) + " of seat " + std::to_string(owner) +
-                          " at hand position " + std::to_string(c.HandPos));
+            out.push_back(card() + " of seat " + std::to_string(owner) + " at hand position " +
+                          std::to_string(c.HandPos));
         } else if (std::exchange(taken[seat][static_cast<std::size_t>(c.HandPos)], true)) {
             out.push_back("seat " + std::to_string(owner) + " has two cards at position " +
                           std::to_string(c.HandPos));
+        } else if (static_cast<std::size_t>(c.HandPos) > order.size() ||
+                   order[static_cast<std::size_t>(c.HandPos - 1)] != n) {
+            out.push_back("the index of seat " + std::to_string(owner) + " has another card at " +
+                          card() + "'s position " + std::to_string(c.HandPos));
         }
     }
     for (int seat = 0; seat <= state.NumOppos; ++seat) {
@@ -38,6 +56,11 @@ void CheckHands(const TableState& state, std::vector<std::string>& out) {
             out.push_back("seat " + std::to_string(seat) + " holds " +
                           std::to_string(held[static_cast<std::size_t>(seat)]) +
                           " cards but counts " + std::to_string(count));
+        }
+        if (static_cast<int>(state.Hands.InOrder(seat).size()) != count) {
+            out.push_back("the index of seat " + std::to_string(seat) + " orders " +
+                          std::to_string(state.Hands.InOrder(seat).size()) + " cards but counts " +
+                          std::to_string(count));
         }
     }
 }

@@ -10,6 +10,23 @@ inline constexpr char kNone = ' ';
 // The face of the Sixty-Nine card: a letter no other card carries, outside ASCII.
 inline constexpr char kSixtyNineFace = static_cast<char>(0xA7);
 
+// The colour letter of the wild cards, and the colour in force before a game's first card
+// is turned up.
+inline constexpr char kWildColor = 'W';
+inline constexpr char kNoColor = 'X';
+
+// The powers a card puts in force (its Power letter, then TopPower).
+namespace power {
+inline constexpr char kDrawNow = 'H';     // the next seat draws the pending count at once
+inline constexpr char kWildDraw = 'K';    // a wild draw's count waits for an answer or a draw
+inline constexpr char kQuitter = 'Q';     // the next seat is out unless it defends
+inline constexpr char kGlasnost = 'G';    // a victim's hand is shown unless he defends
+inline constexpr char kMad = 'M';         // the player and a victim leave the hand
+inline constexpr char kSkip = 'P';        // the next seat is passed over
+inline constexpr char kDoubleSkip = 'D';  // the next two seats are passed over
+inline constexpr char kMagicRed5 = '5';   // the Brimstone's count was cancelled
+}  // namespace power
+
 // A draw count n is kept as the character '0' + n, so that stacked counts
 // beyond nine ("<" is twelve) stay one letter.
 constexpr char DrawLetter(int count) { return static_cast<char>('0' + count); }

@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "cards/card_kinds.h"
+#include "cards/hand_index.h"
 #include "cards/letters.h"
 #include "cards/ranged_array.h"
 
 namespace bsz {
 
 inline constexpr int kCardCount = 216;
-inline constexpr int kFirstDeckSize = 108;
+inline constexpr int kFirstDeckSize = kDeckSize;
 inline constexpr int kPictureCount = 81;
 inline constexpr int kMaxSeat = 7;
 inline constexpr int kNameLength = 15;
@@ -60,6 +62,9 @@ struct TableState {
     RangedArray<PlayerRecord, 0, kMaxSeat> Players;
     RangedArray<BalloonSpot, 0, kMaxSeat> BalloonSpots;
     RangedGrid<int32_t, 1, kMaxSeat, 0, kMaxSeat> Grudge;
+    // Not a variable of the rules: the index of the hands, kept with Owner, HandPos,
+    // FaceUp and CardCount by the hands module alone.
+    HandIndex Hands;
 
     int16_t Direction = 0;
     char TopColor = kNoLetter;
@@ -101,25 +106,6 @@ struct TableState {
     int32_t TurnsThisHand = 0;
 };
 
-// Card numbers the rules recognise by number.
-namespace card {
-inline constexpr int16_t kHolyDefender = 109;
-inline constexpr int16_t kGlasnost = 113;
-inline constexpr int16_t kMagicRed5 = 119;
-inline constexpr int16_t kQuitter = 134;
-inline constexpr int16_t kAids = 140;
-inline constexpr int16_t kLuckOfTheIrish = 142;
-inline constexpr int16_t kFucker = 159;
-inline constexpr int16_t kPennState = 163;
-inline constexpr int16_t kShitter = 184;
-inline constexpr int16_t kMad = 186;
-inline constexpr int16_t kSixtyNine = 196;
-inline constexpr int16_t kBrimstone = 209;
-inline constexpr int16_t kMysteryDraw = 210;
-inline constexpr int16_t kDelayedBlast = 213;
-inline constexpr int16_t kHarvester = 214;
-}  // namespace card
-
 // Whether seat holds card n.
 inline bool Holds(const TableState& state, int seat, int n) { return state.Cards[n].Owner == seat; }
 
@@ -128,30 +114,6 @@ inline void RaiseGrudge(TableState& state, int holder, int target, int amount) {
     if (holder > 0) {
         state.Grudge(holder, target) += amount;
     }
-}
-
-// Looks through the seat's cards only until it has seen as many as it holds.
-template <typename Test>
-bool HoldsAny(const TableState& state, int seat, Test test) {
-    int unseen = state.Players[seat].CardCount;
-    for (int n = 1; n <= kCardCount && unseen > 0; ++n) {
-        if (Holds(state, seat, n)) {
-            if (test(n)) {
-                return true;
-            }
-            --unseen;
-        }
-    }
-    return false;
-}
-
-// The wild draw cards: the Wild Draw 4s of both decks and Brimstone.
-constexpr bool IsWildDraw(int n) {
-    return (n >= 105 && n <= 108) || n == 209 || (n >= 213 && n <= 216);
-}
-// The three cards that turn a wild draw, a Quitter or a Glasnost aside.
-constexpr bool IsDefender(int n) {
-    return n == card::kHolyDefender || n == card::kAids || n == card::kFucker;
 }
 
 }  // namespace bsz

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/draw_pile.h"
+#include "game/hands.h"
 #include "table/turn_order.h"
 #include "players/talk.h"
 #include "table/hand_view.h"
@@ -12,7 +13,7 @@ namespace bsz {
 namespace {
 
 bool HoldsDefender(const TableState& state, int seat) {
-    return HoldsAny(state, seat, [](int n) { return IsDefender(n); });
+    return state.Hands.Held(seat).Intersects(kDefenders);
 }
 
 void QuitterStrikes(GameContext& ctx) {
@@ -74,8 +75,7 @@ void ResolvePending(GameContext& ctx) {
             DrawPending(ctx);
             break;
         case 'K':
-            if (!HoldsAny(state, state.CurrentPlayer,
-                          [](int n) { return IsWildDraw(n) || IsDefender(n); })) {
+            if (!state.Hands.Held(state.CurrentPlayer).Intersects(kWildDrawAnswers)) {
                 DrawPending(ctx);
             }
             break;
@@ -107,13 +107,12 @@ void DrawCards(GameContext& ctx, int seat, int n) {
         if (c < 1) {
             break;
         }
-        state.Cards[c].Owner = static_cast<int16_t>(seat);
-        ++player.CardCount;
+        ReceiveCard(state, seat, c);
         if (state.DrawOrder[1] == 0) {
             ctx.Controls.DrawPile.Look = DrawPileLook::EmptyOutline;
         }
         FlyToHand(ctx, c, seat);
-        state.Cards[c].HandPos = player.CardCount;
+        PlaceCard(state, seat, c);
         ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
         if (player.CardCount > 6) {
             ctx.Controls.CardScroller[player.Slot].Visible = true;

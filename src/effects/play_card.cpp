@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "cards/personas.h"
 #include "cards/player_name.h"
+#include "game/hands.h"
 #include "table/turn_order.h"
 #include "players/choose_color.h"
 #include "players/choose_victim.h"
@@ -20,7 +22,7 @@ namespace {
 bool IsAttackPending(char power) { return power == 'G' || power == 'Q' || power == 'K'; }
 
 bool IsDeath(const TableState& state, int seat) {
-    return IsNamed(state.Players[seat].Name, "Death");
+    return state.Players[seat].Persona == persona::kDeath;
 }
 
 std::string NameOf(const TableState& state, int seat) {
@@ -208,17 +210,8 @@ void PlayCard(GameContext& ctx, int card, int seat) {
     ctx.Ui.SetWindowPointer(Pointer::NoDrop);
     FlyToPile(ctx, card, seat);
 
-    c.Owner = kPlayed;
-    --player.CardCount;
-    const int b = c.HandPos;
-    c.HandPos = 0;
+    const int b = TakeFromHand(state, card);
     ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
-    for (int n = 1; n <= kCardCount; ++n) {
-        CardRecord& other = state.Cards[n];
-        if (other.Owner == seat && other.HandPos > b) {
-            --other.HandPos;
-        }
-    }
     // The card was alone in its row, or six cards now fit the two rows on show.
     if ((b % 3 == 1 && b > player.CardCount && player.ScrollRow > 1) ||
         (player.CardCount == 6 && player.ScrollRow == 2)) {
@@ -311,12 +304,7 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
 }
 
 void ExposeHand(GameContext& ctx, int seat) {
-    for (int n = 1; n <= kCardCount; ++n) {
-        CardRecord& c = ctx.State.Cards[n];
-        if (c.Owner == seat) {
-            c.FaceUp = true;
-        }
-    }
+    TurnHandFaceUp(ctx.State, seat);
     ShowHand(ctx, seat);
     ctx.State.TopPower = kNone;
 }

@@ -1,8 +1,28 @@
 #include "game/draw_pile.h"
 
 #include "cards/ranged_array.h"
+#include "game/hands.h"
 
 namespace bsz {
+
+void ResetDeck(TableState& state) {
+    EmptyHands(state);
+    for (int n = 1; n <= kCardCount; ++n) {
+        CardRecord& c = state.Cards[n];
+        c.Owner = (n > kFirstDeckSize && state.SissyGame) ? kOutOfPlay : kInDrawPile;
+        c.HandPos = 0;
+        c.FaceUp = false;
+        // A Spreader hits every other seat, so it weighs with the table.
+        if (Kind(n) == CardKind::Spreader) {
+            c.Points = static_cast<int16_t>(20 * state.NumOppos);
+        }
+        // Without the Brimstone deck's defenders a Wild Draw 4 cannot be stacked: the
+        // next seat draws at once.
+        if (n <= kFirstDeckSize && Kind(n) == CardKind::WildDraw4) {
+            c.Power = state.SissyGame ? 'H' : 'K';
+        }
+    }
+}
 
 void Shuffle(GameContext& ctx) {
     TableState& state = ctx.State;

@@ -1,5 +1,6 @@
-// The draw pile: Shuffle rebuilds it from every card in no hand, TakeTopCard draws from
-// it and reshuffles the played cards when it runs out.
+// The draw pile: ResetDeck puts the whole deck of the mode in it for a new game, Shuffle
+// rebuilds it from every card in no hand, TakeTopCard draws from it and reshuffles the
+// played cards when it runs out.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,10 @@
 #include "game/game_context.h"
 
 namespace bsz {
+
+// Puts the cards of the mode in play into the draw pile and sets the points and powers
+// that depend on the mode and on the number of opponents.
+void ResetDeck(TableState& state);
 
 void Shuffle(GameContext& ctx);
 

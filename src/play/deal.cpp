@@ -5,8 +5,10 @@
 #include <string>
 
 #include "cards/catalog.h"
+#include "cards/personas.h"
 #include "cards/player_name.h"
 #include "game/draw_pile.h"
+#include "game/hands.h"
 #include "table/turn_order.h"
 #include "players/choose_color.h"
 #include "players/squawk.h"
@@ -18,15 +20,8 @@
 namespace bsz {
 namespace {
 
-bool IsSpreader(int n) { return n == 129 || n == 154 || n == 179 || n == 204; }
-
 void CollectAndShuffle(GameContext& ctx) {
-    for (int n = 1; n <= kCardCount; ++n) {
-        CardRecord& c = ctx.State.Cards[n];
-        if (c.Owner >= kPlayed) {
-            c.Owner = kInDrawPile;
-        }
-    }
+    CollectCards(ctx.State);
     Shuffle(ctx);
 }
 
@@ -45,7 +40,7 @@ int DealCount(GameContext& ctx) {
     const std::string name = TrimmedName(state.Players[dealer].Name);
     if (ctx.Controls.Talk.Checked) {
         Squawk(ctx, dealer,
-               name == "Death" ? std::to_string(n) + " cards."
+               state.Players[dealer].Persona == persona::kDeath ? std::to_string(n) + " cards."
                                : "I will be dealing " + std::to_string(n) + ".");
     } else {
         ctx.Ui.ShowMessage({kAppTitle, name + " will deal " + std::to_string(n) + " cards.",
@@ -65,14 +60,13 @@ void DealRound(GameContext& ctx, int count) {
             const int seat = WrapSeat(state, dealer - j);
             PlayerRecord& player = state.Players[seat];
             const int16_t c = TakeTopCard(ctx);
-            state.Cards[c].Owner = static_cast<int16_t>(seat);
-            ++player.CardCount;
+            ReceiveCard(state, seat, c);
             if (fast) {
                 FlyToHandFast(ctx, c, seat);
             } else {
                 FlyToHand(ctx, c, seat);
             }
-            state.Cards[c].HandPos = player.CardCount;
+            PlaceCard(state, seat, c);
             if (fast) {
                 ShowHand(ctx, seat);
             }
@@ -114,14 +108,10 @@ void FirstCardEffect(GameContext& ctx, int c) {
         state.TopDraw = kNone;
         state.TopPower = kNone;
     } else if (c == card::kGlasnost) {
-        for (int n = 1; n <= kCardCount; ++n) {
-            if (Holds(state, dealer, n)) {
-                state.Cards[n].FaceUp = true;
-            }
-        }
+        TurnHandFaceUp(state, dealer);
         ShowHand(ctx, dealer);
         state.TopPower = kNone;
-    } else if (IsSpreader(c)) {
+    } else if (Kind(c) == CardKind::Spreader) {
         FirstCardSpreader(ctx);
     } else if (c == card::kQuitter || c == card::kMad) {
         DropOut(ctx, dealer);
@@ -162,7 +152,6 @@ void StartHand(GameContext& ctx) {
     }
     for (int s = 0; s <= state.NumOppos; ++s) {
         state.Players[s].Out = false;
-        state.Players[s].CardCount = 0;
         ShowHand(ctx, s);
     }
     ctx.Ui.Redraw();
@@ -170,7 +159,6 @@ void StartHand(GameContext& ctx) {
     const int count = DealCount(ctx);
     ctx.Ui.SetWindowPointer(Pointer::NoDrop);
     for (int s = 0; s <= state.NumOppos; ++s) {
-        state.Players[s].CardCount = 0;
         ctx.Controls.HowMany[state.Players[s].Slot].Visible = true;
     }
     ctx.Ui.Redraw();

@@ -1,5 +1,7 @@
 #include "play/human_turn.h"
 
+#include <span>
+
 #include "play/turn_loop.h"
 #include "table/turn_order.h"
 #include "players/talk.h"
@@ -13,12 +15,10 @@ namespace {
 
 // The card at a hand position of the human, or 0.
 int HumanCardAt(const TableState& state, int handPos) {
-    for (int n = 1; n <= kCardCount; ++n) {
-        if (state.Cards[n].Owner == 0 && state.Cards[n].HandPos == handPos) {
-            return n;
-        }
-    }
-    return 0;
+    const std::span<const int16_t> hand = state.Hands.InOrder(0);
+    return handPos >= 1 && handPos <= static_cast<int>(hand.size())
+               ? hand[static_cast<std::size_t>(handPos - 1)]
+               : 0;
 }
 
 // A Draw 2 or Spreader starts or continues the chain the taunts count; a plain Reverse

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cards/catalog.h"
+#include "cards/personas.h"
 #include "cards/player_name.h"
 #include "play/deal.h"
 #include "game/draw_pile.h"
@@ -13,30 +14,10 @@
 namespace bsz {
 namespace {
 
-struct Persona {
-    const char* Name;
-    float Gloat;
-    float Whine;
-};
-
-constexpr std::array<Persona, 8> kPersonas = {{
-    {"Mr. Quimby", 0.6F, 0.6F},
-    {"Huckster Lou", 0.5F, 1.0F},
-    {"Ferdinand", 0.3F, 0.5F},
-    {"Vexina", 0.2F, 0.3F},
-    {"Big Zed", 1.0F, 0.6F},
-    {"Rumbler", 0.5F, 0.8F},
-    {"The Warden", 0.8F, 0.6F},
-    {"Death", 0.0F, 0.0F},
-}};
-constexpr int kDeath = 8;
-constexpr int kBigZed = 5;
-
 void ResetSeat(PlayerRecord& p) {
     p.Out = false;
     p.Infection = 0;
     p.ScrollRow = 1;
-    p.CardCount = 0;
     p.Score = 0;
 }
 
@@ -58,7 +39,7 @@ void AssignPersona(TableState& state, int seat, int persona) {
     PlayerRecord& p = state.Players[seat];
     ResetSeat(p);
     p.Persona = static_cast<int16_t>(persona);
-    const Persona& chosen = kPersonas[static_cast<std::size_t>(persona - 1)];
+    const PersonaTraits& chosen = TraitsOf(persona);
     p.Name = FixedName(chosen.Name);
     p.Gloat = chosen.Gloat;
     p.Whine = chosen.Whine;
@@ -72,8 +53,8 @@ void SeatPlayers(GameContext& ctx) {
         do {
             p = static_cast<int>(8 * ctx.Rnd.Next() + 1);
             // Death comes to the table far less often than the others; Big Zed more.
-            if (ctx.Rnd.Next() < 0.8 && p == kDeath) {
-                p = kBigZed;
+            if (ctx.Rnd.Next() < 0.8 && p == persona::kDeath) {
+                p = persona::kBigZed;
             }
         } while (taken[static_cast<std::size_t>(p)]);
         AssignPersona(state, s, p);
@@ -81,7 +62,7 @@ void SeatPlayers(GameContext& ctx) {
     }
     PlayerRecord& human = state.Players[0];
     ResetSeat(human);
-    human.Persona = 0;
+    human.Persona = persona::kHuman;
     human.Slot = 0;
     human.Gloat = 0;
     human.Whine = 0;

@@ -1,5 +1,6 @@
 #include "play/turn_loop.h"
 
+#include "game/hands.h"
 #include "table/turn_order.h"
 #include "players/computer_play.h"
 #include "effects/forced_draws.h"
@@ -30,13 +31,7 @@ void EndWithLastSeat(TableState& state) {
         if (state.Players[s].Out) {
             continue;
         }
-        state.Players[s].CardCount = 0;
-        for (int n = 1; n <= kCardCount; ++n) {
-            if (Holds(state, s, n)) {
-                state.Cards[n].Owner = kPlayed;
-                state.Cards[n].HandPos = 0;
-            }
-        }
+        DiscardHand(state, s);
     }
 }
 

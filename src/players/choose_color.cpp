@@ -3,24 +3,16 @@
 #include <array>
 #include <string>
 
-#include "cards/player_name.h"
+#include "cards/colours.h"
+#include "cards/personas.h"
 #include "players/squawk.h"
 
 namespace bsz {
 namespace {
 
-struct ColourName {
-    char Letter;
-    const char* Word;
-};
-
-// The order in which the colours are weighed; on equal totals the later one is named.
-constexpr std::array<ColourName, 4> kColours = {
-    {{'R', "Red"}, {'B', "Blue"}, {'G', "Green"}, {'Y', "Yellow"}}};
-
-int ColourIndex(char colour) {
-    for (std::size_t i = 0; i < kColours.size(); ++i) {
-        if (kColours[i].Letter == colour) {
+int WeighingIndex(char colour) {
+    for (std::size_t i = 0; i < kWeighingOrder.size(); ++i) {
+        if (kWeighingOrder[i] == colour) {
             return static_cast<int>(i);
         }
     }
@@ -34,32 +26,33 @@ void ChooseColor(GameContext& ctx, int seat) {
     // Every own card counts, whatever its points; so does every card the seat has seen in
     // another hand, the human's included, because the colour would help its holder.
     std::array<int, 4> totals{};
-    for (int n = 1; n <= kCardCount; ++n) {
+    const auto count = [&](int n, int sign) {
         const CardRecord& c = state.Cards[n];
-        const int colour = ColourIndex(c.Color);
-        if (colour < 0) {
-            continue;
+        const int colour = WeighingIndex(c.Color);
+        if (colour >= 0) {
+            totals[static_cast<std::size_t>(colour)] += sign * c.Points;
         }
-        if (c.Owner == seat) {
-            totals[colour] += c.Points;
-        } else if (c.Owner >= 0 && c.FaceUp) {
-            totals[colour] -= c.Points;
+    };
+    state.Hands.Held(seat).ForEachUp([&](int n) { count(n, 1); });
+    for (int s = 0; s <= state.NumOppos; ++s) {
+        if (s != seat) {
+            state.Hands.FaceUp(s).ForEachUp([&](int n) { count(n, -1); });
         }
     }
 
     std::size_t chosen = 0;
-    for (std::size_t i = 1; i < kColours.size(); ++i) {
+    for (std::size_t i = 1; i < kWeighingOrder.size(); ++i) {
         if (totals[i] >= totals[chosen]) {
             chosen = i;
         }
     }
 
     if (ctx.Controls.Talk.Checked) {
-        const std::string word = kColours[chosen].Word;
-        const bool death = IsNamed(state.Players[seat].Name, "Death");
+        const std::string word(ColourOf(kWeighingOrder[chosen])->Word);
+        const bool death = state.Players[seat].Persona == persona::kDeath;
         Squawk(ctx, seat, death ? word + "." : "I choose " + word + "!");
     }
-    ctx.State.TopColor = kColours[chosen].Letter;
+    ctx.State.TopColor = kWeighingOrder[chosen];
 }
 
 void NameColor(GameContext& ctx, int seat) {
@@ -72,8 +65,7 @@ void NameColor(GameContext& ctx, int seat) {
     ctx.Ui.SetWindowPointer(Pointer::NoDrop);
     // The dialog offers the four colours only; anything else would leave a wild colour
     // in force that no card could follow.
-    const bool valid = picked == 'R' || picked == 'G' || picked == 'B' || picked == 'Y';
-    ctx.State.TopColor = valid ? picked : 'R';
+    ctx.State.TopColor = ColourOf(picked) != nullptr ? picked : kCardColours[0].Letter;
 }
 
 }  // namespace bsz

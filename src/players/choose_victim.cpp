@@ -7,13 +7,12 @@ int16_t ChooseVictim(const TableState& state, int seat) {
     // which weighs as much as a hidden card for every card the chooser still holds.
     // Threats are reckoned in 64 bits so that no grudge can overflow them.
     RangedArray<int64_t, 0, kMaxSeat> threat;
-    for (int n = 1; n <= kCardCount; ++n) {
-        const CardRecord& c = state.Cards[n];
-        if (c.Owner >= 0 && c.Owner <= state.NumOppos) {
-            threat[c.Owner] += c.FaceUp ? c.Points : 16;
-        }
-    }
     for (int i = 0; i <= state.NumOppos; ++i) {
+        state.Hands.Held(i).ForEachUp([&](int n) {
+            const CardRecord& c = state.Cards[n];
+            threat[i] += c.FaceUp ? c.Points : 16;
+        });
+
         if (state.Players[i].CardCount == 1) {
             threat[i] = 16 * state.Players[seat].CardCount;
         }

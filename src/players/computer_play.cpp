@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 
-#include "cards/player_name.h"
+#include "cards/colours.h"
+#include "cards/personas.h"
 #include "table/turn_order.h"
 #include "players/talk.h"
 #include "rules/legality.h"
@@ -41,79 +41,84 @@ enum class Group : uint8_t {
     SixtyNine,
 };
 
-constexpr std::array<Group, kCardCount + 1> MakeGroups() {
-    std::array<Group, kCardCount + 1> groups{};
-    const auto set = [&groups](Group g, std::initializer_list<int> cards) {
-        for (int n : cards) {
-            groups[static_cast<std::size_t>(n)] = g;
-        }
-    };
-    set(Group::DrawTwo, {20, 21, 45, 46, 70, 71, 95, 96, 128, 153, 178, 203});
-    set(Group::Spreader, {129, 154, 179, 204});
-    set(Group::Reverse, {24, 25, 49, 50, 74, 75, 99, 100, 132, 157, 182, 207});
-    set(Group::ReverseSkip, {133, 158, 183, 208});
-    set(Group::Skip, {22, 23, 47, 48, 72, 73, 97, 98, 130, 155, 180, 205});
-    set(Group::DoubleSkip, {131, 156, 181, 206});
-    set(Group::NextSeatWildDraw, {105, 106, 107, 108, 209, 214, 215, 216});
-    set(Group::DelayedBlast, {card::kDelayedBlast});
-    set(Group::MysteryDraw, {card::kMysteryDraw});
-    set(Group::HolyDefender, {card::kHolyDefender});
-    set(Group::MagicRed5, {card::kMagicRed5});
-    set(Group::LuckOfTheIrish, {card::kLuckOfTheIrish});
-    set(Group::PennState, {card::kPennState});
-    set(Group::Mad, {card::kMad});
-    set(Group::SixtyNine, {card::kSixtyNine});
-    return groups;
+constexpr Group GroupOf(CardKind kind) {
+    switch (kind) {
+        case CardKind::DrawTwo:
+            return Group::DrawTwo;
+        case CardKind::Spreader:
+            return Group::Spreader;
+        case CardKind::Reverse:
+            return Group::Reverse;
+        case CardKind::ReverseSkip:
+            return Group::ReverseSkip;
+        case CardKind::Skip:
+            return Group::Skip;
+        case CardKind::DoubleSkip:
+            return Group::DoubleSkip;
+        case CardKind::WildDraw4:
+        case CardKind::Brimstone:
+        case CardKind::Harvester:
+            return Group::NextSeatWildDraw;
+        case CardKind::DelayedBlast:
+            return Group::DelayedBlast;
+        case CardKind::MysteryDraw:
+            return Group::MysteryDraw;
+        case CardKind::HolyDefender:
+            return Group::HolyDefender;
+        case CardKind::MagicRed5:
+            return Group::MagicRed5;
+        case CardKind::LuckOfTheIrish:
+            return Group::LuckOfTheIrish;
+        case CardKind::PennState:
+            return Group::PennState;
+        case CardKind::Mad:
+            return Group::Mad;
+        case CardKind::SixtyNine:
+            return Group::SixtyNine;
+        default:
+            return Group::Plain;
+    }
 }
-constexpr std::array<Group, kCardCount + 1> kGroups = MakeGroups();
 
 // The value of a digit face; every other face counts as 0.
 int FaceValue(char face) { return face >= '0' && face <= '9' ? face - '0' : 0; }
 
-// The colour order of the favourite colour: on equal totals the later one is kept.
-constexpr std::array<char, 4> kColourOrder = {'R', 'B', 'G', 'Y'};
-
-int ColourIndex(char colour) {
-    switch (colour) {
-        case 'R':
-            return 0;
-        case 'B':
-            return 1;
-        case 'G':
-            return 2;
-        case 'Y':
-            return 3;
-        default:
-            return -1;
+// The place of a colour in the weighing order, or -1 for none.
+int WeighingIndex(char colour) {
+    for (std::size_t i = 0; i < kWeighingOrder.size(); ++i) {
+        if (kWeighingOrder[i] == colour) {
+            return static_cast<int>(i);
+        }
     }
+    return -1;
 }
 
-// What one call knows of the seats around the chooser and of the table.
+// What one call knows of the seats around the chooser and of the table. Scoring asks
+// the table only; it changes nothing.
 class Scorer {
 public:
-    Scorer(TableState& state, int seat) : state_(state), seat_(seat) {
+    Scorer(const TableState& state, int seat) : state_(state), seat_(seat) {
         n1_ = NextSeat(state, seat);
         n2_ = NextSeat(state, n1_);
         pv_ = PreviousSeat(state, seat);
-        g1_ = state.Grudge(seat, n1_);
-        g2_ = state.Grudge(seat, n2_);
+        g1_ = Grudge(n1_);
+        g2_ = Grudge(n2_);
         average_ = AverageGrudge();
         TallyColours();
     }
 
-    int32_t Score(int n);
-    // The seat's cards, by number from the highest down.
-    const std::array<int16_t, kCardCount>& Hand() const { return hand_; }
-    int HandSize() const { return handSize_; }
+    int32_t Score(int n) const;
 
 private:
+    // The human bears no grudges: to him every seat weighs 1.
+    int32_t Grudge(int target) const { return seat_ > 0 ? state_.Grudge(seat_, target) : 1; }
     // Grudges are at least 1, so the average is too; the floor only keeps a table whose
     // grudges were never set from dividing by zero.
     int32_t AverageGrudge() const {
         int32_t sum = 1;
         for (int t = 0; t <= state_.NumOppos; ++t) {
             if (t != seat_) {
-                sum += state_.Grudge(seat_, t);
+                sum += Grudge(t);
             }
         }
         return std::max(1, Round(static_cast<double>(sum) / state_.NumOppos));
@@ -121,22 +126,30 @@ private:
 
     // The colour the seat likes to keep playing: its own modest cards, less the cards of
     // the computer seats that everyone has seen. Cards of 100 points or more are no
-    // reason to keep a colour.
+    // reason to keep a colour; seen, they count against it like anybody's.
     void TallyColours() {
         std::array<int32_t, 4> totals{};
-        for (int n = kCardCount; n >= 1; --n) {
-            const CardRecord& c = state_.Cards[n];
-            if (c.Owner == seat_) {
-                hand_[static_cast<std::size_t>(handSize_++)] = static_cast<int16_t>(n);
+        const auto seen = [&totals](const CardRecord& c) {
+            const int colour = WeighingIndex(c.Color);
+            if (c.Points > 0 && colour >= 0) {
+                totals[static_cast<std::size_t>(colour)] -= c.Points;
             }
-            const int colour = ColourIndex(c.Color);
-            if (c.Owner == seat_ && c.Points >= 1 && c.Points <= 99) {
+        };
+        state_.Hands.Held(seat_).ForEachUp([&](int n) {
+            const CardRecord& c = state_.Cards[n];
+            if (c.Points >= 1 && c.Points <= 99) {
+                const int colour = WeighingIndex(c.Color);
                 if (colour >= 0) {
-                    totals[colour] += c.Points;
+                    totals[static_cast<std::size_t>(colour)] += c.Points;
                 }
                 highestOwnPoints_ = std::max<int32_t>(highestOwnPoints_, c.Points);
-            } else if (c.Owner > 0 && c.Points > 0 && c.FaceUp && colour >= 0) {
-                totals[colour] -= c.Points;
+            } else if (seat_ > 0 && c.FaceUp) {
+                seen(c);
+            }
+        });
+        for (int s = 1; s <= state_.NumOppos; ++s) {
+            if (s != seat_) {
+                state_.Hands.FaceUp(s).ForEachUp([&](int n) { seen(state_.Cards[n]); });
             }
         }
         std::size_t favourite = 0;
@@ -145,7 +158,7 @@ private:
                 favourite = i;
             }
         }
-        favouriteColor_ = kColourOrder[favourite];
+        favouriteColor_ = kWeighingOrder[favourite];
     }
 
     bool OnOneCard(int s) const { return state_.Players[s].CardCount == 1; }
@@ -163,7 +176,17 @@ private:
         return Round(static_cast<double>(int64_t{g1_} * score) / average_);
     }
 
-    TableState& state_;
+    int32_t DrawTwo(int32_t score) const;
+    int32_t Spreader(int32_t score) const;
+    int32_t Reverse(int32_t score) const;
+    int32_t ReverseSkip(int32_t score) const;
+    int32_t Skip(int32_t score) const;
+    int32_t DoubleSkip(int32_t score) const;
+    int32_t NextSeatWildDraw(int32_t score) const;
+    int32_t DelayedBlast(int32_t score) const;
+    int32_t MysteryDraw() const;
+
+    const TableState& state_;
     int seat_;
     int16_t n1_ = 0;
     int16_t n2_ = 0;
@@ -173,156 +196,159 @@ private:
     int32_t average_ = 1;
     int32_t highestOwnPoints_ = 0;
     char favouriteColor_ = 'R';
-    std::array<int16_t, kCardCount> hand_{};
-    int handSize_ = 0;
 };
 
-int32_t Scorer::Score(int n) {
-    const CardRecord& c = state_.Cards[n];
-    int32_t score = c.Points;
-
-    switch (kGroups[static_cast<std::size_t>(n)]) {
-        case Group::DrawTwo:
-            if (state_.TopFace == 'D') {
-                score *= 10;
-            }
-            score = WeighByGrudge(score);
-            if (OnOneCard(n1_)) {
-                score *= 5;
-            }
-            if (PileHoldsFewerThan(2)) {
-                score = Round(score / 20.0);
-            }
-            break;
-        case Group::Spreader:
-            // It hits everybody alike, so no single grudge weighs it.
-            if (state_.TopFace == 'D') {
-                score *= 10;
-            }
-            for (int s = 0; s <= state_.NumOppos; ++s) {
-                if (OnOneCard(s)) {
-                    score = Round(score * 1.5);
-                }
-            }
-            if (PileHoldsFewerThan(2 * state_.NumOppos)) {
-                score = Round(static_cast<double>(score) / (20 * state_.NumOppos));
-            }
-            break;
-        case Group::Reverse:
-            if (state_.TopFace == 'R') {
-                score *= 8;
-            }
-            score = WeighByGrudge(score);
-            if (OnOneCard(n1_)) {
-                score *= 8;
-            }
-            // Reversing hands the turn to the seat behind, which is about to win.
-            if (OnOneCard(pv_)) {
-                score = Round(score / 8.0);
-            }
-            break;
-        case Group::ReverseSkip:
-            score = WeighByGrudge(score);
-            if (OnOneCard(n1_)) {
-                score *= 6;
-            }
-            break;
-        case Group::Skip:
-            score = WeighByGrudge(score);
-            if (OnOneCard(n1_)) {
-                score *= 8;
-            }
-            break;
-        case Group::DoubleSkip:
-            score = Round(static_cast<double>(int64_t{g1_} * score * g2_) /
-                          (int64_t{average_} * average_));
-            if (OnOneCard(n1_) || OnOneCard(n2_)) {
-                score = Round(score * 7.5);
-            }
-            break;
-        case Group::NextSeatWildDraw:
-            score = WeighByGrudge(score);
-            // A blank count is written as "0" and stays so; every rule reads both as none.
-            if (state_.TopDraw == kNoLetter || state_.TopDraw == kNone) {
-                state_.TopDraw = '0';
-            }
-            // Against a seat on its last card only a pending count is worth adding to.
-            if (OnOneCard(n1_)) {
-                score *= DrawCount(state_.TopDraw);
-            }
-            if (PileHoldsFewerThan(4)) {
-                score = Round(score / 50.0);
-            }
-            break;
-        case Group::DelayedBlast:
-            score = WeighByGrudge(score);
-            if (OnOneCard(n1_)) {
-                score *= 8;
-            }
-            if (OnOneCard(n2_)) {
-                score *= 10;
-            }
-            if (PileHoldsFewerThan(4)) {
-                score = Round(score / 100.0);
-            }
-            break;
-        case Group::MysteryDraw: {
-            // Its count is the face it is played on.
-            const int v = FaceValue(state_.TopFace);
-            score = state_.TopFace == kSixtyNineFace ? 690 : v * 10;
-            score = WeighByGrudge(score);
-            if (OnOneCard(n1_)) {
-                score *= 8;
-            }
-            if (v > 0 && PileHoldsFewerThan(v)) {
-                score = Round(static_cast<double>(score) / (v * 10));
-            }
-            break;
-        }
-        case Group::HolyDefender:
-            if (state_.TopPower == 'K' || state_.TopPower == 'Q') {
-                score = 750;
-            }
-            break;
-        case Group::MagicRed5:
-            // Right after the Brimstone it cancels the whole pending count.
-            if (state_.BrimstoneOnTop) {
-                score = 600;
-            }
-            break;
-        case Group::LuckOfTheIrish:
-            score = AnySeatHoldsFewerThan(5) ? 75 : 0;
-            break;
-        case Group::PennState:
-            score = AnySeatHoldsFewerThan(5) ? highestOwnPoints_ : 0;
-            break;
-        case Group::Mad:
-            score = state_.PlayersIn <= 3 || AnySeatHoldsFewerThan(7) ? 100 : -100;
-            break;
-        case Group::SixtyNine:
-            // Worth keeping while the hand is long, a sure play when it is short.
-            score = 69 - 16 * (state_.Players[seat_].CardCount - 1);
-            break;
-        case Group::Plain:
-            if (c.Color == favouriteColor_) {
-                score += 1;
-            }
-            break;
+int32_t Scorer::DrawTwo(int32_t score) const {
+    if (state_.TopFace == 'D') {
+        score *= 10;
+    }
+    score = WeighByGrudge(score);
+    if (OnOneCard(n1_)) {
+        score *= 5;
+    }
+    if (PileHoldsFewerThan(2)) {
+        score = Round(score / 20.0);
     }
     return score;
 }
 
-bool Eligible(const TableState& state, int n, int seat) {
-    switch (state.TopPower) {
-        case 'Q':
-            return IsDefender(n);
-        case 'K': {
-            const char draw = state.Cards[n].DrawValue;
-            return draw == '4' || draw == '8' || IsDefender(n);
-        }
-        default:
-            return IsCandidate(state, n, seat);
+// It hits everybody alike, so no single grudge weighs it.
+int32_t Scorer::Spreader(int32_t score) const {
+    if (state_.TopFace == 'D') {
+        score *= 10;
     }
+    for (int s = 0; s <= state_.NumOppos; ++s) {
+        if (OnOneCard(s)) {
+            score = Round(score * 1.5);
+        }
+    }
+    if (PileHoldsFewerThan(2 * state_.NumOppos)) {
+        score = Round(static_cast<double>(score) / (20 * state_.NumOppos));
+    }
+    return score;
+}
+
+int32_t Scorer::Reverse(int32_t score) const {
+    if (state_.TopFace == 'R') {
+        score *= 8;
+    }
+    score = WeighByGrudge(score);
+    if (OnOneCard(n1_)) {
+        score *= 8;
+    }
+    // Reversing hands the turn to the seat behind, which is about to win.
+    if (OnOneCard(pv_)) {
+        score = Round(score / 8.0);
+    }
+    return score;
+}
+
+int32_t Scorer::ReverseSkip(int32_t score) const {
+    score = WeighByGrudge(score);
+    if (OnOneCard(n1_)) {
+        score *= 6;
+    }
+    return score;
+}
+
+int32_t Scorer::Skip(int32_t score) const {
+    score = WeighByGrudge(score);
+    if (OnOneCard(n1_)) {
+        score *= 8;
+    }
+    return score;
+}
+
+int32_t Scorer::DoubleSkip(int32_t score) const {
+    score = Round(static_cast<double>(int64_t{g1_} * score * g2_) / (int64_t{average_} * average_));
+    if (OnOneCard(n1_) || OnOneCard(n2_)) {
+        score = Round(score * 7.5);
+    }
+    return score;
+}
+
+int32_t Scorer::NextSeatWildDraw(int32_t score) const {
+    score = WeighByGrudge(score);
+    // Against a seat on its last card only a pending count is worth adding to.
+    if (OnOneCard(n1_)) {
+        score *= PendingCount(state_.TopDraw);
+    }
+    if (PileHoldsFewerThan(4)) {
+        score = Round(score / 50.0);
+    }
+    return score;
+}
+
+int32_t Scorer::DelayedBlast(int32_t score) const {
+    score = WeighByGrudge(score);
+    if (OnOneCard(n1_)) {
+        score *= 8;
+    }
+    if (OnOneCard(n2_)) {
+        score *= 10;
+    }
+    if (PileHoldsFewerThan(4)) {
+        score = Round(score / 100.0);
+    }
+    return score;
+}
+
+// Its count is the face it is played on.
+int32_t Scorer::MysteryDraw() const {
+    const int v = FaceValue(state_.TopFace);
+    int32_t score = state_.TopFace == kSixtyNineFace ? 690 : v * 10;
+    score = WeighByGrudge(score);
+    if (OnOneCard(n1_)) {
+        score *= 8;
+    }
+    if (v > 0 && PileHoldsFewerThan(v)) {
+        score = Round(static_cast<double>(score) / (v * 10));
+    }
+    return score;
+}
+
+int32_t Scorer::Score(int n) const {
+    const CardRecord& c = state_.Cards[n];
+    const int32_t points = c.Points;
+    switch (GroupOf(Kind(n))) {
+        case Group::DrawTwo:
+            return DrawTwo(points);
+        case Group::Spreader:
+            return Spreader(points);
+        case Group::Reverse:
+            return Reverse(points);
+        case Group::ReverseSkip:
+            return ReverseSkip(points);
+        case Group::Skip:
+            return Skip(points);
+        case Group::DoubleSkip:
+            return DoubleSkip(points);
+        case Group::NextSeatWildDraw:
+            return NextSeatWildDraw(points);
+        case Group::DelayedBlast:
+            return DelayedBlast(points);
+        case Group::MysteryDraw:
+            return MysteryDraw();
+        case Group::HolyDefender:
+            return state_.TopPower == power::kWildDraw || state_.TopPower == power::kQuitter
+                       ? 750
+                       : points;
+        case Group::MagicRed5:
+            // Right after the Brimstone it cancels the whole pending count.
+            return state_.BrimstoneOnTop ? 600 : points;
+        case Group::LuckOfTheIrish:
+            return AnySeatHoldsFewerThan(5) ? 75 : 0;
+        case Group::PennState:
+            return AnySeatHoldsFewerThan(5) ? highestOwnPoints_ : 0;
+        case Group::Mad:
+            return state_.PlayersIn <= 3 || AnySeatHoldsFewerThan(7) ? 100 : -100;
+        case Group::SixtyNine:
+            // Worth keeping while the hand is long, a sure play when it is short.
+            return 69 - 16 * (state_.Players[seat_].CardCount - 1);
+        case Group::Plain:
+            break;
+    }
+    return c.Color == favouriteColor_ ? points + 1 : points;
 }
 
 // The ladders count consecutive Draw 2s and plain Reverses round the table; Death keeps
@@ -330,24 +356,24 @@ bool Eligible(const TableState& state, int n, int seat) {
 void Speak(GameContext& ctx, int seat, int n) {
     TableState& state = ctx.State;
     const CardRecord& c = state.Cards[n];
-    const bool death = IsNamed(state.Players[seat].Name, "Death");
+    const bool death = state.Players[seat].Persona == persona::kDeath;
     if (c.Face == 'D' && !death) {
         ++state.Draw2Streak;
         TalkDraw2Chain(ctx, seat);
         return;
     }
     state.Draw2Streak = 0;
-    if (c.Face == 'R' && c.Power != 'P' && !death && state.PlayersIn > 2) {
+    if (c.Face == 'R' && c.Power != power::kSkip && !death && state.PlayersIn > 2) {
         ++state.RefusalStreak;
         TalkRefusal(ctx, seat);
         return;
     }
     state.RefusalStreak = 0;
     const int d = DrawCount(c.DrawValue);
-    if (c.Power == 'K') {
+    if (c.Power == power::kWildDraw) {
         TalkAttack(ctx, 1, seat, d + PendingCount(state.TopDraw));
     }
-    if (c.Power == 'H' && state.TopPower == 'K') {
+    if (c.Power == power::kDrawNow && state.TopPower == power::kWildDraw) {
         TalkAttack(ctx, 1, seat, d + PendingCount(state.TopDraw));
     }
     if (c.DrawValue == '?') {
@@ -357,30 +383,33 @@ void Speak(GameContext& ctx, int seat, int n) {
 
 }  // namespace
 
-int16_t ComputerPlay(GameContext& ctx, int seat) {
-    TableState& state = ctx.State;
+int16_t ChoosePlay(const TableState& state, int seat) {
     // Nothing else is worth as much as shedding the Shitter's 10000 points while it may go.
-    if (state.Cards[card::kShitter].Owner == seat && ShitterAllowed(state, seat)) {
+    if (Holds(state, seat, card::kShitter) && ShitterAllowed(state, seat)) {
         return card::kShitter;
     }
 
     // Every card of the hand is scored, eligible or not; the walk runs downward with equal
     // scores replacing, so that ties go to the lowest card number.
-    Scorer scorer(state, seat);
+    const Scorer scorer(state, seat);
     int32_t best = kNoScore;
     int16_t chosen = 0;
-    for (int i = 0; i < scorer.HandSize(); ++i) {
-        const int n = scorer.Hand()[static_cast<std::size_t>(i)];
+    state.Hands.Held(seat).ForEachDown([&](int n) {
         const int32_t score = scorer.Score(n);
-        if (Eligible(state, n, seat) && score >= best) {
+        if (Answers(state, n, seat, Judge::Computer) && score >= best) {
             best = score;
             chosen = static_cast<int16_t>(n);
         }
+    });
+    return chosen == 0 ? kNoPlay : chosen;
+}
+
+int16_t ComputerPlay(GameContext& ctx, int seat) {
+    const int16_t chosen = ChoosePlay(ctx.State, seat);
+    // The Shitter is shed the moment it may go, without a word or a ladder.
+    if (chosen != kNoPlay && chosen != card::kShitter) {
+        Speak(ctx, seat, chosen);
     }
-    if (chosen == 0) {
-        return kNoPlay;
-    }
-    Speak(ctx, seat, chosen);
     return chosen;
 }
 

@@ -12,6 +12,10 @@ namespace bsz {
 // The result of a seat that has nothing it wants to play.
 inline constexpr int16_t kNoPlay = -666;
 
+// The card the seat would play on this table, or kNoPlay: the choice alone, a pure
+// question that draws no number and says nothing. The seat holds a card it may play.
+int16_t ChoosePlay(const TableState& state, int seat);
+
 // The card the seat plays, or kNoPlay. Advances the talk ladders and lets the seat speak.
 // The seat is the current player and holds a card it may play.
 int16_t ComputerPlay(GameContext& ctx, int seat);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/personas.h"
 #include "cards/player_name.h"
 #include "players/squawk.h"
 #include "players/talk_lines.h"
@@ -151,6 +152,8 @@ void TalkDropOut(GameContext& ctx, int gone, int other) {
                std::string(talk_lines::kDropOut[c]) + std::to_string(state.PlayersIn) +
                    std::string(talk_lines::kThereWereAfterCount));
     } else if (c == kLightsOut && IsNamed(state.Players[gone].Name, "Death")) {
+        // The line is about the name of whoever went: a player who calls himself Death
+        // is melvined too.
         Squawk(ctx, s, std::string(talk_lines::kMelvinedDeath));
     } else {
         Say(ctx, s, talk_lines::kDropOut, c);
@@ -168,7 +171,7 @@ void TalkScore(GameContext& ctx, int seat, float ratio) {
         return;
     }
     const int c = OneTo(ctx.Rnd, talk_lines::kScore.kLast);
-    if (c == kFuzzball && IsNamed(player.Name, "Mr. Quimby")) {
+    if (c == kFuzzball && player.Persona == persona::kMrQuimby) {
         Squawk(ctx, seat, std::string(talk_lines::kCursingTheDeck));
     } else {
         Say(ctx, seat, talk_lines::kScore, c);

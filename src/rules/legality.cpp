@@ -8,7 +8,7 @@ bool IsSixOrNine(char face) { return face == '6' || face == '9'; }
 // The ordinary match of a card with the card in force, before the Shitter's rule.
 bool Matches(const TableState& state, int n, int seat) {
     const CardRecord& c = state.Cards[n];
-    return c.Face == state.TopFace || c.Color == state.TopColor || c.Color == 'W' ||
+    return c.Face == state.TopFace || c.Color == state.TopColor || c.Color == kWildColor ||
            n == card::kMagicRed5 || SixtyNineMatch(state, c.Face, seat);
 }
 
@@ -18,8 +18,9 @@ bool ShitterAllowed(const TableState& state, int seat) {
     const char power = state.TopPower;
     const bool lastCardMatches =
         state.Players[seat].CardCount == 1 && (state.TopColor == 'Y' || state.TopFace == '0');
-    const bool attackPending = power == 'G' || power == 'K' || power == 'Q';
-    return lastCardMatches || power == '5' || (state.DefenderOnTop && !attackPending);
+    const bool attackPending =
+        power == power::kGlasnost || power == power::kWildDraw || power == power::kQuitter;
+    return lastCardMatches || power == power::kMagicRed5 || (state.DefenderOnTop && !attackPending);
 }
 
 bool SixtyNineMatch(const TableState& state, char face, int seat) {
@@ -34,35 +35,42 @@ bool IsCandidate(const TableState& state, int n, int seat) {
     return Matches(state, n, seat) && (n != card::kShitter || ShitterAllowed(state, seat));
 }
 
-bool MustDraw(const TableState& state, int seat) {
+bool Answers(const TableState& state, int n, int seat, Judge judge) {
     switch (state.TopPower) {
-        case 'K':
-            return !HoldsAny(state, seat, [](int n) { return IsWildDraw(n) || IsDefender(n); });
-        case 'Q':
-        case 'G':
-            return !HoldsAny(state, seat, [](int n) { return IsDefender(n); });
+        case power::kWildDraw:
+            return kWildDrawAnswers.Has(n) ||
+                   (judge == Judge::Human && n == card::kMagicRed5 && state.BrimstoneOnTop);
+        case power::kQuitter:
+            return IsDefender(n);
+        case power::kGlasnost:
+            if (judge == Judge::MustDraw) {
+                return IsDefender(n);
+            }
+            break;
         default:
-            return !HoldsAny(state, seat, [&](int n) { return IsCandidate(state, n, seat); });
+            break;
     }
+    if (judge == Judge::Human) {
+        return Matches(state, n, seat) || (n == card::kShitter && ShitterAllowed(state, seat));
+    }
+    return IsCandidate(state, n, seat);
+}
+
+bool MustDraw(const TableState& state, int seat) {
+    for (const int16_t n : state.Hands.InOrder(seat)) {
+        if (Answers(state, n, seat, Judge::MustDraw)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 HumanPlay JudgeHumanPlay(const TableState& state, int n) {
-    const CardRecord& c = state.Cards[n];
-    const char power = state.TopPower;
-    if (power == 'Q' && IsDefender(n)) {
-        return HumanPlay::Answer;
-    }
-    if (power == 'K' && (c.DrawValue == '4' || c.DrawValue == '8' || IsDefender(n) ||
-                         (n == card::kMagicRed5 && state.BrimstoneOnTop))) {
-        return HumanPlay::Answer;
-    }
-    if (power == 'K' || power == 'Q') {
+    if (!Answers(state, n, 0, Judge::Human)) {
         return HumanPlay::Refused;
     }
-    if (Matches(state, n, 0) || (n == card::kShitter && ShitterAllowed(state, 0))) {
-        return HumanPlay::OrdinaryPlay;
-    }
-    return HumanPlay::Refused;
+    const bool pending = state.TopPower == power::kWildDraw || state.TopPower == power::kQuitter;
+    return pending ? HumanPlay::Answer : HumanPlay::OrdinaryPlay;
 }
 
 }  // namespace bsz

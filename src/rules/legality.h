@@ -1,7 +1,23 @@
 // Which card may be played now. A card matches the card in force by face or colour, or is
 // wild; the Magic Red 5 goes on anything; the Shitter only at its moments; the 69 lets 6s
 // and 9s meet. A pending wild draw is answered only by a wild draw or a defender, a
-// pending Quitter or Glasnost only by a defender.
+// pending Quitter only by a defender.
+//
+// Three judges ask what answers the power in force, and they differ in three places only:
+//
+//   in force         must the seat draw?      the computer plays     the human may play
+//   wild draw (K)    unless it holds a wild   a wild draw or a       the same, and the
+//                    draw or a defender       defender               Magic Red 5 on the
+//                                                                    Brimstone
+//   Quitter (Q)      unless it holds a        a defender             a defender
+//                    defender
+//   Glasnost (G)     unless it holds a        an ordinary play       an ordinary play
+//                    defender
+//   anything else    unless it holds an       an ordinary play       an ordinary play, and
+//                    ordinary play                                   the Shitter on any
+//                                                                    plain match
+//
+// An ordinary play matches and, when it is the Shitter, comes at one of its moments.
 #pragma once
 
 #include "cards/table_state.h"
@@ -14,6 +30,11 @@ bool ShitterAllowed(const TableState& state, int seat);
 bool SixtyNineMatch(const TableState& state, char face, int seat);
 // Whether card n may be offered by seat s under the ordinary rules (the computer's test).
 bool IsCandidate(const TableState& state, int n, int seat);
+
+enum class Judge { MustDraw, Computer, Human };
+// Whether card n of the seat answers what is in force, as the judge sees it.
+bool Answers(const TableState& state, int n, int seat, Judge judge);
+
 // Whether the seat holds nothing it may play now, so that it must draw.
 bool MustDraw(const TableState& state, int seat);
 

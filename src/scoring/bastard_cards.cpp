@@ -1,6 +1,7 @@
 #include "scoring/bastard_cards.h"
 
 #include "cards/player_name.h"
+#include "game/hands.h"
 
 namespace bsz {
 namespace {
@@ -17,18 +18,6 @@ bool HoldsAllFour(const TableState& state, int seat) {
     return true;
 }
 
-// The winner's cards are thrown away, so that he scores nothing like any seat gone out.
-void DiscardHand(TableState& state, int seat) {
-    for (int n = 1; n <= kCardCount; ++n) {
-        CardRecord& c = state.Cards[n];
-        if (c.Owner == seat) {
-            c.Owner = kPlayed;
-            c.HandPos = 0;
-        }
-    }
-    state.Players[seat].CardCount = 0;
-}
-
 }  // namespace
 
 void CheckBastardCards(GameContext& ctx) {
@@ -41,6 +30,8 @@ void CheckBastardCards(GameContext& ctx) {
                             TrimmedName(state.Players[j].Name) +
                                 " holds all four Bastard Cards and wins the hand.",
                             BoxButtons::Ok, BoxIcon::None, 0});
+        // The winner's cards are thrown away, so that he scores nothing like any seat
+        // gone out.
         DiscardHand(state, j);
         state.HandOver = true;
     }

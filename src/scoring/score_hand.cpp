@@ -59,9 +59,10 @@ std::string CardLine(const TableState& state, int n) {
 // Twin cards of the two decks are listed side by side.
 std::string HeldCardsText(const TableState& state, int seat) {
     std::string text = NameOf(state, seat) + " held the following cards:";
+    const CardSet& held = state.Hands.Held(seat);
     for (int n = 1; n <= kFirstDeckSize; ++n) {
         for (int twin : {n, n + kFirstDeckSize}) {
-            if (state.Cards[twin].Owner == seat) {
+            if (held.Has(twin)) {
                 text += CardLine(state, twin);
             }
         }
@@ -105,20 +106,18 @@ float NumberOf(char face) {
 }
 
 void CountCards(const TableState& state, Tally& tally) {
-    for (int n = 1; n <= kCardCount; ++n) {
-        const int s = HolderOf(state, n);
-        if (s == kNobody) {
-            continue;
-        }
-        const CardRecord& c = state.Cards[n];
-        tally.HandTotal[s] += c.Points;
-        if (c.Points > tally.BestCard[s]) {
-            tally.BestCard[s] = c.Points;
-        }
-        const float number = NumberOf(c.Face);
-        if (number > tally.HighNumber[s]) {
-            tally.HighNumber[s] = number;
-        }
+    for (int s = 0; s <= state.NumOppos; ++s) {
+        state.Hands.Held(s).ForEachUp([&](int n) {
+            const CardRecord& c = state.Cards[n];
+            tally.HandTotal[s] += c.Points;
+            if (c.Points > tally.BestCard[s]) {
+                tally.BestCard[s] = c.Points;
+            }
+            const float number = NumberOf(c.Face);
+            if (number > tally.HighNumber[s]) {
+                tally.HighNumber[s] = number;
+            }
+        });
     }
 }
 

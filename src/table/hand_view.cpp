@@ -1,24 +1,25 @@
 #include "table/hand_view.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "cards/catalog.h"
+#include "game/hands.h"
 
 namespace bsz {
 std::array<CardBox, 6> HandWindow(const TableState& state, int seat) {
     std::array<CardBox, 6> window{};
-    const PlayerRecord& player = state.Players[seat];
-    const int first = 3 * player.ScrollRow - 2;
-    // The scan stops once every card the window can show has been found.
-    int missing = std::clamp(player.CardCount - first + 1, 0, 6);
-    for (int n = 1; n <= kCardCount && missing > 0; ++n) {
-        const CardRecord& c = state.Cards[n];
-        if (c.Owner != seat || c.HandPos < first || c.HandPos > first + 5) {
+    const std::span<const int16_t> hand = state.Hands.InOrder(seat);
+    const int first = 3 * state.Players[seat].ScrollRow - 2;
+    for (int k = 0; k < 6; ++k) {
+        const int place = first + k - 1;
+        if (place < 0 || place >= static_cast<int>(hand.size())) {
             continue;
         }
-        --missing;
-        CardBox& box = window[static_cast<std::size_t>(c.HandPos - first)];
+        const CardRecord& c = state.Cards[hand[static_cast<std::size_t>(place)]];
+        CardBox& box = window[static_cast<std::size_t>(k)];
         box.Picture = static_cast<PictureId>(seat == 0 || c.FaceUp ? FaceBitmapId(c) : kCardBackId);
         box.Marker = seat == 0 && c.FaceUp;
     }
@@ -91,14 +92,18 @@ void CardScrollerChanged(GameContext& ctx, int index) {
 }
 
 void SortCards(GameContext& ctx) {
-    int16_t position = 0;
+    // Twins of the two decks lie side by side, in the order of the catalog's runs.
+    const CardSet& held = ctx.State.Hands.Held(0);
+    std::vector<int16_t> order;
+    order.reserve(static_cast<std::size_t>(held.Size()));
     for (int i = 1; i <= kFirstDeckSize; ++i) {
         for (int n : {i, i + kFirstDeckSize}) {
-            if (ctx.State.Cards[n].Owner == 0) {
-                ctx.State.Cards[n].HandPos = ++position;
+            if (held.Has(n)) {
+                order.push_back(static_cast<int16_t>(n));
             }
         }
     }
+    ReorderHand(ctx.State, 0, order);
     ctx.State.Players[0].ScrollRow = 1;
     ShowHand(ctx, 0);
     if (ctx.Controls.CardScroller[0].Visible) {

@@ -1,6 +1,7 @@
 #include "table/movement.h"
 
 #include "cards/catalog.h"
+#include "game/hands.h"
 #include "table/hand_view.h"
 #include "table/layout.h"
 
@@ -131,18 +132,18 @@ void RevealCard(GameContext& ctx, int card) {
     if (!inView) {
         player.ScrollRow = static_cast<int16_t>(h < 4 ? r + 1 : r);
         const bool wasFaceUp = c.FaceUp;
-        c.FaceUp = true;
+        SetFaceUp(ctx.State, card, true);
         ShowHand(ctx, owner);
         ctx.Ui.Redraw();
         ctx.Ui.Wait(wait);
-        c.FaceUp = wasFaceUp;
+        SetFaceUp(ctx.State, card, wasFaceUp);
         ShowHand(ctx, owner);
     } else if (!c.FaceUp) {
-        c.FaceUp = true;
+        SetFaceUp(ctx.State, card, true);
         ShowHand(ctx, owner);
         ctx.Ui.Redraw();
         ctx.Ui.Wait(wait);
-        c.FaceUp = false;
+        SetFaceUp(ctx.State, card, false);
         ShowHand(ctx, owner);
     }
 }

@@ -1,4 +1,5 @@
 #include "cards/catalog.h"
+#include "game/draw_pile.h"
 
 #include <gtest/gtest.h>
 

@@ -48,6 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"TwoAtOnePlace", [](TableState& s) { s.Cards[7].HandPos = 2; },
                  "two cards at position 2"},
         Breakage{"OwnerBeyondTheSeats", [](TableState& s) { s.Cards[200].Owner = 5; }, "owner 5"},
+        Breakage{"CardLeftBehindTheIndex", [](TableState& s) { s.Cards[5].Owner = kPlayed; },
+                 "the index of seat 1 holds card 5"},
+        Breakage{"CardTurnedBehindTheIndex", [](TableState& s) { s.Cards[6].FaceUp = true; },
+                 "the index of seat 1 has card 6 face down"},
+        Breakage{"IndexOutOfOrder",
+                 [](TableState& s) {
+                     std::swap(s.Cards[5].HandPos, s.Cards[6].HandPos);
+                 },
+                 "another card at card 5's position 2"},
         Breakage{"PlayersInDiffers", [](TableState& s) { s.Players[3].Out = true; },
                  "PlayersIn is 4"},
         Breakage{"PileRepeatsACard", [](TableState& s) { s.DrawOrder[2] = s.DrawOrder[1]; },

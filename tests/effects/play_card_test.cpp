@@ -66,7 +66,7 @@ TEST_F(PlayCardTest, TheHandClosesUpAndTheCardGoesToThePile) {
 TEST_F(PlayCardTest, AComputerSeatCallsZapAtItsLastCard) {
     Give(1, {kRed7, kRed9});
     Give(2, {kRed2, kBlue3});
-    state.Players[2].Name = FixedName("Death");
+    SeatDeath(2);
     Give(0, {kRed5 + 1, kGreen4});
     Play(kRed7, 1);
     Play(kRed2, 2);

@@ -61,7 +61,7 @@ TEST_F(DealTest, AComputerDealerAnnouncesTheCount) {
     DealFive(kBlue1);
     EXPECT_EQ(ui.LinesOf(1), std::vector<std::string>{"I will be dealing 5."});
 
-    state.Players[1].Name = FixedName("Death");
+    SeatDeath(1);
     ui.Balloons.clear();
     DealFive(kBlue1);
     EXPECT_EQ(ui.LinesOf(1), std::vector<std::string>{"5 cards."});

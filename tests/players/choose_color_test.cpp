@@ -42,7 +42,7 @@ TEST_P(ChooseColorTest, NamesTheColourWithTheMostPointsLessWhatOthersShow) {
     }
     for (const auto& [seat, n] : c.FaceUpElsewhere) {
         Give(seat, {n});
-        state.Cards[n].FaceUp = true;
+        SetFaceUp(state, n, true);
     }
     ChooseColor(ctx, 1);
     EXPECT_EQ(state.TopColor, c.Expected);
@@ -75,7 +75,7 @@ TEST_F(ChooseColorTalkTest, TheSeatAnnouncesItsColour) {
 }
 
 TEST_F(ChooseColorTalkTest, DeathNamesTheColourAlone) {
-    state.Players[2].Name = FixedName("Death");
+    SeatDeath(2);
     ChooseColor(ctx, 2);
     EXPECT_EQ(ui.LinesOf(2), std::vector<std::string>{"Green."});
 }

@@ -46,7 +46,7 @@ TEST_P(ChooseVictimTest, PicksTheGreatestThreatStillInTheHand) {
         }
         for (int n : h.FaceUp) {
             Give(h.Seat, {n});
-            state.Cards[n].FaceUp = true;
+            SetFaceUp(state, n, true);
         }
     }
     for (const GrudgeOf& g : c.Grudges) {

@@ -77,7 +77,7 @@ protected:
         }
         for (const auto& [seat, n] : s.FaceUp) {
             Give(seat, {n});
-            state.Cards[n].FaceUp = true;
+            SetFaceUp(state, n, true);
         }
         for (const auto& [target, grudge] : s.Grudges) {
             state.Grudge(1, target) = grudge;
@@ -402,12 +402,13 @@ TEST_F(ComputerPlayTest, TheShitterGoesWithoutAWordOrALadder) {
     EXPECT_TRUE(ui.Balloons.empty());
 }
 
-TEST_F(ComputerPlayTest, AWildDrawInHandLeavesABlankCountAtZero) {
+TEST_F(ComputerPlayTest, AWildDrawInHandCountsABlankCountAsNoneAndLeavesIt) {
     // Seat 1 holds a Wild Draw 4 and a red 9; seat 2 is on its last card, so the red 9 goes.
+    // Scoring only asks the table: the blank count stays as it was.
     for (char blank : {kNone, kNoLetter}) {
         Lay({.Draw = blank, .Hand = {kWildDraw4, kRed9}, .Sizes = {{2, 1}}});
         EXPECT_EQ(Play(), kRed9);
-        EXPECT_EQ(state.TopDraw, '0');
+        EXPECT_EQ(state.TopDraw, blank);
     }
 }
 
@@ -463,7 +464,7 @@ TEST_P(PlayLadderTest, ClimbsOrClearsTheLadders) {
     const LadderCase& c = GetParam();
     Lay({.Top = kRedSkip, .Hand = {c.Card}, .Out = c.Out});
     if (c.Death) {
-        state.Players[1].Name = FixedName("Death");
+        SeatDeath(1);
     }
     state.Draw2Streak = 1;
     state.RefusalStreak = 1;

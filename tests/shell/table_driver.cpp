@@ -43,11 +43,8 @@ void Click(QWidget& dialog, const QString& name) {
 // The hand position of the first card the human may play now, or 0.
 int PlayablePosition(const TableState& state) {
     for (int pos = 1; pos <= state.Players[0].CardCount; ++pos) {
-        for (int n = 1; n <= kCardCount; ++n) {
-            if (Holds(state, 0, n) && state.Cards[n].HandPos == pos &&
-                JudgeHumanPlay(state, n) != HumanPlay::Refused) {
-                return pos;
-            }
+        if (JudgeHumanPlay(state, state.Hands.At(0, pos)) != HumanPlay::Refused) {
+            return pos;
         }
     }
     return 0;

@@ -29,12 +29,9 @@ void IllegalClick(GameContext& ctx, Random& choices) {
     switch (choices.Below(3)) {
         case 0:
             for (int pos = 1; pos <= state.Players[0].CardCount; ++pos) {
-                for (int n = 1; n <= kCardCount; ++n) {
-                    if (Holds(state, 0, n) && state.Cards[n].HandPos == pos &&
-                        JudgeHumanPlay(state, n) == HumanPlay::Refused) {
-                        DoubleClickHandPosition(ctx, pos);
-                        return;
-                    }
+                if (JudgeHumanPlay(state, state.Hands.At(0, pos)) == HumanPlay::Refused) {
+                    DoubleClickHandPosition(ctx, pos);
+                    return;
                 }
             }
             break;
@@ -58,12 +55,9 @@ void HumanMove(GameContext& ctx, Random& choices) {
         IllegalClick(ctx, choices);
     }
     for (int pos = 1; pos <= state.Players[0].CardCount; ++pos) {
-        for (int n = 1; n <= kCardCount; ++n) {
-            if (Holds(state, 0, n) && state.Cards[n].HandPos == pos &&
-                JudgeHumanPlay(state, n) != HumanPlay::Refused) {
-                DoubleClickHandPosition(ctx, pos);
-                return;
-            }
+        if (JudgeHumanPlay(state, state.Hands.At(0, pos)) != HumanPlay::Refused) {
+            DoubleClickHandPosition(ctx, pos);
+            return;
         }
     }
     DrawPileDoubleClicked(ctx);

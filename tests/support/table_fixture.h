@@ -10,10 +10,12 @@
 #include "cards/catalog.h"
 #include "cards/controls_model.h"
 #include "cards/invariants.h"
+#include "cards/personas.h"
 #include "cards/player_name.h"
 #include "cards/table_state.h"
 #include "game/draw_pile.h"
 #include "game/game_context.h"
+#include "game/hands.h"
 #include "game/random.h"
 #include "game/seating_layout.h"
 #include "support/fake_platform.h"
@@ -74,10 +76,14 @@ protected:
     void Give(int seat, std::initializer_list<int> cards) {
         for (int n : cards) {
             TakeFromPile(n);
-            CardRecord& c = state.Cards[n];
-            c.Owner = static_cast<int16_t>(seat);
-            c.HandPos = ++state.Players[seat].CardCount;
+            AddToHand(state, seat, n);
         }
+    }
+
+    // The computer seat is played by Death.
+    void SeatDeath(int seat) {
+        state.Players[seat].Name = FixedName("Death");
+        state.Players[seat].Persona = persona::kDeath;
     }
 
     // Card n has just been played: its colour, face and power are in force.

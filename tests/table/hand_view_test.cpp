@@ -80,7 +80,7 @@ TEST_F(HandsTest, AWindowPastTheEndOfAShrunkHandComesBack) {
 
 TEST_F(HandsTest, OpponentsShowBacksUnlessExposed) {
     Give(1, {5, 6, 7});
-    state.Cards[6].FaceUp = true;
+    SetFaceUp(state, 6, true);
     ShowHand(ctx, 1);
     const std::vector<PictureId> expected = {kCardBackId, Face(6),    kCardBackId,
                                              kNoPicture,  kNoPicture, kNoPicture};
@@ -90,13 +90,13 @@ TEST_F(HandsTest, OpponentsShowBacksUnlessExposed) {
 
 TEST_F(HandsTest, TheHumansExposedCardsCarryTheMarker) {
     Give(0, {5, 6, 7});
-    state.Cards[7].FaceUp = true;
+    SetFaceUp(state, 7, true);
     ShowHand(ctx, 0);
     EXPECT_EQ(Pictures(0)[2], Face(7));
     EXPECT_FALSE(controls.Display(0).Marker);
     EXPECT_FALSE(controls.Display(1).Marker);
     EXPECT_TRUE(controls.Display(2).Marker);
-    state.Cards[7].FaceUp = false;
+    SetFaceUp(state, 7, false);
     ShowHand(ctx, 0);
     EXPECT_FALSE(controls.Display(2).Marker);
 }

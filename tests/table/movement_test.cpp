@@ -189,7 +189,7 @@ TEST_F(MovementTest, ARevealShowsTheCardThenHidesItAndKeepsTheScroll) {
 
 TEST_F(MovementTest, ACardAlreadyFaceUpInViewIsNotRevealedAgain) {
     Give(2, {card::kPennState});
-    state.Cards[card::kPennState].FaceUp = true;
+    SetFaceUp(state, card::kPennState, true);
     RevealCard(ctx, card::kPennState);
     EXPECT_TRUE(ui.Waits.empty());
     EXPECT_TRUE(state.Cards[card::kPennState].FaceUp);
@@ -198,7 +198,7 @@ TEST_F(MovementTest, ACardAlreadyFaceUpInViewIsNotRevealedAgain) {
 TEST_F(MovementTest, AnExposedCardOutOfViewIsShownAndStaysFaceUp) {
     GiveCards(2, 6);
     Give(2, {card::kPennState});
-    state.Cards[card::kPennState].FaceUp = true;
+    SetFaceUp(state, card::kPennState, true);
     RevealCard(ctx, card::kPennState);
     EXPECT_EQ(ui.Waits.size(), 1u);
     EXPECT_EQ(state.Players[2].ScrollRow, 2);

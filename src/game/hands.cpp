@@ -1,0 +1,108 @@
+#include "game/hands.h"
+
+namespace bsz {
+namespace {
+
+void ToDrawPile(TableState& state, int seat) {
+    state.Hands.Held(seat).ForEachUp([&state](int n) {
+        CardRecord& c = state.Cards[n];
+        c.Owner = kInDrawPile;
+        c.HandPos = 0;
+    });
+    state.Hands.Empty(seat);
+    state.Players[seat].CardCount = 0;
+}
+
+}  // namespace
+
+void ReceiveCard(TableState& state, int seat, int n) {
+    state.Cards[n].Owner = static_cast<int16_t>(seat);
+    ++state.Players[seat].CardCount;
+    state.Hands.Receive(seat, n);
+    state.Hands.SetFaceUp(seat, n, state.Cards[n].FaceUp);
+}
+
+void PlaceCard(TableState& state, int seat, int n) {
+    const int16_t last = state.Players[seat].CardCount;
+    state.Cards[n].HandPos = last;
+    state.Hands.Place(seat, last, n);
+}
+
+void AddToHand(TableState& state, int seat, int n, int handPos) {
+    ReceiveCard(state, seat, n);
+    const int count = state.Players[seat].CardCount;
+    if (handPos == 0 || handPos == count) {
+        PlaceCard(state, seat, n);
+        return;
+    }
+    state.Hands.Place(seat, handPos, n);
+    for (int p = handPos; p <= count; ++p) {
+        state.Cards[state.Hands.At(seat, p)].HandPos = static_cast<int16_t>(p);
+    }
+}
+
+int TakeFromHand(TableState& state, int n) {
+    CardRecord& c = state.Cards[n];
+    const int seat = c.Owner;
+    const int handPos = c.HandPos;
+    c.Owner = kPlayed;
+    c.HandPos = 0;
+    --state.Players[seat].CardCount;
+    state.Hands.Release(seat, handPos, n);
+    const std::span<const int16_t> rest = state.Hands.InOrder(seat);
+    for (std::size_t i = static_cast<std::size_t>(handPos - 1); i < rest.size(); ++i) {
+        --state.Cards[rest[i]].HandPos;
+    }
+    return handPos;
+}
+
+void DiscardHand(TableState& state, int seat) {
+    state.Hands.Held(seat).ForEachUp([&state](int n) {
+        CardRecord& c = state.Cards[n];
+        c.Owner = kPlayed;
+        c.HandPos = 0;
+    });
+    state.Hands.Empty(seat);
+    state.Players[seat].CardCount = 0;
+}
+
+void TurnHandFaceUp(TableState& state, int seat) {
+    state.Hands.Held(seat).ForEachUp([&state, seat](int n) {
+        state.Cards[n].FaceUp = true;
+        state.Hands.SetFaceUp(seat, n, true);
+    });
+}
+
+void SetFaceUp(TableState& state, int n, bool faceUp) {
+    CardRecord& c = state.Cards[n];
+    c.FaceUp = faceUp;
+    if (c.Owner >= 0) {
+        state.Hands.SetFaceUp(c.Owner, n, faceUp);
+    }
+}
+
+void ReorderHand(TableState& state, int seat, std::span<const int16_t> order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int handPos = static_cast<int>(i) + 1;
+        state.Cards[order[i]].HandPos = static_cast<int16_t>(handPos);
+        state.Hands.SetOrder(seat, handPos, order[i]);
+    }
+}
+
+void CollectCards(TableState& state) {
+    EmptyHands(state);
+    for (int n = 1; n <= kCardCount; ++n) {
+        CardRecord& c = state.Cards[n];
+        if (c.Owner == kPlayed) {
+            c.Owner = kInDrawPile;
+        }
+    }
+}
+
+void EmptyHands(TableState& state) {
+    for (int seat = 0; seat <= kMaxSeat; ++seat) {
+        ToDrawPile(state, seat);
+    }
+}
+
+}  // namespace bsz
