@@ -9,7 +9,7 @@
 namespace bsz {
 namespace {
 
-class HandsTest : public test::TableFixture {
+class HandOwnerTest : public test::TableFixture {
 protected:
     void SetUp() override {
         Seat(3);
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(HandsTest, ACardJoinsAtTheEndOrAtAPlace) {
+TEST_F(HandOwnerTest, ACardJoinsAtTheEndOrAtAPlace) {
     AddToHand(state, 1, 40, 2);
     AddToHand(state, 1, 41);
     EXPECT_EQ(Order(1), (std::vector<int>{5, 40, 6, 7, 8, 41}));
@@ -30,7 +30,7 @@ TEST_F(HandsTest, ACardJoinsAtTheEndOrAtAPlace) {
     ExpectSound();
 }
 
-TEST_F(HandsTest, ACardTakenOutClosesTheGap) {
+TEST_F(HandOwnerTest, ACardTakenOutClosesTheGap) {
     EXPECT_EQ(TakeFromHand(state, 6), 2);
     EXPECT_EQ(Order(1), (std::vector<int>{5, 7, 8}));
     EXPECT_EQ(state.Cards[8].HandPos, 3);
@@ -38,7 +38,7 @@ TEST_F(HandsTest, ACardTakenOutClosesTheGap) {
     ExpectSound();
 }
 
-TEST_F(HandsTest, ADrawnCardIsCountedAtOnceAndPlacedWhenItLands) {
+TEST_F(HandOwnerTest, ADrawnCardIsCountedAtOnceAndPlacedWhenItLands) {
     TakeFromPile(60);
     ReceiveCard(state, 2, 60);
     EXPECT_EQ(state.Players[2].CardCount, 1);
@@ -49,7 +49,7 @@ TEST_F(HandsTest, ADrawnCardIsCountedAtOnceAndPlacedWhenItLands) {
     ExpectSound();
 }
 
-TEST_F(HandsTest, FaceUpCardsLeaveTheIndexWithTheHand) {
+TEST_F(HandOwnerTest, FaceUpCardsLeaveTheIndexWithTheHand) {
     SetFaceUp(state, 7, true);
     Give(2, {60});
     TurnHandFaceUp(state, 2);
@@ -63,7 +63,7 @@ TEST_F(HandsTest, FaceUpCardsLeaveTheIndexWithTheHand) {
     ExpectSound();
 }
 
-TEST_F(HandsTest, CollectingEmptiesEveryHandIntoThePile) {
+TEST_F(HandOwnerTest, CollectingEmptiesEveryHandIntoThePile) {
     TakeFromHand(state, 5);
     CollectCards(state);
     for (int n : {5, 6, 7, 8}) {
@@ -73,7 +73,7 @@ TEST_F(HandsTest, CollectingEmptiesEveryHandIntoThePile) {
     EXPECT_EQ(state.Players[1].CardCount, 0);
 }
 
-TEST_F(HandsTest, AReorderedHandKeepsItsCards) {
+TEST_F(HandOwnerTest, AReorderedHandKeepsItsCards) {
     const std::vector<int16_t> order = {8, 5, 7, 6};
     ReorderHand(state, 1, order);
     EXPECT_EQ(Order(1), (std::vector<int>{8, 5, 7, 6}));
