@@ -1,5 +1,6 @@
-// Speed of the core's hot operations: the shuffle's rejection sampling, the legality scan
-// the turn loop runs before every turn, and a hand's redraw.
+// Speed of the core's hot operations: the shuffle's rejection sampling, the legality
+// question the turn loop asks before every turn, a hand's redraw, the computer's choice
+// and a whole computer turn.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "cards/catalog.h"
 #include "play/deal.h"
 #include "game/draw_pile.h"
+#include "game/hands.h"
 #include "play/new_game.h"
 #include "game/seating_layout.h"
 #include "table/turn_order.h"
@@ -83,32 +85,36 @@ BENCHMARK(BM_ShuffleFullDeck);
 void BM_ShuffleFewPlayed(benchmark::State& run) {
     Table t;
     for (int n = 1; n <= kCardCount; ++n) {
-        t.state.Cards[n].Owner = static_cast<int16_t>(n % 8);
+        AddToHand(t.state, n % 8, n);
     }
     for (auto _ : run) {
         run.PauseTiming();
         for (int n = 1; n <= 8; ++n) {
-            t.state.Cards[n * 20].Owner = kPlayed;
+            TakeFromHand(t.state, n * 20);
         }
         run.ResumeTiming();
         Shuffle(t.ctx);
         run.PauseTiming();
         for (int n = 1; n <= 8; ++n) {
-            t.state.Cards[n * 20].Owner = static_cast<int16_t>((n * 20) % 8);
+            AddToHand(t.state, (n * 20) % 8, n * 20);
         }
         run.ResumeTiming();
     }
 }
 BENCHMARK(BM_ShuffleFewPlayed);
 
+// A seat of ten cards none of which may go on a yellow 7: the whole hand is looked at.
 void BM_MustDraw(benchmark::State& run) {
     Table t;
-    for (int n = 1; n <= 15; ++n) {
-        t.state.Cards[n * 7].Owner = 1;
+    for (int n : {2, 4, 6, 8, 27, 29, 31, 33, 52, 54}) {
+        AddToHand(t.state, 1, n);
     }
     t.state.TopColor = 'Y';
     t.state.TopFace = '7';
     t.state.TopPower = kNone;
+    if (!MustDraw(t.state, 1)) {
+        run.SkipWithError("the seat may play");
+    }
     for (auto _ : run) {
         benchmark::DoNotOptimize(MustDraw(t.state, 1));
     }
@@ -118,10 +124,8 @@ BENCHMARK(BM_MustDraw);
 void BM_ShowHand(benchmark::State& run) {
     Table t;
     for (int n = 1; n <= 15; ++n) {
-        t.state.Cards[n * 7].Owner = 1;
-        t.state.Cards[n * 7].HandPos = static_cast<int16_t>(n);
+        AddToHand(t.state, 1, n * 7);
     }
-    t.state.Players[1].CardCount = 15;
     for (auto _ : run) {
         ShowHand(t.ctx, 1);
         benchmark::DoNotOptimize(t.controls.Display(10).Picture);

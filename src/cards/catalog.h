@@ -3,6 +3,7 @@
 // The rules recognise most special cards by their number, so the numbering is fixed.
 #pragma once
 
+#include "cards/catalog_cards.h"
 #include "cards/table_state.h"
 
 namespace bsz {
@@ -10,8 +11,6 @@ namespace bsz {
 // Fills the catalog fields of all 216 cards and CardNames; Owner, HandPos and FaceUp stay 0.
 void BuildCatalog(TableState& state);
 
-// The k-th letter (1..12) of "123456789DSR": the face of positions 2k and 2k + 1 of a run.
-char FaceLetter(int k);
 
 // The bitmap id of a card's face; the back is kCardBackId.
 inline constexpr int kCardBackId = 100;

@@ -4,63 +4,81 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <utility>
 
 namespace bsz {
 namespace {
 
+std::string CardName(int n) { return "card " + std::to_string(n); }
+std::string IndexOf(int seat) { return "the index of seat " + std::to_string(seat); }
+
+// The first card that the two sets of one seat disagree on, described.
+void CompareSets(const CardSet& catalog, const CardSet& index, int seat, const char* inIndexOnly,
+                 const char* inCatalogOnly, std::vector<std::string>& out) {
+    if (catalog == index) {
+        return;
+    }
+    for (int n = 1; n <= kCardCount; ++n) {
+        if (catalog.Has(n) != index.Has(n)) {
+            out.push_back(IndexOf(seat) + (index.Has(n) ? inIndexOnly : inCatalogOnly) +
+                          CardName(n));
+            return;
+        }
+    }
+}
+
 void CheckHands(const TableState& state, std::vector<std::string>& out) {
-    // One pass over the cards: who holds each, at which places of the hand, and whether
-    // the index of the hands says the same.
-    std::array<int, kMaxSeat + 1> held{};
-    std::array<std::array<bool, kCardCount + 1>, kMaxSeat + 1> taken{};
+    // One pass over the cards: who holds each and at which place of the hand, checked
+    // against the index of the hands. A card the index keeps at its own place cannot
+    // share that place with another.
+    RangedArray<CardSet, 0, kMaxSeat> held;
+    RangedArray<CardSet, 0, kMaxSeat> faceUp;
     for (int n = 1; n <= kCardCount; ++n) {
         const CardRecord& c = state.Cards[n];
         const int owner = c.Owner;
-        const auto card = [n] { return "card " + std::to_string(n); };
         if (owner > state.NumOppos || owner < kOutOfPlay) {
-            out.push_back(card() + " has owner " + std::to_string(owner));
+            out.push_back(CardName(n) + " has owner " + std::to_string(owner));
             continue;
-        }
-        for (int seat = 0; seat <= kMaxSeat; ++seat) {
-            if (state.Hands.Held(seat).Has(n) != (owner == seat)) {
-                out.push_back("the index of seat " + std::to_string(seat) +
-                              (owner == seat ? " lacks " : " holds ") + card());
-            }
-            if (state.Hands.FaceUp(seat).Has(n) != (owner == seat && c.FaceUp)) {
-                out.push_back("the index of seat " + std::to_string(seat) + " has " + card() +
-                              (c.FaceUp ? " face down" : " face up"));
-            }
         }
         if (owner < 0) {
             continue;
         }
-        const auto seat = static_cast<std::size_t>(owner);
-        ++held[seat];
-        const std::span<const int16_t> order = state.Hands.InOrder(owner);
-        if (c.HandPos < 1 || c.HandPos > state.Players[owner].CardCount) {
-            out.push_back(card() + " of seat " + std::to_string(owner) + " at hand position " +
-                          std::to_string(c.HandPos));
-        } else if (std::exchange(taken[seat][static_cast<std::size_t>(c.HandPos)], true)) {
-            out.push_back("seat " + std::to_string(owner) + " has two cards at position " +
-                          std::to_string(c.HandPos));
-        } else if (static_cast<std::size_t>(c.HandPos) > order.size() ||
-                   order[static_cast<std::size_t>(c.HandPos - 1)] != n) {
-            out.push_back("the index of seat " + std::to_string(owner) + " has another card at " +
-                          card() + "'s position " + std::to_string(c.HandPos));
+        held[owner].Add(n);
+        if (c.FaceUp) {
+            faceUp[owner].Add(n);
         }
+        const std::span<const int16_t> order = state.Hands.InOrder(owner);
+        const int place = c.HandPos;
+        if (place < 1 || place > state.Players[owner].CardCount) {
+            out.push_back(CardName(n) + " of seat " + std::to_string(owner) +
+                          " at hand position " + std::to_string(place));
+        } else if (static_cast<std::size_t>(place) > order.size() ||
+                   order[static_cast<std::size_t>(place - 1)] != n) {
+            const int other = static_cast<std::size_t>(place) > order.size()
+                                  ? 0
+                                  : order[static_cast<std::size_t>(place - 1)];
+            const bool shared = other != 0 && state.Cards[other].HandPos == place;
+            out.push_back(shared ? "seat " + std::to_string(owner) +
+                                       " has two cards at position " + std::to_string(place)
+                                 : IndexOf(owner) + " has another card at " + CardName(n) +
+                                       "'s position " + std::to_string(place));
+        }
+    }
+    for (int seat = 0; seat <= kMaxSeat; ++seat) {
+        CompareSets(held[seat], state.Hands.Held(seat), seat, " holds ", " lacks ", out);
+        CompareSets(faceUp[seat], state.Hands.FaceUp(seat), seat, " has face up ",
+                    " has face down ", out);
     }
     for (int seat = 0; seat <= state.NumOppos; ++seat) {
         const int count = state.Players[seat].CardCount;
-        if (held[static_cast<std::size_t>(seat)] != count) {
-            out.push_back("seat " + std::to_string(seat) + " holds " +
-                          std::to_string(held[static_cast<std::size_t>(seat)]) +
+        const int size = held[seat].Size();
+        if (size != count) {
+            out.push_back("seat " + std::to_string(seat) + " holds " + std::to_string(size) +
                           " cards but counts " + std::to_string(count));
         }
-        if (static_cast<int>(state.Hands.InOrder(seat).size()) != count) {
-            out.push_back("the index of seat " + std::to_string(seat) + " orders " +
-                          std::to_string(state.Hands.InOrder(seat).size()) + " cards but counts " +
-                          std::to_string(count));
+        const std::size_t ordered = state.Hands.InOrder(seat).size();
+        if (ordered != static_cast<std::size_t>(count)) {
+            out.push_back(IndexOf(seat) + " orders " + std::to_string(ordered) +
+                          " cards but counts " + std::to_string(count));
         }
     }
 }

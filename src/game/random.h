@@ -20,11 +20,20 @@ public:
     void Script(const std::vector<double>& numbers);
     bool ScriptEmpty() const { return script_.empty(); }
 
-    double Next();
+    double Next() {
+        if (!script_.empty()) [[unlikely]] {
+            return NextScripted();
+        }
+        // 53 random bits make a double in [0, 1) the same on every platform, which the
+        // standard distributions do not promise.
+        return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    }
     // Int(r * k): an integer in 0..k-1.
     int Below(int k) { return static_cast<int>(Next() * k); }
 
 private:
+    double NextScripted();
+
     std::mt19937_64 engine_;
     std::deque<double> script_;
 };

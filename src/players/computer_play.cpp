@@ -392,11 +392,12 @@ int16_t ChoosePlay(const TableState& state, int seat) {
     // Every card of the hand is scored, eligible or not; the walk runs downward with equal
     // scores replacing, so that ties go to the lowest card number.
     const Scorer scorer(state, seat);
+    const AnswerTest answers(state, seat, Judge::Computer);
     int32_t best = kNoScore;
     int16_t chosen = 0;
     state.Hands.Held(seat).ForEachDown([&](int n) {
         const int32_t score = scorer.Score(n);
-        if (Answers(state, n, seat, Judge::Computer) && score >= best) {
+        if (answers(n) && score >= best) {
             best = score;
             chosen = static_cast<int16_t>(n);
         }

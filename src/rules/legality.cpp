@@ -1,15 +1,28 @@
 #include "rules/legality.h"
 
+#include "cards/catalog_cards.h"
+
 namespace bsz {
 namespace {
 
 bool IsSixOrNine(char face) { return face == '6' || face == '9'; }
 
-// The ordinary match of a card with the card in force, before the Shitter's rule.
-bool Matches(const TableState& state, int n, int seat) {
-    const CardRecord& c = state.Cards[n];
-    return c.Face == state.TopFace || c.Color == state.TopColor || c.Color == kWildColor ||
-           n == card::kMagicRed5 || SixtyNineMatch(state, c.Face, seat);
+// Every card that matches the card in force for the seat, before the Shitter's rule:
+// its colour, its face, the wild cards, the Magic Red 5, and the 69's meetings of 6s and
+// 9s.
+CardSet Matching(const TableState& state, int seat) {
+    const char top = state.TopFace;
+    CardSet cards = CardsOfColour(state.TopColor) | CardsWithFace(top) | kWildCards;
+    cards.Add(card::kMagicRed5);
+    if (IsSixOrNine(top)) {
+        cards = cards | CardsWithFace(kSixtyNineFace);
+        if (Holds(state, seat, card::kSixtyNine)) {
+            cards = cards | CardsWithFace(top == '6' ? '9' : '6');
+        }
+    } else if (top == kSixtyNineFace) {
+        cards = cards | CardsWithFace('6') | CardsWithFace('9');
+    }
+    return cards;
 }
 
 }  // namespace
@@ -32,37 +45,51 @@ bool SixtyNineMatch(const TableState& state, char face, int seat) {
 }
 
 bool IsCandidate(const TableState& state, int n, int seat) {
-    return Matches(state, n, seat) && (n != card::kShitter || ShitterAllowed(state, seat));
+    return Matching(state, seat).Has(n) && (n != card::kShitter || ShitterAllowed(state, seat));
 }
 
-bool Answers(const TableState& state, int n, int seat, Judge judge) {
+AnswerTest::AnswerTest(const TableState& state, int seat, Judge judge)
+    : state_(state), seat_(seat) {
     switch (state.TopPower) {
         case power::kWildDraw:
-            return kWildDrawAnswers.Has(n) ||
-                   (judge == Judge::Human && n == card::kMagicRed5 && state.BrimstoneOnTop);
+            answers_ = kWildDrawAnswers;
+            if (judge == Judge::Human && state.BrimstoneOnTop) {
+                answers_.Add(card::kMagicRed5);
+            }
+            return;
         case power::kQuitter:
-            return IsDefender(n);
+            answers_ = kDefenders;
+            return;
         case power::kGlasnost:
             if (judge == Judge::MustDraw) {
-                return IsDefender(n);
+                answers_ = kDefenders;
+                return;
             }
             break;
         default:
             break;
     }
-    if (judge == Judge::Human) {
-        return Matches(state, n, seat) || (n == card::kShitter && ShitterAllowed(state, seat));
+    // An ordinary play matches and, when it is the Shitter, comes at one of its moments;
+    // the human may lay the Shitter on any plain match as well.
+    answers_ = Matching(state, seat);
+    const bool allowed = ShitterAllowed(state, seat);
+    if (judge == Judge::Human ? allowed : !allowed) {
+        if (allowed) {
+            answers_.Add(card::kShitter);
+        } else {
+            answers_.Remove(card::kShitter);
+        }
     }
-    return IsCandidate(state, n, seat);
+}
+
+bool AnswerTest::AnyHeld() const { return state_.Hands.Held(seat_).Intersects(answers_); }
+
+bool Answers(const TableState& state, int n, int seat, Judge judge) {
+    return AnswerTest(state, seat, judge)(n);
 }
 
 bool MustDraw(const TableState& state, int seat) {
-    for (const int16_t n : state.Hands.InOrder(seat)) {
-        if (Answers(state, n, seat, Judge::MustDraw)) {
-            return false;
-        }
-    }
-    return true;
+    return !AnswerTest(state, seat, Judge::MustDraw).AnyHeld();
 }
 
 HumanPlay JudgeHumanPlay(const TableState& state, int n) {

@@ -32,6 +32,23 @@ bool SixtyNineMatch(const TableState& state, char face, int seat);
 bool IsCandidate(const TableState& state, int n, int seat);
 
 enum class Judge { MustDraw, Computer, Human };
+
+// What answers the power in force, as one judge sees it for one seat: the set of every
+// card that would, worked out once and then asked of a card or of the whole hand.
+class AnswerTest {
+public:
+    AnswerTest(const TableState& state, int seat, Judge judge);
+    // Whether card n answers.
+    bool operator()(int n) const { return answers_.Has(n); }
+    // Whether the seat holds a card that answers.
+    bool AnyHeld() const;
+
+private:
+    const TableState& state_;
+    int seat_;
+    CardSet answers_;
+};
+
 // Whether card n of the seat answers what is in force, as the judge sees it.
 bool Answers(const TableState& state, int n, int seat, Judge judge);
 

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"CardLeftBehindTheIndex", [](TableState& s) { s.Cards[5].Owner = kPlayed; },
                  "the index of seat 1 holds card 5"},
         Breakage{"CardTurnedBehindTheIndex", [](TableState& s) { s.Cards[6].FaceUp = true; },
-                 "the index of seat 1 has card 6 face down"},
+                 "the index of seat 1 has face down card 6"},
         Breakage{"IndexOutOfOrder",
                  [](TableState& s) {
                      std::swap(s.Cards[5].HandPos, s.Cards[6].HandPos);
