@@ -149,8 +149,7 @@ constexpr CardSet CatalogCardsWhere(Pick pick) {
     return cards;
 }
 
-// The faces in the order of kFaceSets: the digits, Draw 2, Skip, Reverse, the wild face
-// and the 69's.
+// Every face a card carries: the digits, Draw 2, Skip, Reverse, the wild face and the 69's.
 inline constexpr std::string_view kFaceOrder = "0123456789DSRW\xA7";
 
 constexpr std::array<CardSet, 4> MakeColourSets() {
@@ -161,16 +160,17 @@ constexpr std::array<CardSet, 4> MakeColourSets() {
     }
     return sets;
 }
-constexpr std::array<CardSet, kFaceOrder.size()> MakeFaceSets() {
-    std::array<CardSet, kFaceOrder.size()> sets{};
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-        const char face = kFaceOrder[i];
-        sets[i] = CatalogCardsWhere([face](const CardRecord& c) { return c.Face == face; });
+// The cards of every face letter, by the letter's byte.
+constexpr std::array<CardSet, 256> MakeFaceSets() {
+    std::array<CardSet, 256> sets{};
+    for (const char face : kFaceOrder) {
+        sets[static_cast<unsigned char>(face)] =
+            CatalogCardsWhere([face](const CardRecord& c) { return c.Face == face; });
     }
     return sets;
 }
 inline constexpr std::array<CardSet, 4> kColourSets = MakeColourSets();
-inline constexpr std::array<CardSet, kFaceOrder.size()> kFaceSets = MakeFaceSets();
+inline constexpr std::array<CardSet, 256> kFaceSets = MakeFaceSets();
 }  // namespace detail
 
 // The wild cards of both decks.
@@ -189,8 +189,7 @@ constexpr CardSet CardsOfColour(char letter) {
 
 // The cards with a face letter; none for a letter no card carries.
 constexpr CardSet CardsWithFace(char face) {
-    const std::size_t i = detail::kFaceOrder.find(face);
-    return i == std::string_view::npos ? CardSet{} : detail::kFaceSets[i];
+    return detail::kFaceSets[static_cast<unsigned char>(face)];
 }
 
 }  // namespace bsz

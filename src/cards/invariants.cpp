@@ -11,74 +11,74 @@ namespace {
 std::string CardName(int n) { return "card " + std::to_string(n); }
 std::string IndexOf(int seat) { return "the index of seat " + std::to_string(seat); }
 
-// The first card that the two sets of one seat disagree on, described.
-void CompareSets(const CardSet& catalog, const CardSet& index, int seat, const char* inIndexOnly,
-                 const char* inCatalogOnly, std::vector<std::string>& out) {
-    if (catalog == index) {
-        return;
-    }
-    for (int n = 1; n <= kCardCount; ++n) {
-        if (catalog.Has(n) != index.Has(n)) {
-            out.push_back(IndexOf(seat) + (index.Has(n) ? inIndexOnly : inCatalogOnly) +
-                          CardName(n));
-            return;
+// The index of one seat against the catalog: every card it orders is the seat's at that
+// place, with the catalog's face; it orders as many cards as the seat counts, and its sets
+// hold just the cards it orders.
+void CheckIndex(const TableState& state, int seat, std::vector<std::string>& out) {
+    const std::span<const int16_t> order = state.Hands.InOrder(seat);
+    const int count = state.Players[seat].CardCount;
+    CardSet ordered;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int n = order[i];
+        const CardRecord& c = state.Cards[n];
+        const int place = static_cast<int>(i) + 1;
+        if (c.Owner != seat) {
+            out.push_back(IndexOf(seat) + " holds " + CardName(n) + " of owner " +
+                          std::to_string(c.Owner));
+        } else if (c.HandPos != place) {
+            const bool valid = c.HandPos >= 1 && c.HandPos <= count;
+            const bool shared = valid && static_cast<std::size_t>(c.HandPos) <= order.size() &&
+                                state.Cards[order[static_cast<std::size_t>(c.HandPos - 1)]]
+                                        .HandPos == c.HandPos;
+            out.push_back(!valid    ? CardName(n) + " of seat " + std::to_string(seat) +
+                                          " at hand position " + std::to_string(c.HandPos)
+                          : shared ? "seat " + std::to_string(seat) +
+                                         " has two cards at position " +
+                                         std::to_string(c.HandPos)
+                                   : IndexOf(seat) + " has another card at " + CardName(n) +
+                                         "'s position " + std::to_string(c.HandPos));
         }
+        if (c.FaceUp != state.Hands.FaceUp(seat).Has(n)) {
+            out.push_back(IndexOf(seat) + (c.FaceUp ? " has face down " : " has face up ") +
+                          CardName(n));
+        }
+        ordered.Add(n);
+    }
+    if (!(ordered == state.Hands.Held(seat))) {
+        out.push_back(IndexOf(seat) + " holds cards it does not order");
+    }
+    if (!((state.Hands.FaceUp(seat) & ordered) == state.Hands.FaceUp(seat))) {
+        out.push_back(IndexOf(seat) + " has face up a card it does not hold");
+    }
+    if (order.size() != static_cast<std::size_t>(count)) {
+        out.push_back(IndexOf(seat) + " orders " + std::to_string(order.size()) +
+                      " cards but counts " + std::to_string(count));
     }
 }
 
 void CheckHands(const TableState& state, std::vector<std::string>& out) {
-    // One pass over the cards: who holds each and at which place of the hand, checked
-    // against the index of the hands. A card the index keeps at its own place cannot
-    // share that place with another.
-    RangedArray<CardSet, 0, kMaxSeat> held;
-    RangedArray<CardSet, 0, kMaxSeat> faceUp;
+    // The catalog's owners, counted once; then each seat's index, card by card. A card of
+    // a seat's that its index does not order shows as a count that differs.
+    RangedArray<int, 0, kMaxSeat> held;
     for (int n = 1; n <= kCardCount; ++n) {
-        const CardRecord& c = state.Cards[n];
-        const int owner = c.Owner;
+        const int owner = state.Cards[n].Owner;
         if (owner > state.NumOppos || owner < kOutOfPlay) {
             out.push_back(CardName(n) + " has owner " + std::to_string(owner));
-            continue;
+        } else if (owner >= 0) {
+            ++held[owner];
         }
-        if (owner < 0) {
-            continue;
-        }
-        held[owner].Add(n);
-        if (c.FaceUp) {
-            faceUp[owner].Add(n);
-        }
-        const std::span<const int16_t> order = state.Hands.InOrder(owner);
-        const int place = c.HandPos;
-        if (place < 1 || place > state.Players[owner].CardCount) {
-            out.push_back(CardName(n) + " of seat " + std::to_string(owner) +
-                          " at hand position " + std::to_string(place));
-        } else if (static_cast<std::size_t>(place) > order.size() ||
-                   order[static_cast<std::size_t>(place - 1)] != n) {
-            const int other = static_cast<std::size_t>(place) > order.size()
-                                  ? 0
-                                  : order[static_cast<std::size_t>(place - 1)];
-            const bool shared = other != 0 && state.Cards[other].HandPos == place;
-            out.push_back(shared ? "seat " + std::to_string(owner) +
-                                       " has two cards at position " + std::to_string(place)
-                                 : IndexOf(owner) + " has another card at " + CardName(n) +
-                                       "'s position " + std::to_string(place));
-        }
-    }
-    for (int seat = 0; seat <= kMaxSeat; ++seat) {
-        CompareSets(held[seat], state.Hands.Held(seat), seat, " holds ", " lacks ", out);
-        CompareSets(faceUp[seat], state.Hands.FaceUp(seat), seat, " has face up ",
-                    " has face down ", out);
     }
     for (int seat = 0; seat <= state.NumOppos; ++seat) {
+        CheckIndex(state, seat, out);
         const int count = state.Players[seat].CardCount;
-        const int size = held[seat].Size();
-        if (size != count) {
-            out.push_back("seat " + std::to_string(seat) + " holds " + std::to_string(size) +
+        if (held[seat] != count) {
+            out.push_back("seat " + std::to_string(seat) + " holds " + std::to_string(held[seat]) +
                           " cards but counts " + std::to_string(count));
         }
-        const std::size_t ordered = state.Hands.InOrder(seat).size();
-        if (ordered != static_cast<std::size_t>(count)) {
-            out.push_back(IndexOf(seat) + " orders " + std::to_string(ordered) +
-                          " cards but counts " + std::to_string(count));
+    }
+    for (int seat = state.NumOppos + 1; seat <= kMaxSeat; ++seat) {
+        if (!state.Hands.Held(seat).Empty()) {
+            out.push_back(IndexOf(seat) + " holds cards at a seat nobody sits at");
         }
     }
 }

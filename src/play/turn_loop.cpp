@@ -35,11 +35,11 @@ void EndWithLastSeat(TableState& state) {
     }
 }
 
-// One computer seat's turn, or the human's automatic draw and pass. Returns false when
-// the human is to play.
-bool TakeTurn(GameContext& ctx) {
+// One computer seat's turn, or the human's automatic draw and pass, on a table where the
+// seat in turn must draw or not. Returns false when the human is to play.
+bool TakeTurn(GameContext& ctx, bool mustDraw) {
     TableState& state = ctx.State;
-    if (MustDraw(state, state.CurrentPlayer)) {
+    if (mustDraw) {
         AdvanceTurn(state);
     } else if (state.CurrentPlayer == 0) {
         return false;
@@ -91,14 +91,16 @@ void RunTurns(GameContext& ctx) {
     TableState& state = ctx.State;
     const TurnsRunningGuard running(state);
     while (true) {
-        const bool mustDraw = MustDraw(state, state.CurrentPlayer);
+        // The table changes only where a card moves; the answer stands until then.
+        bool mustDraw = MustDraw(state, state.CurrentPlayer);
         if (state.HandOver || (state.CurrentPlayer == 0 && !state.Players[0].Out && !mustDraw)) {
             break;
         }
         state.HumanHasDrawn = false;
         Pause(ctx);
-        if (MustDraw(state, state.CurrentPlayer)) {
+        if (mustDraw) {
             DrawCards(ctx, state.CurrentPlayer, 1);
+            mustDraw = MustDraw(state, state.CurrentPlayer);
             if (state.CurrentPlayer == 0) {
                 state.HumanHasDrawn = true;
             }
@@ -111,7 +113,7 @@ void RunTurns(GameContext& ctx) {
             }
         }
         CheckBastardCards(ctx);
-        if (!state.HandOver && !TakeTurn(ctx)) {
+        if (!state.HandOver && !TakeTurn(ctx, mustDraw)) {
             ctx.Ui.SetWindowPointer(Pointer::Default);
             return;
         }

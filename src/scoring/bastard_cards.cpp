@@ -22,19 +22,18 @@ bool HoldsAllFour(const TableState& state, int seat) {
 
 void CheckBastardCards(GameContext& ctx) {
     TableState& state = ctx.State;
-    for (int j = 0; j <= state.NumOppos; ++j) {
-        if (!HoldsAllFour(state, j)) {
-            continue;
-        }
-        ctx.Ui.ShowMessage({kAppTitle,
-                            TrimmedName(state.Players[j].Name) +
-                                " holds all four Bastard Cards and wins the hand.",
-                            BoxButtons::Ok, BoxIcon::None, 0});
-        // The winner's cards are thrown away, so that he scores nothing like any seat
-        // gone out.
-        DiscardHand(state, j);
-        state.HandOver = true;
+    // All four can lie in one hand only: the holder of the Holy Defender's.
+    const int j = state.Cards[card::kHolyDefender].Owner;
+    if (j < 0 || j > state.NumOppos || !HoldsAllFour(state, j)) {
+        return;
     }
+    ctx.Ui.ShowMessage({kAppTitle,
+                        TrimmedName(state.Players[j].Name) +
+                            " holds all four Bastard Cards and wins the hand.",
+                        BoxButtons::Ok, BoxIcon::None, 0});
+    // The winner's cards are thrown away, so that he scores nothing like any seat gone out.
+    DiscardHand(state, j);
+    state.HandOver = true;
 }
 
 }  // namespace bsz

@@ -1,8 +1,11 @@
 #include "table/hand_view.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cards/catalog.h"
@@ -57,7 +60,12 @@ void ShowHand(GameContext& ctx, int seat) {
     }
 
     Counter& counter = ctx.Controls.HowMany[slot];
-    counter.Caption = std::to_string(player.CardCount);
+    char digits[8];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), player.CardCount);
+    const std::string_view count(digits, static_cast<std::size_t>(written.ptr - digits));
+    if (counter.Caption != count) {
+        counter.Caption = count;
+    }
     const bool lastCard = player.CardCount == 1 && !ctx.State.Dealing;
     counter.ForeColor = lastCard ? kYellow : kBlack;
     counter.BackColor = lastCard ? kRed : kWhite;

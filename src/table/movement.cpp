@@ -80,8 +80,11 @@ void FlyToPile(GameContext& ctx, int card, int seat) {
         placeRow = r >= player.ScrollRow ? 3 : 0;
     } else {
         // An opponent's window moves so that the card's row is on show.
-        player.ScrollRow = static_cast<int16_t>(h < 4 ? r + 1 : r);
-        ShowHand(ctx, seat);
+        const auto row = static_cast<int16_t>(h < 4 ? r + 1 : r);
+        if (row != player.ScrollRow) {
+            player.ScrollRow = row;
+            ShowHand(ctx, seat);
+        }
         placeRow = h < 4 ? 0 : 3;
     }
     const int box = placeRow + (h - 1) % 3 + 10 * player.Slot;

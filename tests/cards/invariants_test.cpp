@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "two cards at position 2"},
         Breakage{"OwnerBeyondTheSeats", [](TableState& s) { s.Cards[200].Owner = 5; }, "owner 5"},
         Breakage{"CardLeftBehindTheIndex", [](TableState& s) { s.Cards[5].Owner = kPlayed; },
-                 "the index of seat 1 holds card 5"},
+                 "the index of seat 1 holds card 5 of owner -2"},
         Breakage{"CardTurnedBehindTheIndex", [](TableState& s) { s.Cards[6].FaceUp = true; },
                  "the index of seat 1 has face down card 6"},
         Breakage{"IndexOutOfOrder",
