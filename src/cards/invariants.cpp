@@ -140,7 +140,7 @@ void CheckSeating(const TableState& state, std::vector<std::string>& out) {
 
 std::vector<std::string> InvariantViolations(const TableState& state) {
     std::vector<std::string> out;
-    if (state.NumOppos < 2 || state.NumOppos > kMaxSeat) {
+    if (state.NumOppos < kMinOpponents || state.NumOppos > kMaxOpponents) {
         out.push_back("NumOppos is " + std::to_string(state.NumOppos));
         return out;
     }

@@ -54,7 +54,7 @@ int DealCount(GameContext& ctx) {
 void DealRound(GameContext& ctx, int count) {
     TableState& state = ctx.State;
     const int dealer = state.CurrentPlayer;
-    const bool fast = state.GameSpeed == 2;
+    const bool fast = state.GameSpeed == speed::kFast;
     for (int pass = 0; pass < count; ++pass) {
         for (int j = 1; j <= state.NumOppos + 1; ++j) {
             const int seat = WrapSeat(state, dealer - j);
@@ -171,7 +171,7 @@ void StartHand(GameContext& ctx) {
     state.TopFace = c.Face;
     state.TopDraw = c.DrawValue;
     state.TopPower = c.Power;
-    if (state.TopColor == 'W') {
+    if (state.TopColor == kWildColor) {
         NameColor(ctx, state.CurrentPlayer);
     }
     ShowColorInForce(ctx);

@@ -96,10 +96,7 @@ void CardTable::BuildMenus() {
     changeNumOppos_ =
         add(options, "ChangeNumOppos", Caption(controls_.ChangeNumOppos), QKeySequence(), [this] {
             Run([this] {
-                const int picked = ctx_.Ui.PickNumber(state_.NumOppos);
-                if (picked >= 2 && picked <= kMaxSeat) {
-                    state_.NumOppos = static_cast<int16_t>(picked);
-                }
+                ChangeNumberOfOpponents(ctx_);
             });
         });
     QMenu* speed = options->addMenu(QStringLiteral("Game &Speed"));
@@ -184,7 +181,7 @@ void CardTable::SyncWithGame() {
     sync(showCards_, controls_.ShowCards);
     gameMode_->setEnabled(controls_.GameMode.Enabled);
     gameMode_->setText(Caption(controls_.GameMode));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = speed::kSlow; i <= speed::kFast; ++i) {
         speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
     }
     table_->Refresh();

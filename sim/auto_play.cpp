@@ -1,4 +1,4 @@
-#include "support/auto_play.h"
+#include "sim/auto_play.h"
 
 #include <stdexcept>
 
@@ -10,7 +10,7 @@
 #include "play/game_end.h"
 #include "table/hand_view.h"
 
-namespace bsz::test {
+namespace bsz::sim {
 namespace {
 
 // Brings the card at a hand position into the human's window and double-clicks its box.
@@ -124,4 +124,4 @@ GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
     return report;
 }
 
-}  // namespace bsz::test
+}  // namespace bsz::sim
