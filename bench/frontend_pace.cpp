@@ -16,8 +16,8 @@
 #include "game/draw_pile.h"
 #include "game/seating_layout.h"
 #include "shell/card_table.h"
-#include "table/movement.h"
 #include "shell/table_fonts.h"
+#include "table/movement.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ int main(int argc, char* argv[]) {
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory %.1f MB, whole run %.2f s\n", static_cast<double>(usage.ru_maxrss) / 1024,
+    std::printf("peak memory %.1f MB, whole run %.2f s\n",
+                static_cast<double>(usage.ru_maxrss) / 1024,
                 static_cast<double>(launch.nsecsElapsed()) / 1e9);
     return 0;
 }

@@ -2,8 +2,8 @@
 // asks for and one scalable SVG, drawn from the same vector art as the window's icon.
 //
 //   brimstone-icons OUTDIR APPID
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "cards/catalog.h"
+#include "play/game_end.h"
+#include "play/human_turn.h"
 #include "play/new_game.h"
 #include "players/squawk.h"
-#include "play/human_turn.h"
 #include "rules/legality.h"
-#include "play/game_end.h"
 #include "table/hand_view.h"
 
 namespace bsz::sim {

@@ -62,8 +62,8 @@ void PlayOne(const Options& options, long index, Totals& totals) {
     Random rnd(seed);
     GameContext ctx{state, controls, ui, rnd};
     sim::PrepareTable(state,
-                       options.Opponents != 0 ? options.Opponents : 2 + static_cast<int>(index % 6),
-                       options.SissyOnly || (index / 6) % 2 == 1, 2);
+                      options.Opponents != 0 ? options.Opponents : 2 + static_cast<int>(index % 6),
+                      options.SissyOnly || (index / 6) % 2 == 1, 2);
     controls.Talk.Checked = seed % 2 == 0;
     controls.ShowCards.Checked = seed % 3 != 0;
 

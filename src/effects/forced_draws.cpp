@@ -4,10 +4,10 @@
 
 #include "game/draw_pile.h"
 #include "game/hands.h"
-#include "table/turn_order.h"
 #include "players/talk.h"
 #include "table/hand_view.h"
 #include "table/movement.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 namespace {

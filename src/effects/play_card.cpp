@@ -5,16 +5,16 @@
 
 #include "cards/personas.h"
 #include "cards/player_name.h"
+#include "effects/forced_draws.h"
 #include "game/hands.h"
-#include "table/turn_order.h"
 #include "players/choose_color.h"
 #include "players/choose_victim.h"
 #include "players/squawk.h"
 #include "players/talk.h"
-#include "effects/forced_draws.h"
 #include "table/color_status.h"
 #include "table/hand_view.h"
 #include "table/movement.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 namespace {

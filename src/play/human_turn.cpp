@@ -2,13 +2,13 @@
 
 #include <span>
 
-#include "play/turn_loop.h"
-#include "table/turn_order.h"
-#include "players/talk.h"
 #include "effects/forced_draws.h"
-#include "rules/legality.h"
 #include "effects/play_card.h"
+#include "play/turn_loop.h"
+#include "players/talk.h"
+#include "rules/legality.h"
 #include "scoring/score_hand.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 namespace {

@@ -5,10 +5,10 @@
 #include "cards/catalog.h"
 #include "cards/personas.h"
 #include "cards/player_name.h"
-#include "play/deal.h"
-#include "play/options.h"
 #include "game/draw_pile.h"
 #include "game/seating_layout.h"
+#include "play/deal.h"
+#include "play/options.h"
 #include "play/turn_loop.h"
 #include "table/hand_view.h"
 

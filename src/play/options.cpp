@@ -36,8 +36,7 @@ int ReadNumber(GameContext& ctx, const char* key, int low, int high, int fallbac
 // A stored coordinate beyond the screen puts the window at that edge. One far off to the
 // other side would leave it where nobody can reach it, so it is taken as 0 too.
 int PlaceCoordinate(GameContext& ctx, const char* key, int screenExtent) {
-    const double stored =
-        ParseSettingPosition(ctx.Ui.ReadSetting(kWindow, key, "0")).value_or(0.0);
+    const double stored = ParseSettingPosition(ctx.Ui.ReadSetting(kWindow, key, "0")).value_or(0.0);
     if (stored > screenExtent || stored < -screenExtent) {
         return 0;
     }
@@ -97,7 +96,8 @@ void StartUp(GameContext& ctx) {
 
     BuildCatalog(state);
     PlaceBalloons(state);
-    state.NumOppos = static_cast<int16_t>(ReadNumber(ctx, "NumOppos", kMinOpponents, kMaxOpponents, 3));
+    state.NumOppos =
+        static_cast<int16_t>(ReadNumber(ctx, "NumOppos", kMinOpponents, kMaxOpponents, 3));
     ChooseSpeed(ctx, ReadNumber(ctx, "GameSpeed", speed::kSlow, speed::kFast, speed::kNormal));
     ctx.Controls.Talk.Checked = ReadFlag(ctx, "Talk", true);
     ctx.Controls.ShowCards.Checked = ReadFlag(ctx, "ShowCards", true);

@@ -8,9 +8,9 @@
 
 #include "cards/colours.h"
 #include "cards/personas.h"
-#include "table/turn_order.h"
 #include "players/talk.h"
 #include "rules/legality.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 namespace {

@@ -9,19 +9,19 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "play/game_end.h"
 #include "play/how_to_play.h"
+#include "play/human_turn.h"
 #include "play/new_game.h"
 #include "play/options.h"
 #include "resources/picture_library.h"
-#include "play/human_turn.h"
-#include "play/game_end.h"
 #include "shell/about_box.h"
 #include "shell/help_window.h"
 #include "shell/qt_platform.h"
-#include "table/hand_view.h"
-#include "table/layout.h"
 #include "shell/table_fonts.h"
 #include "shell/table_widget.h"
+#include "table/hand_view.h"
+#include "table/layout.h"
 
 namespace bsz {
 namespace {
@@ -94,11 +94,8 @@ void CardTable::BuildMenus() {
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     changeNumOppos_ =
-        add(options, "ChangeNumOppos", Caption(controls_.ChangeNumOppos), QKeySequence(), [this] {
-            Run([this] {
-                ChangeNumberOfOpponents(ctx_);
-            });
-        });
+        add(options, "ChangeNumOppos", Caption(controls_.ChangeNumOppos), QKeySequence(),
+            [this] { Run([this] { ChangeNumberOfOpponents(ctx_); }); });
     QMenu* speed = options->addMenu(QStringLiteral("Game &Speed"));
     speed->setObjectName(QStringLiteral("SpeedMenu"));
     auto* speeds = new QActionGroup(this);
