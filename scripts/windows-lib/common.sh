@@ -3,8 +3,12 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
-BSZ_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-                      wine64 fonts-wine dpkg-dev perl nsis xvfb xauth xdotool imagemagick)
+# The core tests need the cross compiler and Wine; the game, its packages and its smoke
+# test the rest.
+BSZ_WINDOWS_CORE_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
+                           wine64)
+BSZ_WINDOWS_PACKAGES=("${BSZ_WINDOWS_CORE_PACKAGES[@]}" fonts-wine dpkg-dev perl nsis
+                      xvfb xauth xdotool imagemagick)
 BSZ_MINGW_TRIPLE=x86_64-w64-mingw32
 BSZ_WINDOWS_TOOLCHAIN="$BSZ_ROOT/cmake/mingw-w64-x86_64.cmake"
 BSZ_WINDOWS_OUT="$BSZ_ROOT/build/windows"

@@ -66,9 +66,12 @@ SOURCES
                        -o "Dir::Etc::SourceParts=-"
                        -o "Dir::State::Lists=$apt_dir/lists"
                        -o "APT::Sandbox::User=root")
-    apt-get "${apt_options[@]}" update -q
-    (cd "$into" && apt-get "${apt_options[@]}" source -q "qt6-base=$version")
-    rm -rf "$apt_dir"
+    (
+        trap 'rm -rf "$apt_dir"' EXIT
+        apt-get "${apt_options[@]}" update -q
+        cd "$into"
+        apt-get "${apt_options[@]}" source -q "qt6-base=$version"
+    )
 }
 
 bsz_build_static_qt() {
