@@ -3,6 +3,8 @@
 // window with a menu bar, and the peak memory. Run it on a display or offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen brimstone-pace
+#include "process_usage.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -11,7 +13,6 @@
 #include <cstdio>
 
 #include "cards/catalog.h"
-#include "process_usage.h"
 #include "game/seating_layout.h"
 #include "shell/card_table.h"
 #include "table/movement.h"
