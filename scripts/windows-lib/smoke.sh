@@ -69,6 +69,16 @@ for _ in $(seq 30); do
     xdotool key Return 2>/dev/null || true
 done
 $dealt || fail "New Game did not reach a dealt table within 30 s"
+# The deal and any computers' turns before the player's are over when the table holds still.
+for _ in $(seq 30); do
+    sleep 1
+    import -window root "$out/smoke-next.png"
+    if [ "$(compare -metric AE "$out/smoke-dealt.png" "$out/smoke-next.png" null: 2>&1)" = 0 ]; then
+        break
+    fi
+    mv "$out/smoke-next.png" "$out/smoke-dealt.png"
+done
+rm -f "$out/smoke-next.png"
 echo "New Game reached a dealt table"
 kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
