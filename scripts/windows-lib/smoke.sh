@@ -11,6 +11,7 @@ exe="$1"
 setup="$2"
 out="$3"
 bsz_wine_start
+rm -f "$out/smoke-failed.png"
 
 fail() {
     echo "Smoke test FAILED: $*" >&2
