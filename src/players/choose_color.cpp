@@ -8,19 +8,6 @@
 #include "players/squawk.h"
 
 namespace bsz {
-namespace {
-
-int WeighingIndex(char colour) {
-    for (std::size_t i = 0; i < kWeighingOrder.size(); ++i) {
-        if (kWeighingOrder[i] == colour) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-}  // namespace
-
 void ChooseColor(GameContext& ctx, int seat) {
     const TableState& state = ctx.State;
     // Every own card counts, whatever its points; so does every card the seat has seen in

@@ -83,16 +83,6 @@ constexpr Group GroupOf(CardKind kind) {
 // The value of a digit face; every other face counts as 0.
 int FaceValue(char face) { return face >= '0' && face <= '9' ? face - '0' : 0; }
 
-// The place of a colour in the weighing order, or -1 for none.
-int WeighingIndex(char colour) {
-    for (std::size_t i = 0; i < kWeighingOrder.size(); ++i) {
-        if (kWeighingOrder[i] == colour) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 // What one call knows of the seats around the chooser and of the table. Scoring asks
 // the table only; it changes nothing.
 class Scorer {
