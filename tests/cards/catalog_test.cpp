@@ -1,10 +1,10 @@
 #include "cards/catalog.h"
-#include "game/draw_pile.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/draw_pile.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
@@ -134,6 +134,28 @@ TEST_F(CatalogTest, EveryCardFollowsTheCardTable) {
         ++checked;
     }
     EXPECT_EQ(checked, kCardCount);
+}
+
+// The kinds and the sets of cards are a second reading of the catalog: each must agree
+// with the letters that the built catalog gives every card.
+TEST_F(CatalogTest, KindsAndSetsAgreeWithTheLetters) {
+    for (int n = 1; n <= kCardCount; ++n) {
+        const CardRecord& c = state.Cards[n];
+        const CardKind kind = Kind(n);
+        EXPECT_EQ(IsWildDraw(n), c.DrawValue == '4' || c.DrawValue == '8') << n;
+        EXPECT_EQ(kind == CardKind::DrawTwo, c.DrawValue == '2') << n;
+        EXPECT_EQ(kind == CardKind::Spreader, c.Face == 'D' && c.DrawValue == kNoLetter) << n;
+        EXPECT_EQ(kind == CardKind::Skip, c.Face == 'S' && c.Power == power::kSkip) << n;
+        EXPECT_EQ(kind == CardKind::DoubleSkip, c.Power == power::kDoubleSkip) << n;
+        EXPECT_EQ(kind == CardKind::ReverseSkip, c.Face == 'R' && c.Power == power::kSkip) << n;
+        EXPECT_EQ(kind == CardKind::Reverse, c.Face == 'R' && c.Power == kNoLetter) << n;
+        EXPECT_EQ(kWildCards.Has(n), c.Color == kWildColor) << n;
+        EXPECT_TRUE(CardsWithFace(c.Face).Has(n)) << n;
+        for (const CardColour& colour : kCardColours) {
+            EXPECT_EQ(CardsOfColour(colour.Letter).Has(n), c.Color == colour.Letter) << n;
+        }
+    }
+    EXPECT_EQ(kDefenders, (CardSet{card::kHolyDefender, card::kAids, card::kFucker}));
 }
 
 TEST_F(CatalogTest, BuildingLeavesTheGameFieldsClear) {
