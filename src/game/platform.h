@@ -42,6 +42,14 @@ struct ScreenSize {
     int Height = 0;  // twips
 };
 
+// A part of the desktop where windows may go: one screen less its task bars.
+struct ScreenArea {
+    int Left = 0;    // twips
+    int Top = 0;     // twips
+    int Width = 0;   // twips
+    int Height = 0;  // twips
+};
+
 struct WindowPosition {
     int Left = 0;  // twips
     int Top = 0;   // twips
@@ -92,6 +100,11 @@ public:
                               const std::string& value) = 0;
 
     virtual ScreenSize Screen() const = 0;
+    // Every screen of the desktop; a platform with one screen has the whole of it.
+    virtual std::vector<ScreenArea> Screens() const {
+        const ScreenSize screen = Screen();
+        return {{0, 0, screen.Width, screen.Height}};
+    }
     virtual std::vector<std::string> FontNames() const = 0;
     virtual WindowPosition MainWindowPosition() const = 0;
     virtual void MoveMainWindow(WindowPosition position) = 0;

@@ -167,6 +167,20 @@ ScreenSize QtPlatform::Screen() const {
     return {size.width() * layout::kTwipsPerPixel, size.height() * layout::kTwipsPerPixel};
 }
 
+std::vector<ScreenArea> QtPlatform::Screens() const {
+    std::vector<ScreenArea> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        areas.push_back({area.x() * layout::kTwipsPerPixel, area.y() * layout::kTwipsPerPixel,
+                         area.width() * layout::kTwipsPerPixel,
+                         area.height() * layout::kTwipsPerPixel});
+    }
+    if (areas.empty()) {
+        return Platform::Screens();
+    }
+    return areas;
+}
+
 std::vector<std::string> QtPlatform::FontNames() const {
     std::vector<std::string> names;
     for (const QString& family : QFontDatabase::families()) {

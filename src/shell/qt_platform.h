@@ -60,6 +60,7 @@ public:
     void WriteSetting(const std::string& section, const std::string& key,
                       const std::string& value) override;
     ScreenSize Screen() const override;
+    std::vector<ScreenArea> Screens() const override;
     std::vector<std::string> FontNames() const override;
     WindowPosition MainWindowPosition() const override;
     void MoveMainWindow(WindowPosition position) override;
