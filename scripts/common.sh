@@ -25,4 +25,5 @@ bsz_install_packages() {
 
 BSZ_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev
                     libgl-dev fonts-dejavu-core fonts-liberation)
-BSZ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream)
+BSZ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
+                   clang-tidy)
