@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "cards/catalog.h"
-#include "play/deal.h"
+#include "effects/forced_draws.h"
+#include "effects/play_card.h"
 #include "game/draw_pile.h"
 #include "game/hands.h"
-#include "play/new_game.h"
 #include "game/seating_layout.h"
-#include "table/turn_order.h"
+#include "play/deal.h"
+#include "play/new_game.h"
 #include "players/computer_play.h"
-#include "effects/forced_draws.h"
 #include "rules/legality.h"
-#include "effects/play_card.h"
 #include "table/hand_view.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 namespace {

@@ -3,7 +3,7 @@
 // window with a menu bar, and the peak memory. Run it on a display or offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen brimstone-pace
-#include <sys/resource.h>
+#include "process_usage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,17 +16,12 @@
 #include "game/draw_pile.h"
 #include "game/seating_layout.h"
 #include "shell/card_table.h"
-#include "table/movement.h"
 #include "shell/table_fonts.h"
+#include "table/movement.h"
 
 namespace {
 
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using bsz::bench::ProcessorSeconds;
 
 template <typename Work>
 void Measure(const char* what, Work work) {
@@ -93,9 +88,7 @@ int main(int argc, char* argv[]) {
         state.Players[1].CardCount = 1;
         Measure(label, [&] { bsz::FlyToPile(ctx, 5, 1); });
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory %.1f MB, whole run %.2f s\n", static_cast<double>(usage.ru_maxrss) / 1024,
+    std::printf("peak memory %.1f MB, whole run %.2f s\n", bsz::bench::PeakMemoryMegabytes(),
                 static_cast<double>(launch.nsecsElapsed()) / 1e9);
     return 0;
 }

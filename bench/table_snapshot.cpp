@@ -9,15 +9,15 @@
 #include "cards/catalog.h"
 #include "cards/player_name.h"
 #include "game/draw_pile.h"
-#include "play/new_game.h"
 #include "game/seating_layout.h"
+#include "play/new_game.h"
 #include "scoring/score_hand.h"
 #include "shell/card_table.h"
+#include "shell/table_fonts.h"
+#include "shell/table_widget.h"
 #include "table/color_status.h"
 #include "table/hand_view.h"
 #include "table/layout.h"
-#include "shell/table_fonts.h"
-#include "shell/table_widget.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ int main(int argc, char* argv[]) {
     ctx.Controls.CCWVisible = true;
     state.TopColor = 'G';
     bsz::ShowColorInForce(ctx);
-    ctx.Controls.FlyingCard[0] = {5200, 3900, static_cast<bsz::PictureId>(state.Cards[140].Picture + 100), true};
+    ctx.Controls.FlyingCard[0] = {
+        5200, 3900, static_cast<bsz::PictureId>(state.Cards[140].Picture + 100), true};
     ctx.Controls.SortCardsButtonVisible = true;
     window.Table()->Refresh();
     QApplication::processEvents();

@@ -28,9 +28,7 @@ public:
     constexpr void Remove(int n) { words_[Word(n)] &= ~Bit(n); }
     constexpr void Clear() { words_ = {}; }
 
-    constexpr bool Empty() const {
-        return (words_[0] | words_[1] | words_[2] | words_[3]) == 0;
-    }
+    constexpr bool Empty() const { return (words_[0] | words_[1] | words_[2] | words_[3]) == 0; }
     constexpr bool Intersects(const CardSet& other) const { return !(*this & other).Empty(); }
     constexpr int Size() const {
         int size = 0;

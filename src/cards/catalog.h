@@ -11,7 +11,6 @@ namespace bsz {
 // Fills the catalog fields of all 216 cards and CardNames; Owner, HandPos and FaceUp stay 0.
 void BuildCatalog(TableState& state);
 
-
 // The bitmap id of a card's face; the back is kCardBackId.
 inline constexpr int kCardBackId = 100;
 constexpr int FaceBitmapId(const CardRecord& c) { return c.Picture + 100; }

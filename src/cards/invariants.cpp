@@ -27,14 +27,13 @@ void CheckIndex(const TableState& state, int seat, std::vector<std::string>& out
                           std::to_string(c.Owner));
         } else if (c.HandPos != place) {
             const bool valid = c.HandPos >= 1 && c.HandPos <= count;
-            const bool shared = valid && static_cast<std::size_t>(c.HandPos) <= order.size() &&
-                                state.Cards[order[static_cast<std::size_t>(c.HandPos - 1)]]
-                                        .HandPos == c.HandPos;
-            out.push_back(!valid    ? CardName(n) + " of seat " + std::to_string(seat) +
-                                          " at hand position " + std::to_string(c.HandPos)
+            const bool shared =
+                valid && static_cast<std::size_t>(c.HandPos) <= order.size() &&
+                state.Cards[order[static_cast<std::size_t>(c.HandPos - 1)]].HandPos == c.HandPos;
+            out.push_back(!valid ? CardName(n) + " of seat " + std::to_string(seat) +
+                                       " at hand position " + std::to_string(c.HandPos)
                           : shared ? "seat " + std::to_string(seat) +
-                                         " has two cards at position " +
-                                         std::to_string(c.HandPos)
+                                         " has two cards at position " + std::to_string(c.HandPos)
                                    : IndexOf(seat) + " has another card at " + CardName(n) +
                                          "'s position " + std::to_string(c.HandPos));
         }
@@ -140,7 +139,7 @@ void CheckSeating(const TableState& state, std::vector<std::string>& out) {
 
 std::vector<std::string> InvariantViolations(const TableState& state) {
     std::vector<std::string> out;
-    if (state.NumOppos < 2 || state.NumOppos > kMaxSeat) {
+    if (state.NumOppos < kMinOpponents || state.NumOppos > kMaxOpponents) {
         out.push_back("NumOppos is " + std::to_string(state.NumOppos));
         return out;
     }

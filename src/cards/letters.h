@@ -27,6 +27,12 @@ inline constexpr char kDoubleSkip = 'D';  // the next two seats are passed over
 inline constexpr char kMagicRed5 = '5';   // the Brimstone's count was cancelled
 }  // namespace power
 
+// An attack waits for its victim's answer: a Glasnost, a Quitter or a wild draw.
+constexpr bool IsAttackPending(char topPower) {
+    return topPower == power::kGlasnost || topPower == power::kQuitter ||
+           topPower == power::kWildDraw;
+}
+
 // A draw count n is kept as the character '0' + n, so that stacked counts
 // beyond nine ("<" is twelve) stay one letter.
 constexpr char DrawLetter(int count) { return static_cast<char>('0' + count); }

@@ -18,6 +18,16 @@ inline constexpr int kFirstDeckSize = kDeckSize;
 inline constexpr int kPictureCount = 81;
 inline constexpr int kMaxSeat = 7;
 inline constexpr int kNameLength = 15;
+// A game has two to seven computer opponents.
+inline constexpr int kMinOpponents = 2;
+inline constexpr int kMaxOpponents = kMaxSeat;
+
+// The paces of the game, the values of GameSpeed.
+namespace speed {
+inline constexpr int16_t kSlow = 0;
+inline constexpr int16_t kNormal = 1;
+inline constexpr int16_t kFast = 2;
+}  // namespace speed
 
 // Where a card is, besides a seat's hand (0..7).
 inline constexpr int16_t kInDrawPile = -1;

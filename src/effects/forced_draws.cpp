@@ -4,10 +4,10 @@
 
 #include "game/draw_pile.h"
 #include "game/hands.h"
-#include "table/turn_order.h"
 #include "players/talk.h"
 #include "table/hand_view.h"
 #include "table/movement.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 namespace {
@@ -30,7 +30,7 @@ void QuitterStrikes(GameContext& ctx) {
 void DrawPending(GameContext& ctx) {
     TableState& state = ctx.State;
     const int victim = state.CurrentPlayer;
-    const bool immediate = state.TopPower == 'H';
+    const bool immediate = state.TopPower == power::kDrawNow;
     int n = PendingCount(state.TopDraw);
     // With nothing to draw the Luck o' the Irish has nothing to spare, so it stays hidden.
     const bool lucky = n > 0 && Holds(state, victim, card::kLuckOfTheIrish);
@@ -57,29 +57,29 @@ void DrawPending(GameContext& ctx) {
 void ResolvePending(GameContext& ctx) {
     TableState& state = ctx.State;
     switch (state.TopPower) {
-        case 'P':
+        case power::kSkip:
             AdvanceTurn(state);
             state.TopPower = kNone;
             break;
-        case 'D':
+        case power::kDoubleSkip:
             AdvanceTurn(state);
             AdvanceTurn(state);
             state.TopPower = kNone;
             break;
-        case 'Q':
+        case power::kQuitter:
             if (!HoldsDefender(state, state.CurrentPlayer)) {
                 QuitterStrikes(ctx);
             }
             break;
-        case 'H':
+        case power::kDrawNow:
             DrawPending(ctx);
             break;
-        case 'K':
+        case power::kWildDraw:
             if (!state.Hands.Held(state.CurrentPlayer).Intersects(kWildDrawAnswers)) {
                 DrawPending(ctx);
             }
             break;
-        case '5':
+        case power::kMagicRed5:
             break;
         default:
             state.TopPower = kNone;

@@ -5,21 +5,19 @@
 
 #include "cards/personas.h"
 #include "cards/player_name.h"
+#include "effects/forced_draws.h"
 #include "game/hands.h"
-#include "table/turn_order.h"
 #include "players/choose_color.h"
 #include "players/choose_victim.h"
 #include "players/squawk.h"
 #include "players/talk.h"
-#include "effects/forced_draws.h"
 #include "table/color_status.h"
 #include "table/hand_view.h"
 #include "table/movement.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 namespace {
-
-bool IsAttackPending(char power) { return power == 'G' || power == 'Q' || power == 'K'; }
 
 bool IsDeath(const TableState& state, int seat) {
     return state.Players[seat].Persona == persona::kDeath;
@@ -66,13 +64,13 @@ void ApplyMysteryDraw(GameContext& ctx, int s) {
 
 void ApplyAids(GameContext& ctx, int s) {
     TableState& state = ctx.State;
-    if (state.TopPower == 'Q') {
+    if (state.TopPower == power::kQuitter) {
         const int attacker = state.Attacker;
         DropOutOnce(ctx, s);
         DropOutOnce(ctx, attacker);
         TalkDropOut(ctx, s, attacker);
         state.TopPower = kNone;
-    } else if (state.TopPower == 'K') {
+    } else if (state.TopPower == power::kWildDraw) {
         const int half = PendingCount(state.TopDraw) / 2;
         DrawSparedByLuck(ctx, state.Attacker, half);
         RaiseGrudge(state, s, state.Attacker, DrawSparedByLuck(ctx, s, half));
@@ -88,7 +86,7 @@ void ApplySpreader(GameContext& ctx, int s) {
     state.Attacker = static_cast<int16_t>(s);
     if (state.PlayersIn == 2) {
         state.TopDraw = '2';
-        state.TopPower = 'H';
+        state.TopPower = power::kDrawNow;
         AdvanceTurn(state);
         return;
     }
@@ -238,7 +236,7 @@ void PlayCard(GameContext& ctx, int card, int seat) {
         state.TopPower = kNone;
     }
 
-    if (state.TopColor == 'W') {
+    if (state.TopColor == kWildColor) {
         NameColor(ctx, state.CurrentPlayer);
     }
     ShowColorInForce(ctx);
@@ -256,13 +254,13 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
     }
     // Between two players a Skip or a Reverse lets the player go again.
     if ((c.Face == 'S' || c.Face == 'R') && state.PlayersIn == 2) {
-        state.TopPower = 'P';
+        state.TopPower = power::kSkip;
     }
 
     if (c.DrawValue == '2') {
         state.Attacker = static_cast<int16_t>(s);
         state.TopDraw = '2';
-        state.TopPower = 'H';
+        state.TopPower = power::kDrawNow;
         AdvanceTurn(state);
     } else if (c.Face == 'D') {
         ApplySpreader(ctx, s);
@@ -273,7 +271,7 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
     } else if (card == card::kMagicRed5) {
         // On the Brimstone itself the Magic Red 5 cancels the whole pending count.
         if (state.BrimstoneOnTop) {
-            state.TopPower = '5';
+            state.TopPower = power::kMagicRed5;
             state.TopDraw = '0';
         }
         AdvanceTurn(state);
@@ -286,7 +284,7 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
         if (IsAttackPending(state.TopPower)) {
             state.Attacker = static_cast<int16_t>(s);
         }
-        if (state.TopPower != 'G') {
+        if (state.TopPower != power::kGlasnost) {
             AdvanceTurn(state);
         }
     } else if (card == card::kFucker) {

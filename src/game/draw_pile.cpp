@@ -19,7 +19,7 @@ void ResetDeck(TableState& state) {
         // Without the Brimstone deck's defenders a Wild Draw 4 cannot be stacked: the
         // next seat draws at once.
         if (n <= kFirstDeckSize && Kind(n) == CardKind::WildDraw4) {
-            c.Power = state.SissyGame ? 'H' : 'K';
+            c.Power = state.SissyGame ? power::kDrawNow : power::kWildDraw;
         }
     }
 }

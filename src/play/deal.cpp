@@ -7,15 +7,15 @@
 #include "cards/catalog.h"
 #include "cards/personas.h"
 #include "cards/player_name.h"
+#include "effects/forced_draws.h"
 #include "game/draw_pile.h"
 #include "game/hands.h"
-#include "table/turn_order.h"
 #include "players/choose_color.h"
 #include "players/squawk.h"
-#include "effects/forced_draws.h"
 #include "table/color_status.h"
 #include "table/hand_view.h"
 #include "table/movement.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 namespace {
@@ -40,8 +40,9 @@ int DealCount(GameContext& ctx) {
     const std::string name = TrimmedName(state.Players[dealer].Name);
     if (ctx.Controls.Talk.Checked) {
         Squawk(ctx, dealer,
-               state.Players[dealer].Persona == persona::kDeath ? std::to_string(n) + " cards."
-                               : "I will be dealing " + std::to_string(n) + ".");
+               state.Players[dealer].Persona == persona::kDeath
+                   ? std::to_string(n) + " cards."
+                   : "I will be dealing " + std::to_string(n) + ".");
     } else {
         ctx.Ui.ShowMessage({kAppTitle, name + " will deal " + std::to_string(n) + " cards.",
                             BoxButtons::Ok, BoxIcon::None, 0});
@@ -54,7 +55,7 @@ int DealCount(GameContext& ctx) {
 void DealRound(GameContext& ctx, int count) {
     TableState& state = ctx.State;
     const int dealer = state.CurrentPlayer;
-    const bool fast = state.GameSpeed == 2;
+    const bool fast = state.GameSpeed == speed::kFast;
     for (int pass = 0; pass < count; ++pass) {
         for (int j = 1; j <= state.NumOppos + 1; ++j) {
             const int seat = WrapSeat(state, dealer - j);
@@ -171,7 +172,7 @@ void StartHand(GameContext& ctx) {
     state.TopFace = c.Face;
     state.TopDraw = c.DrawValue;
     state.TopPower = c.Power;
-    if (state.TopColor == 'W') {
+    if (state.TopColor == kWildColor) {
         NameColor(ctx, state.CurrentPlayer);
     }
     ShowColorInForce(ctx);

@@ -2,13 +2,13 @@
 
 #include <span>
 
-#include "play/turn_loop.h"
-#include "table/turn_order.h"
-#include "players/talk.h"
 #include "effects/forced_draws.h"
-#include "rules/legality.h"
 #include "effects/play_card.h"
+#include "play/turn_loop.h"
+#include "players/talk.h"
+#include "rules/legality.h"
 #include "scoring/score_hand.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 namespace {
@@ -31,7 +31,7 @@ void UpdateStreaks(TableState& state, const CardRecord& c) {
         return;
     }
     state.Draw2Streak = 0;
-    if (c.Face == 'R' && c.Power != 'P') {
+    if (c.Face == 'R' && c.Power != power::kSkip) {
         if (state.RefusalStreak == 0) {
             state.RefusalStreak = 1;
         }
@@ -63,7 +63,7 @@ void CardDoubleClicked(GameContext& ctx, int k) {
         return;
     }
     const int p = (state.Players[0].ScrollRow - 1) * 3 + k + 1;
-    if (state.TopColor == 'X' || p - 1 > state.Players[0].CardCount || k > 5 ||
+    if (state.TopColor == kNoColor || p - 1 > state.Players[0].CardCount || k > 5 ||
         state.CurrentPlayer > 0) {
         ctx.Ui.Beep();
         return;
@@ -104,11 +104,11 @@ void DrawPileDoubleClicked(GameContext& ctx) {
         ctx.Ui.Beep();
         return;
     }
-    if (state.TopPower == 'K') {
+    if (state.TopPower == power::kWildDraw) {
         TakePendingDraw(ctx);
         return;
     }
-    if (state.TopPower == 'Q' || state.TopPower == 'G') {
+    if (state.TopPower == power::kQuitter || state.TopPower == power::kGlasnost) {
         ctx.Ui.Beep();
         return;
     }

@@ -5,9 +5,10 @@
 #include "cards/catalog.h"
 #include "cards/personas.h"
 #include "cards/player_name.h"
-#include "play/deal.h"
 #include "game/draw_pile.h"
 #include "game/seating_layout.h"
+#include "play/deal.h"
+#include "play/options.h"
 #include "play/turn_loop.h"
 #include "table/hand_view.h"
 
@@ -95,10 +96,7 @@ bool NewGame(GameContext& ctx) {
             return false;
         }
         if (AskYesNo(ctx, "Change number of players?")) {
-            const int picked = ctx.Ui.PickNumber(state.NumOppos);
-            if (picked >= 2 && picked <= kMaxSeat) {
-                state.NumOppos = static_cast<int16_t>(picked);
-            }
+            ChangeNumberOfOpponents(ctx);
         }
     }
     SetMenusForGame(ctx.Controls, true);
@@ -129,7 +127,7 @@ bool NewGame(GameContext& ctx) {
     ctx.Controls.CWVisible = false;
     ctx.Controls.DrawPile = {DrawPileLook::CardBack, true};
     ctx.Controls.PlayPile = {kNoPicture, true};
-    state.TopColor = 'X';
+    state.TopColor = kNoColor;
     StartHand(ctx);
     RunTurns(ctx);
     return true;

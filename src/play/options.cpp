@@ -36,8 +36,7 @@ int ReadNumber(GameContext& ctx, const char* key, int low, int high, int fallbac
 // A stored coordinate beyond the screen puts the window at that edge. One far off to the
 // other side would leave it where nobody can reach it, so it is taken as 0 too.
 int PlaceCoordinate(GameContext& ctx, const char* key, int screenExtent) {
-    const double stored =
-        ParseSettingPosition(ctx.Ui.ReadSetting(kWindow, key, "0")).value_or(0.0);
+    const double stored = ParseSettingPosition(ctx.Ui.ReadSetting(kWindow, key, "0")).value_or(0.0);
     if (stored > screenExtent || stored < -screenExtent) {
         return 0;
     }
@@ -97,8 +96,9 @@ void StartUp(GameContext& ctx) {
 
     BuildCatalog(state);
     PlaceBalloons(state);
-    state.NumOppos = static_cast<int16_t>(ReadNumber(ctx, "NumOppos", 2, kMaxSeat, 3));
-    ChooseSpeed(ctx, ReadNumber(ctx, "GameSpeed", 0, 2, 1));
+    state.NumOppos =
+        static_cast<int16_t>(ReadNumber(ctx, "NumOppos", kMinOpponents, kMaxOpponents, 3));
+    ChooseSpeed(ctx, ReadNumber(ctx, "GameSpeed", speed::kSlow, speed::kFast, speed::kNormal));
     ctx.Controls.Talk.Checked = ReadFlag(ctx, "Talk", true);
     ctx.Controls.ShowCards.Checked = ReadFlag(ctx, "ShowCards", true);
     state.SissyGame = ReadFlag(ctx, "SissyGame", false);
@@ -109,7 +109,14 @@ void StartUp(GameContext& ctx) {
 }
 
 void ChooseSpeed(GameContext& ctx, int speed) {
-    ctx.State.GameSpeed = static_cast<int16_t>(std::clamp(speed, 0, 2));
+    ctx.State.GameSpeed = static_cast<int16_t>(std::clamp<int>(speed, speed::kSlow, speed::kFast));
+}
+
+void ChangeNumberOfOpponents(GameContext& ctx) {
+    const int picked = ctx.Ui.PickNumber(ctx.State.NumOppos);
+    if (picked >= kMinOpponents && picked <= kMaxOpponents) {
+        ctx.State.NumOppos = static_cast<int16_t>(picked);
+    }
 }
 
 void ToggleGameMode(GameContext& ctx) {

@@ -25,6 +25,9 @@ void StartUp(GameContext& ctx);
 
 // The speed menu: 0 slow, 1 normal, 2 fast.
 void ChooseSpeed(GameContext& ctx, int speed);
+
+// Asks the player for the number of opponents; an answer outside 2..7 changes nothing.
+void ChangeNumberOfOpponents(GameContext& ctx);
 // The switch between the full game and the Sissy game, offered only between games.
 void ToggleGameMode(GameContext& ctx);
 

@@ -1,14 +1,14 @@
 #include "play/turn_loop.h"
 
-#include "game/hands.h"
-#include "table/turn_order.h"
-#include "players/computer_play.h"
 #include "effects/forced_draws.h"
-#include "rules/legality.h"
 #include "effects/play_card.h"
+#include "game/hands.h"
+#include "players/computer_play.h"
+#include "rules/legality.h"
 #include "scoring/bastard_cards.h"
 #include "scoring/score_hand.h"
 #include "table/movement.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 namespace {

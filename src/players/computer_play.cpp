@@ -8,9 +8,9 @@
 
 #include "cards/colours.h"
 #include "cards/personas.h"
-#include "table/turn_order.h"
 #include "players/talk.h"
 #include "rules/legality.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 namespace {
@@ -389,15 +389,16 @@ int16_t ChoosePlay(const TableState& state, int seat) {
         return card::kShitter;
     }
 
-    // Every card of the hand is scored, eligible or not; the walk runs downward with equal
-    // scores replacing, so that ties go to the lowest card number.
+    // The cards the seat may play are scored; the walk runs downward with equal scores
+    // replacing, so that ties go to the lowest card number.
     const Scorer scorer(state, seat);
-    const AnswerTest answers(state, seat, Judge::Computer);
+    const CardSet playable =
+        state.Hands.Held(seat) & AnswerTest(state, seat, Judge::Computer).Cards();
     int32_t best = kNoScore;
     int16_t chosen = 0;
-    state.Hands.Held(seat).ForEachDown([&](int n) {
+    playable.ForEachDown([&](int n) {
         const int32_t score = scorer.Score(n);
-        if (answers(n) && score >= best) {
+        if (score >= best) {
             best = score;
             chosen = static_cast<int16_t>(n);
         }

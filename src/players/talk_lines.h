@@ -18,8 +18,12 @@ struct LineTable {
 
     std::array<std::string_view, static_cast<std::size_t>(Last - First + 1)> Lines;
 
+    // Checked in every build: a line is looked up seldom, and the check tells the
+    // optimiser the range that the callers' draws keep to.
     constexpr std::string_view operator[](int k) const {
-        CheckIndex("line", k, First, Last);
+        if (k < First || k > Last) {
+            IndexOutOfRange("line", k, First, Last);
+        }
         return Lines[static_cast<std::size_t>(k - First)];
     }
 };

@@ -2,12 +2,12 @@
 #include <QPainter>
 
 #include "resources/art.h"
-#include "resources/svg_art.h"
+#include "resources/recorded_art.h"
 
 namespace bsz::art {
 
 void PaintPersona(QPainter& p, int persona) {
-    PaintSvg(p, QStringLiteral("personas/persona%1").arg(persona), QRectF(0, 0, 32, 32));
+    PaintRecordedArt(p, QStringLiteral("personas/persona%1").arg(persona), QRectF(0, 0, 32, 32));
 }
 
 }  // namespace bsz::art

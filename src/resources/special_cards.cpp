@@ -10,7 +10,7 @@
 #include "resources/card_symbols.h"
 #include "resources/card_template.h"
 #include "resources/flame.h"
-#include "resources/svg_art.h"
+#include "resources/recorded_art.h"
 
 namespace bsz::art {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 constexpr QRectF kPictureRect(3, 4, 37, 41);
 
 void PaintEmblem(QPainter& p, const char* name) {
-    PaintSvg(p, QStringLiteral("cards/%1").arg(QLatin1String(name)), kPictureRect);
+    PaintRecordedArt(p, QStringLiteral("cards/%1").arg(QLatin1String(name)), kPictureRect);
 }
 
 void PaintBigText(QPainter& p, CardColor color, const QString& text, const QRectF& box) {

@@ -31,9 +31,8 @@ bool ShitterAllowed(const TableState& state, int seat) {
     const char power = state.TopPower;
     const bool lastCardMatches =
         state.Players[seat].CardCount == 1 && (state.TopColor == 'Y' || state.TopFace == '0');
-    const bool attackPending =
-        power == power::kGlasnost || power == power::kWildDraw || power == power::kQuitter;
-    return lastCardMatches || power == power::kMagicRed5 || (state.DefenderOnTop && !attackPending);
+    return lastCardMatches || power == power::kMagicRed5 ||
+           (state.DefenderOnTop && !IsAttackPending(power));
 }
 
 bool SixtyNineMatch(const TableState& state, char face, int seat) {

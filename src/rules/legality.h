@@ -40,6 +40,8 @@ public:
     AnswerTest(const TableState& state, int seat, Judge judge);
     // Whether card n answers.
     bool operator()(int n) const { return answers_.Has(n); }
+    // Every card that answers, held by the seat or not.
+    const CardSet& Cards() const { return answers_; }
     // Whether the seat holds a card that answers.
     bool AnyHeld() const;
 

@@ -27,10 +27,10 @@ void CheckBastardCards(GameContext& ctx) {
     if (j < 0 || j > state.NumOppos || !HoldsAllFour(state, j)) {
         return;
     }
-    ctx.Ui.ShowMessage({kAppTitle,
-                        TrimmedName(state.Players[j].Name) +
-                            " holds all four Bastard Cards and wins the hand.",
-                        BoxButtons::Ok, BoxIcon::None, 0});
+    ctx.Ui.ShowMessage(
+        {kAppTitle,
+         TrimmedName(state.Players[j].Name) + " holds all four Bastard Cards and wins the hand.",
+         BoxButtons::Ok, BoxIcon::None, 0});
     // The winner's cards are thrown away, so that he scores nothing like any seat gone out.
     DiscardHand(state, j);
     state.HandOver = true;

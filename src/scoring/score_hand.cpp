@@ -3,9 +3,9 @@
 #include <string>
 
 #include "cards/player_name.h"
-#include "table/turn_order.h"
 #include "players/talk.h"
 #include "scoring/score_sheet.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 namespace {

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "shell/picture_widget.h"
-#include "table/layout.h"
 #include "shell/pixels.h"
 #include "shell/table_fonts.h"
+#include "table/layout.h"
 
 namespace bsz {
 

@@ -9,19 +9,19 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "play/game_end.h"
 #include "play/how_to_play.h"
+#include "play/human_turn.h"
 #include "play/new_game.h"
 #include "play/options.h"
 #include "resources/picture_library.h"
-#include "play/human_turn.h"
-#include "play/game_end.h"
 #include "shell/about_box.h"
 #include "shell/help_window.h"
 #include "shell/qt_platform.h"
-#include "table/hand_view.h"
-#include "table/layout.h"
 #include "shell/table_fonts.h"
 #include "shell/table_widget.h"
+#include "table/hand_view.h"
+#include "table/layout.h"
 
 namespace bsz {
 namespace {
@@ -94,14 +94,8 @@ void CardTable::BuildMenus() {
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     changeNumOppos_ =
-        add(options, "ChangeNumOppos", Caption(controls_.ChangeNumOppos), QKeySequence(), [this] {
-            Run([this] {
-                const int picked = ctx_.Ui.PickNumber(state_.NumOppos);
-                if (picked >= 2 && picked <= kMaxSeat) {
-                    state_.NumOppos = static_cast<int16_t>(picked);
-                }
-            });
-        });
+        add(options, "ChangeNumOppos", Caption(controls_.ChangeNumOppos), QKeySequence(),
+            [this] { Run([this] { ChangeNumberOfOpponents(ctx_); }); });
     QMenu* speed = options->addMenu(QStringLiteral("Game &Speed"));
     speed->setObjectName(QStringLiteral("SpeedMenu"));
     auto* speeds = new QActionGroup(this);
@@ -184,7 +178,7 @@ void CardTable::SyncWithGame() {
     sync(showCards_, controls_.ShowCards);
     gameMode_->setEnabled(controls_.GameMode.Enabled);
     gameMode_->setText(Caption(controls_.GameMode));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = speed::kSlow; i <= speed::kFast; ++i) {
         speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
     }
     table_->Refresh();

@@ -10,9 +10,9 @@
 #include "cards/index_check.h"
 #include "resources/picture_library.h"
 #include "shell/picture_widget.h"
-#include "table/layout.h"
 #include "shell/pixels.h"
 #include "shell/table_fonts.h"
+#include "table/layout.h"
 
 namespace bsz {
 

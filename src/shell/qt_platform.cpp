@@ -15,8 +15,8 @@
 #include "shell/help_window.h"
 #include "shell/message_boxes.h"
 #include "shell/squawk_box.h"
-#include "table/layout.h"
 #include "shell/table_widget.h"
+#include "table/layout.h"
 
 namespace bsz {
 namespace {

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "resources/picture_library.h"
-#include "table/layout.h"
 #include "shell/pixels.h"
 #include "shell/table_fonts.h"
+#include "table/layout.h"
 
 namespace bsz {
 namespace {

@@ -1,5 +1,7 @@
 #include "table/movement.h"
 
+#include <algorithm>
+
 #include "cards/catalog.h"
 #include "game/hands.h"
 #include "table/hand_view.h"
@@ -11,7 +13,7 @@ namespace {
 constexpr long kPauseIterations[3] = {180000, 90000, 0};
 constexpr long kRevealIterations[3] = {360000, 180000, 180000};
 
-int SpeedIndex(int gameSpeed) { return gameSpeed < 0 ? 0 : (gameSpeed > 2 ? 2 : gameSpeed); }
+int SpeedIndex(int gameSpeed) { return std::clamp<int>(gameSpeed, speed::kSlow, speed::kFast); }
 
 // Positions on the table are never negative, so halves round up.
 // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact for small non-negative positions

@@ -53,9 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"CardTurnedBehindTheIndex", [](TableState& s) { s.Cards[6].FaceUp = true; },
                  "the index of seat 1 has face down card 6"},
         Breakage{"IndexOutOfOrder",
-                 [](TableState& s) {
-                     std::swap(s.Cards[5].HandPos, s.Cards[6].HandPos);
-                 },
+                 [](TableState& s) { std::swap(s.Cards[5].HandPos, s.Cards[6].HandPos); },
                  "another card at card 5's position 2"},
         Breakage{"PlayersInDiffers", [](TableState& s) { s.Players[3].Out = true; },
                  "PlayersIn is 4"},

@@ -13,9 +13,7 @@ constexpr int kBlue7 = 65;
 
 class ForcedDrawsTest : public test::TableFixture {
 protected:
-    void SetUp() override {
-        SeatForPlay(3, 2);
-    }
+    void SetUp() override { SeatForPlay(3, 2); }
 
     // Seat `attacker` has put `power` in force with `count` pending; `victim` is in turn.
     void Pending(char power, int count, int attacker, int victim) {

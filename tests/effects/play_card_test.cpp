@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cards/player_name.h"
-#include "game/draw_pile.h"
 #include "effects/forced_draws.h"
+#include "game/draw_pile.h"
 #include "support/table_fixture.h"
 
 namespace bsz {

@@ -8,7 +8,7 @@
 
 #include "cards/player_name.h"
 #include "play/game_end.h"
-#include "support/auto_play.h"
+#include "sim/auto_play.h"
 
 namespace bsz {
 namespace {
@@ -22,11 +22,11 @@ struct Digest {
 Digest PlayDigestGame(int numOppos, bool sissy, uint64_t seed) {
     TableState state;
     ControlsModel controls;
-    test::AutoPlatform ui(seed);
+    sim::AutoPlatform ui(seed);
     Random rnd(seed);
     GameContext ctx{state, controls, ui, rnd};
-    test::PrepareTable(state, numOppos, sissy, 1);
-    const test::GameReport report = test::PlayWholeGame(ctx, ui, 100000, [] {});
+    sim::PrepareTable(state, numOppos, sissy, 1);
+    const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 100000, [] {});
     Digest digest;
     digest.Hands = report.Hands;
     for (int s = 0; s <= numOppos; ++s) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cards/invariants.h"
-#include "support/auto_play.h"
+#include "sim/auto_play.h"
 
 namespace bsz {
 namespace {
@@ -22,15 +22,15 @@ TEST_P(SoakTest, EveryGameEndsWithTheTableSound) {
     const SoakCase& c = GetParam();
     TableState state;
     ControlsModel controls;
-    test::AutoPlatform ui(c.Seed);
+    sim::AutoPlatform ui(c.Seed);
     Random rnd(c.Seed);
     GameContext ctx{state, controls, ui, rnd};
-    test::PrepareTable(state, c.NumOppos, c.Sissy, static_cast<int>(c.Seed % 3));
+    sim::PrepareTable(state, c.NumOppos, c.Sissy, static_cast<int>(c.Seed % 3));
     controls.Talk.Checked = c.Seed % 2 == 0;
 
     for (int game = 0; game < 2; ++game) {
         int checks = 0;
-        const test::GameReport report = test::PlayWholeGame(ctx, ui, 20000, [&] {
+        const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 20000, [&] {
             if (!state.HandOver) {
                 ++checks;
                 const auto violations = InvariantViolations(state);

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "game/draw_pile.h"
-#include "play/new_game.h"
 #include "play/game_end.h"
+#include "play/new_game.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
@@ -21,9 +21,7 @@ constexpr int kBlue7 = 65;
 
 class TurnLoopTest : public test::TableFixture {
 protected:
-    void SetUp() override {
-        StartPlay(2, 1, kRed5);
-    }
+    void SetUp() override { StartPlay(2, 1, kRed5); }
     int Count(int seat) const { return state.Players[seat].CardCount; }
 
     void PutOnTopOfThePile(int card) {

@@ -28,7 +28,7 @@ const Group kGroups[] = {
     {"application icon", kAppIconPicture, kAppIconPicture, {32, 32}},
 };
 
-// Collects Qt's warnings, so that an SVG that fails to load fails the test.
+// Collects Qt's warnings, so that a drawing that fails to load fails the test.
 QStringList* g_warnings = nullptr;
 void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtDebugMsg && type != QtInfoMsg && g_warnings)

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "table/layout.h"
 #include "shell/table_widget.h"
+#include "table/layout.h"
 
 namespace bsz {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <QRect>
 
-#include "table/layout.h"
 #include "shell/pixels.h"
+#include "table/layout.h"
 
 class QDialog;
 

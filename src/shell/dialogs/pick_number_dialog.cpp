@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "cards/table_state.h"
 #include "shell/dialogs/dialog_frame.h"
 
 namespace bsz {
@@ -18,10 +19,8 @@ constexpr DialogDesign kDesign{.LeftOffset = 3570,
                                .WindowBackground = false,
                                .ArrowPointer = false};
 
-constexpr int kFewest = 2;
-
 // Two columns of three: 2, 3, 4 on the left and 5, 6, 7 on the right.
-constexpr layout::Rect kChoices[6] = {
+constexpr layout::Rect kChoices[kMaxOpponents - kMinOpponents + 1] = {
     {600, 600, 495, 255},  {600, 960, 495, 255},  {600, 1320, 495, 255},
     {1560, 600, 495, 255}, {1560, 960, 615, 255}, {1560, 1320, 495, 255},
 };
@@ -37,7 +36,7 @@ PickNumberDialog::PickNumberDialog(int current, QWidget* mainWindow)
     question->setGeometry(PixelRect({360, 240, 1935, 255}));
 
     for (size_t i = 0; i < choices_.size(); ++i) {
-        const int number = kFewest + static_cast<int>(i);
+        const int number = kMinOpponents + static_cast<int>(i);
         auto* choice = new QRadioButton(QString::number(number), this);
         choice->setObjectName(QStringLiteral("ChooseHowMany%1").arg(i));
         choice->setGeometry(PixelRect(kChoices[i]));
@@ -62,7 +61,7 @@ int PickNumberDialog::Answer() const {
     if (result() == Accepted) {
         for (size_t i = 0; i < choices_.size(); ++i) {
             if (choices_[i]->isChecked()) {
-                return kFewest + static_cast<int>(i);
+                return kMinOpponents + static_cast<int>(i);
             }
         }
     }

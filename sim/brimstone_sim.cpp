@@ -14,7 +14,7 @@
 #include <string>
 
 #include "cards/invariants.h"
-#include "support/auto_play.h"
+#include "sim/auto_play.h"
 
 namespace {
 
@@ -58,17 +58,17 @@ void PlayOne(const Options& options, long index, Totals& totals) {
     const uint64_t seed = options.Seed + static_cast<uint64_t>(index);
     TableState state;
     ControlsModel controls;
-    test::AutoPlatform ui(seed);
+    sim::AutoPlatform ui(seed);
     Random rnd(seed);
     GameContext ctx{state, controls, ui, rnd};
-    test::PrepareTable(state,
-                       options.Opponents != 0 ? options.Opponents : 2 + static_cast<int>(index % 6),
-                       options.SissyOnly || (index / 6) % 2 == 1, 2);
+    sim::PrepareTable(state,
+                      options.Opponents != 0 ? options.Opponents : 2 + static_cast<int>(index % 6),
+                      options.SissyOnly || (index / 6) % 2 == 1, 2);
     controls.Talk.Checked = seed % 2 == 0;
     controls.ShowCards.Checked = seed % 3 != 0;
 
     long violations = 0;
-    const test::GameReport report = test::PlayWholeGame(ctx, ui, 100000, [&] {
+    const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 100000, [&] {
         if (!state.HandOver && !InvariantViolations(state).empty()) {
             ++violations;
         }

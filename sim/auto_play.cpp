@@ -1,16 +1,16 @@
-#include "support/auto_play.h"
+#include "sim/auto_play.h"
 
 #include <stdexcept>
 
 #include "cards/catalog.h"
+#include "play/game_end.h"
+#include "play/human_turn.h"
 #include "play/new_game.h"
 #include "players/squawk.h"
-#include "play/human_turn.h"
 #include "rules/legality.h"
-#include "play/game_end.h"
 #include "table/hand_view.h"
 
-namespace bsz::test {
+namespace bsz::sim {
 namespace {
 
 // Brings the card at a hand position into the human's window and double-clicks its box.
@@ -124,4 +124,4 @@ GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
     return report;
 }
 
-}  // namespace bsz::test
+}  // namespace bsz::sim

@@ -11,7 +11,7 @@
 #include "game/game_context.h"
 #include "game/random.h"
 
-namespace bsz::test {
+namespace bsz::sim {
 
 class AutoPlatform : public Platform {
 public:
@@ -80,4 +80,4 @@ struct GameReport {
 GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
                          const std::function<void()>& afterEachAction);
 
-}  // namespace bsz::test
+}  // namespace bsz::sim
