@@ -78,8 +78,10 @@ void CardTable::BuildMenus() {
 
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
     add(game, "StartGame", QStringLiteral("&New Game..."), QKeySequence(), [this] {
-        Run([this] { NewGameCommand(ctx_); });
-        RunDeferredSoon();
+        Run([this] {
+            NewGameCommand(ctx_);
+            RunDeferredSoon();
+        });
     });
     game->addSeparator();
     viewScores_ =
@@ -146,8 +148,18 @@ void CardTable::ConnectTable() {
 }
 
 void CardTable::Run(const std::function<void()>& command) {
+    // In the middle of a wait or a flight the game is not ready for a command: it runs
+    // when the game next yields, or when it is back in the main loop.
+    if (platform_->Holding()) {
+        platform_->Defer([this, command] { Run(command); });
+        return;
+    }
+    ++running_;
     command();
     SyncWithGame();
+    if (--running_ == 0) {
+        platform_->RunDeferred();
+    }
 }
 
 void CardTable::RunDeferredSoon() {
@@ -191,7 +203,9 @@ void CardTable::Quit() {
 }
 
 bool CardTable::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    // The shortcut test reaches the focus even when a modal window (a balloon that has
+    // just opened) blocks the window that has it, and the key itself is then dropped.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F8 && key->modifiers() == Qt::ShiftModifier) {
             Quit();
