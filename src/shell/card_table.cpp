@@ -14,6 +14,7 @@
 #include "play/human_turn.h"
 #include "play/new_game.h"
 #include "play/options.h"
+#include "play/statistics.h"
 #include "resources/picture_library.h"
 #include "shell/about_box.h"
 #include "shell/help_window.h"
@@ -185,6 +186,7 @@ void CardTable::SyncWithGame() {
 }
 
 void CardTable::Quit() {
+    RecordAbandonedGame(*platform_, state_, controls_.Scores);
     SaveSettings(ctx_);
     platform_->FlushSettings();
     endProgram_();
