@@ -172,9 +172,8 @@ Statistics LoadStatistics(Platform& ui) {
 }
 
 void SaveStatistics(Platform& ui, const Statistics& stats) {
-    ForEachGroup(stats, [&ui](const std::string& group, const Tally& t) {
-        WriteTally(ui, group, t);
-    });
+    ForEachGroup(stats,
+                 [&ui](const std::string& group, const Tally& t) { WriteTally(ui, group, t); });
     for (int p = 1; p <= 8; ++p) {
         const PersonaTally& t = stats.Personas[static_cast<std::size_t>(p)];
         ui.WriteSetting(kSection, PersonaKey(p) + "Games", std::to_string(t.Games));

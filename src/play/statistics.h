@@ -59,7 +59,7 @@ struct GameRecord {
     PlayMode Mode = PlayMode::Full;
     int HumanScore = 0;  // the final score; not counted for an abandoned game
     int Hands = 0;
-    std::vector<int> Personas;        // the personas at the table
+    std::vector<int> Personas;         // the personas at the table
     std::vector<int> WinningPersonas;  // those of them among the winners
 };
 

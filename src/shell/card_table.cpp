@@ -17,6 +17,7 @@
 #include "play/statistics.h"
 #include "resources/picture_library.h"
 #include "shell/about_box.h"
+#include "shell/dialogs/statistics_dialog.h"
 #include "shell/help_window.h"
 #include "shell/qt_platform.h"
 #include "shell/table_fonts.h"
@@ -89,6 +90,9 @@ void CardTable::BuildMenus() {
     sortCards_ =
         add(game, "SortCards", Caption(controls_.SortCards), QKeySequence(Qt::CTRL | Qt::Key_R),
             [this] { Run([this] { SortCards(ctx_); }); });
+    game->addSeparator();
+    add(game, "Statistics", QStringLiteral("S&tatistics..."), QKeySequence(),
+        [this] { ShowStatistics(this, *platform_); });
     game->addSeparator();
     add(game, "QuitGame", QStringLiteral("&Quit"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
         [this] { Quit(); });
