@@ -34,9 +34,7 @@ void StoreRecord() {
     settings.setValue(QStringLiteral("Settings/NumOppos"), QStringLiteral("6"));
 }
 
-QString Cell(QTableWidget* table, int row, int column) {
-    return table->item(row, column)->text();
-}
+QString Cell(QTableWidget* table, int row, int column) { return table->item(row, column)->text(); }
 
 // Opens the window from the menu and runs act on it.
 void WithStatistics(CardTable& window, const std::function<void(StatisticsDialog&)>& act) {

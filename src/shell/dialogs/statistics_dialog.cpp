@@ -21,9 +21,7 @@ QString Percent(const std::optional<double>& share) {
     return share ? QString::number(*share * 100, 'f', 1) + QStringLiteral(" %") : kNone;
 }
 
-QString Score(const std::optional<int>& score) {
-    return score ? QString::number(*score) : kNone;
-}
+QString Score(const std::optional<int>& score) { return score ? QString::number(*score) : kNone; }
 
 QTableWidget* NewTable(const QStringList& columns, QWidget* parent) {
     auto* table = new QTableWidget(0, static_cast<int>(columns.size()), parent);
@@ -46,11 +44,16 @@ void SetRow(QTableWidget* table, int row, const QString& heading, const QStringL
 }
 
 QStringList TallyCells(const Tally& t) {
-    return {QString::number(t.Played()), QString::number(t.Won),
-            QString::number(t.Lost),     QString::number(t.Abandoned),
-            Percent(t.WinRate()),        Score(t.BestScore),
-            Score(t.WorstScore),         QString::number(t.Hands),
-            QString::number(t.LongestStreak), QString::number(t.CurrentStreak)};
+    return {QString::number(t.Played()),
+            QString::number(t.Won),
+            QString::number(t.Lost),
+            QString::number(t.Abandoned),
+            Percent(t.WinRate()),
+            Score(t.BestScore),
+            Score(t.WorstScore),
+            QString::number(t.Hands),
+            QString::number(t.LongestStreak),
+            QString::number(t.CurrentStreak)};
 }
 
 // A table shows all its rows and columns without scrolling.
@@ -80,12 +83,12 @@ StatisticsDialog::StatisticsDialog(Platform& ui, QWidget* mainWindow)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     layout->addWidget(new QLabel(QStringLiteral("Your games"), this));
-    record_ = NewTable({QStringLiteral("Played"), QStringLiteral("Won"), QStringLiteral("Lost"),
-                        QStringLiteral("Abandoned"), QStringLiteral("Win rate"),
-                        QStringLiteral("Best score"), QStringLiteral("Worst score"),
-                        QStringLiteral("Hands"), QStringLiteral("Longest streak"),
-                        QStringLiteral("Current streak")},
-                       this);
+    record_ = NewTable(
+        {QStringLiteral("Played"), QStringLiteral("Won"), QStringLiteral("Lost"),
+         QStringLiteral("Abandoned"), QStringLiteral("Win rate"), QStringLiteral("Best score"),
+         QStringLiteral("Worst score"), QStringLiteral("Hands"), QStringLiteral("Longest streak"),
+         QStringLiteral("Current streak")},
+        this);
     record_->setObjectName(QStringLiteral("Record"));
     layout->addWidget(record_);
 
@@ -97,8 +100,8 @@ StatisticsDialog::StatisticsDialog(Platform& ui, QWidget* mainWindow)
     layout->addWidget(opponents_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* reset = buttons->addButton(QStringLiteral("&Reset..."),
-                                            QDialogButtonBox::ResetRole);
+    QPushButton* reset =
+        buttons->addButton(QStringLiteral("&Reset..."), QDialogButtonBox::ResetRole);
     reset->setObjectName(QStringLiteral("Reset"));
     reset->setAutoDefault(false);
     connect(reset, &QPushButton::clicked, this, &StatisticsDialog::AskReset);
