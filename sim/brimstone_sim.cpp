@@ -147,8 +147,8 @@ Totals PlayAll(const Options& options) {
     std::vector<std::thread> workers;
     for (long t = 0; t < threads; ++t) {
         workers.emplace_back([&options, &blocks, t, threads] {
-            blocks[static_cast<std::size_t>(t)] = PlayBlock(
-                options, options.Games * t / threads, options.Games * (t + 1) / threads);
+            blocks[static_cast<std::size_t>(t)] =
+                PlayBlock(options, options.Games * t / threads, options.Games * (t + 1) / threads);
         });
     }
     for (std::thread& worker : workers) {

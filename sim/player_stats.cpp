@@ -79,18 +79,16 @@ Interval WinRateInterval(long wins, long games) {
     return {centre - half, centre + half};
 }
 
-std::string PlayerLabel(int index) {
-    return index == 0 ? "Automatic human" : TraitsOf(index).Name;
-}
+std::string PlayerLabel(int index) { return index == 0 ? "Automatic human" : TraitsOf(index).Name; }
 
 void PrintFigures(std::FILE* out, const FiguresByPlayer& figures) {
     std::fprintf(out, "%-16s %8s %8s %17s %10s %10s %11s\n", "player", "games", "win %",
                  "95 % interval", "avg score", "drop-outs", "cards left");
     for (int i = 0; i < static_cast<int>(figures.size()); ++i) {
         const Row r = RowOf(figures, i);
-        std::fprintf(out, "%-16s %8ld %8.2f %8.2f..%-7.2f %10.1f %10.3f %11.2f\n",
-                     r.Label.c_str(), r.Games, 100 * r.WinRate, 100 * r.Ci.Low, 100 * r.Ci.High,
-                     r.AverageScore, r.DropOutsPerGame, r.CardsPerHand);
+        std::fprintf(out, "%-16s %8ld %8.2f %8.2f..%-7.2f %10.1f %10.3f %11.2f\n", r.Label.c_str(),
+                     r.Games, 100 * r.WinRate, 100 * r.Ci.Low, 100 * r.Ci.High, r.AverageScore,
+                     r.DropOutsPerGame, r.CardsPerHand);
     }
 }
 

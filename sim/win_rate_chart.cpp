@@ -5,6 +5,7 @@
 //   brimstone-chart STATS.csv CHART.svg
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -44,8 +45,8 @@ bool ReadBars(const char* path, std::vector<Bar>& bars) {
             return false;
         }
         try {
-            bars.push_back({f[0], std::stol(f[1]), std::stod(f[2]), std::stod(f[3]),
-                            std::stod(f[4])});
+            bars.push_back(
+                {f[0], std::stol(f[1]), std::stod(f[2]), std::stod(f[3]), std::stod(f[4])});
         } catch (const std::exception&) {
             return false;
         }
@@ -74,6 +75,15 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
+// 100000 as "100,000".
+std::string Grouped(long number) {
+    std::string digits = std::to_string(number);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return digits;
+}
+
 void WriteChart(std::ostream& out, std::vector<Bar> bars) {
     std::stable_sort(bars.begin(), bars.end(),
                      [](const Bar& a, const Bar& b) { return a.Rate > b.Rate; });
@@ -96,36 +106,39 @@ void WriteChart(std::ostream& out, std::vector<Bar> bars) {
         out << buffer;
     };
 
-    print("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
-          "font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"13\">\n",
-          kLeft + kWidth + 40, height);
+    print(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+        "font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"13\">\n",
+        kLeft + kWidth + 40, height);
     print("<rect width=\"100%%\" height=\"100%%\" fill=\"#ffffff\"/>\n");
-    print("<text x=\"%d\" y=\"24\" font-size=\"16\" font-weight=\"bold\">Win rate by player"
-          "</text>\n",
-          kLeft);
-    print("<text x=\"%d\" y=\"42\" fill=\"#555\">%ld simulated games; whiskers: 95 %% "
-          "interval</text>\n",
-          kLeft, games);
+    print(
+        "<text x=\"%d\" y=\"24\" font-size=\"16\" font-weight=\"bold\">Win rate by player"
+        "</text>\n",
+        kLeft);
+    print(
+        "<text x=\"%d\" y=\"42\" fill=\"#555\">%s simulated games; whiskers: 95 %% "
+        "interval</text>\n",
+        kLeft, Grouped(games).c_str());
     for (int step = 0; step * 0.05 <= top + 1e-9; ++step) {
         const double gx = x(step * 0.05);
-        print("<line x1=\"%.1f\" y1=\"%d\" x2=\"%.1f\" y2=\"%d\" stroke=\"#ddd\"/>\n", gx,
-              kTop - 4, gx, height - 36);
-        print("<text x=\"%.1f\" y=\"%d\" text-anchor=\"middle\" fill=\"#555\">%d %%</text>\n",
-              gx, height - 18, step * 5);
+        print("<line x1=\"%.1f\" y1=\"%d\" x2=\"%.1f\" y2=\"%d\" stroke=\"#ddd\"/>\n", gx, kTop - 4,
+              gx, height - 36);
+        print("<text x=\"%.1f\" y=\"%d\" text-anchor=\"middle\" fill=\"#555\">%d %%</text>\n", gx,
+              height - 18, step * 5);
     }
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const Bar& b = bars[i];
         const int y = kTop + kRow * static_cast<int>(i);
         const bool human = b.Player == "Automatic human";
-        print("<text x=\"%d\" y=\"%d\" text-anchor=\"end\">%s</text>\n", kLeft - 8,
-              y + kBar - 4, Escaped(b.Player).c_str());
+        print("<text x=\"%d\" y=\"%d\" text-anchor=\"end\">%s</text>\n", kLeft - 8, y + kBar - 4,
+              Escaped(b.Player).c_str());
         print("<rect x=\"%d\" y=\"%d\" width=\"%.1f\" height=\"%d\" fill=\"%s\"/>\n", kLeft, y,
               x(b.Rate) - kLeft, kBar, human ? "#c0392b" : "#1e7b34");
         const double mid = y + kBar / 2.0;
-        print("<path d=\"M%.1f %.1fH%.1fM%.1f %.1fV%.1fM%.1f %.1fV%.1f\" stroke=\"#000\" "
-              "fill=\"none\"/>\n",
-              x(b.Low), mid, x(b.High), x(b.Low), mid - 5, mid + 5, x(b.High), mid - 5,
-              mid + 5);
+        print(
+            "<path d=\"M%.1f %.1fH%.1fM%.1f %.1fV%.1fM%.1f %.1fV%.1f\" stroke=\"#000\" "
+            "fill=\"none\"/>\n",
+            x(b.Low), mid, x(b.High), x(b.Low), mid - 5, mid + 5, x(b.High), mid - 5, mid + 5);
         print("<text x=\"%.1f\" y=\"%d\" fill=\"#333\">%.1f %%</text>\n", x(b.High) + 6,
               y + kBar - 4, 100 * b.Rate);
     }

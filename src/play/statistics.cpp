@@ -145,6 +145,10 @@ GameRecord RecordOfGame(const TableState& state, bool abandoned) {
     }
     if (abandoned) {
         game.Outcome = GameOutcome::Abandoned;
+        // A hand broken off was not played.
+        if (!state.HandOver && game.Hands > 0) {
+            --game.Hands;
+        }
         return game;
     }
     const GameEnd end = TestGameEnd(state);

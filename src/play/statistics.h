@@ -57,8 +57,8 @@ struct GameRecord {
     GameOutcome Outcome = GameOutcome::Lost;
     int NumOppos = kMinOpponents;
     PlayMode Mode = PlayMode::Full;
-    int HumanScore = 0;  // the final score; not counted for an abandoned game
-    int Hands = 0;
+    int HumanScore = 0;                // the final score; not counted for an abandoned game
+    int Hands = 0;                     // the hands played to their score sheet
     std::vector<int> Personas;         // the personas at the table
     std::vector<int> WinningPersonas;  // those of them among the winners
 };

@@ -32,8 +32,8 @@ TEST_F(HintTest, OnOrdinaryTablesTheHintIsTheComputersOwnChoice) {
         std::initializer_list<int> Hand;
     };
     // Numbers, an action card, wilds, a seat on one card: the scoring has its say.
-    for (const Case& c : {Case{14, {2, 16, 101}}, Case{26, {27, 51, 105}},
-                          Case{76, {77, 20, 119}}, Case{20, {21, 45, 130, 209}}}) {
+    for (const Case& c : {Case{14, {2, 16, 101}}, Case{26, {27, 51, 105}}, Case{76, {77, 20, 119}},
+                          Case{20, {21, 45, 130, 209}}}) {
         SCOPED_TRACE(c.Top);
         HumansTurn(c.Top, c.Hand);
         if (c.Top == 20) {
@@ -92,8 +92,7 @@ TEST_F(HintTest, OnlyTheHumansTurnTakesAHint) {
     EXPECT_TRUE(HintAvailable(state));
     for (const auto& notHis : std::initializer_list<void (*)(TableState&)>{
              [](TableState& s) { s.CurrentPlayer = 2; },
-             [](TableState& s) { s.TurnsRunning = true; },
-             [](TableState& s) { s.HandOver = true; },
+             [](TableState& s) { s.TurnsRunning = true; }, [](TableState& s) { s.HandOver = true; },
              [](TableState& s) { s.GameInProgress = false; }}) {
         HumansTurn(14, {2});
         notHis(state);

@@ -207,6 +207,7 @@ TEST_F(StatisticsRecordTest, QuittingAHandOrAnUndecidedSheetAbandonsTheGame) {
     RecordAbandonedGame(ui, state, controls.Scores);
     EXPECT_EQ(Recorded().Total.Abandoned, 2);
     EXPECT_EQ(Recorded().Total.Played(), 2);
+    EXPECT_EQ(Recorded().Total.Hands, 7 + 8) << "the hand broken off, then the hand scored";
 
     state.GameInProgress = false;
     RecordAbandonedGame(ui, state, controls.Scores);
@@ -227,7 +228,7 @@ TEST_F(StatisticsRecordTest, ANewGameAbandonsTheRunningOneOnlyWhenItStarts) {
     NewGame(ctx);
     const Statistics stats = Recorded();
     EXPECT_EQ(stats.Total.Abandoned, 1);
-    EXPECT_EQ(stats.Total.Hands, 8) << "the hands of the abandoned game";
+    EXPECT_EQ(stats.Total.Hands, 7) << "the abandoned game's hands, less the one broken off";
 }
 
 }  // namespace
