@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -35,6 +36,12 @@ void StoreRecord() {
 }
 
 QString Cell(QTableWidget* table, int row, int column) { return table->item(row, column)->text(); }
+
+// Every row and column of the table is in sight, with no scroll bar to reach them.
+void ExpectWhole(QTableWidget* table) {
+    EXPECT_GE(table->viewport()->width(), table->horizontalHeader()->length());
+    EXPECT_GE(table->viewport()->height(), table->verticalHeader()->length());
+}
 
 // Opens the window from the menu and runs act on it.
 void WithStatistics(CardTable& window, const std::function<void(StatisticsDialog&)>& act) {
@@ -73,6 +80,8 @@ TEST(StatisticsDialogTest, ShowsTheRecordAndTheOpponentsRanked) {
         EXPECT_EQ(Cell(opponents, 0, 0), QStringLiteral("Death"));
         EXPECT_EQ(Cell(opponents, 1, 0), QStringLiteral("Big Zed"));
         EXPECT_EQ(Cell(opponents, 1, 3), QStringLiteral("25.0 %"));
+        ExpectWhole(record);
+        ExpectWhole(opponents);
     });
 }
 

@@ -56,21 +56,18 @@ QStringList TallyCells(const Tally& t) {
             QString::number(t.CurrentStreak)};
 }
 
-// A table shows all its rows and columns without scrolling.
+// A table shows all its rows and columns without scrolling. The headers are asked for
+// the size they want: before the window is shown they have none of their own yet.
 void FitToContents(QTableWidget* table) {
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
-    int width = table->verticalHeader()->width() + 2 * table->frameWidth();
-    for (int c = 0; c < table->columnCount(); ++c) {
-        width += table->columnWidth(c);
-    }
-    int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
-    for (int r = 0; r < table->rowCount(); ++r) {
-        height += table->rowHeight(r);
-    }
-    table->setFixedSize(width, height);
+    const QHeaderView* rows = table->verticalHeader();
+    const QHeaderView* columns = table->horizontalHeader();
+    const int frame = 2 * table->frameWidth();
+    table->setFixedSize(rows->sizeHint().width() + columns->length() + frame,
+                        columns->sizeHint().height() + rows->length() + frame);
 }
 
 }  // namespace
@@ -92,7 +89,8 @@ StatisticsDialog::StatisticsDialog(Platform& ui, QWidget* mainWindow)
     record_->setObjectName(QStringLiteral("Record"));
     layout->addWidget(record_);
 
-    layout->addWidget(new QLabel(QStringLiteral("The opponents you have met"), this));
+    opponentsHeading_ = new QLabel(this);
+    layout->addWidget(opponentsHeading_);
     opponents_ = NewTable({QStringLiteral("Opponent"), QStringLiteral("Games"),
                            QStringLiteral("Won"), QStringLiteral("Win rate")},
                           this);
@@ -137,6 +135,10 @@ void StatisticsDialog::Fill() {
                 QString::number(t.Won), Percent(static_cast<double>(t.Won) / t.Games)});
         opponents_->item(row, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
+    opponentsHeading_->setText(ranks.empty()
+                                   ? QStringLiteral("No opponent met yet in a finished game")
+                                   : QStringLiteral("The opponents you have met, the most "
+                                                    "successful first"));
     opponents_->setVisible(!ranks.empty());
     FitToContents(opponents_);
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QTableWidget;
 class QWidget;
 
@@ -27,6 +28,7 @@ private:
 
     Platform& ui_;
     QTableWidget* record_ = nullptr;
+    QLabel* opponentsHeading_ = nullptr;
     QTableWidget* opponents_ = nullptr;
 };
 
