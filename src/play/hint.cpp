@@ -19,7 +19,7 @@ constexpr int kCardsOnShow = 6;
 }  // namespace
 
 bool HintAvailable(const TableState& state) {
-    return state.GameInProgress && !state.TurnsRunning && !state.HandOver &&
+    return state.GameInProgress && !state.Dealing && !state.TurnsRunning && !state.HandOver &&
            state.CurrentPlayer == 0 && state.TopColor != kNoColor;
 }
 

@@ -92,7 +92,8 @@ TEST_F(HintTest, OnlyTheHumansTurnTakesAHint) {
     EXPECT_TRUE(HintAvailable(state));
     for (const auto& notHis : std::initializer_list<void (*)(TableState&)>{
              [](TableState& s) { s.CurrentPlayer = 2; },
-             [](TableState& s) { s.TurnsRunning = true; }, [](TableState& s) { s.HandOver = true; },
+             [](TableState& s) { s.TurnsRunning = true; }, [](TableState& s) { s.Dealing = true; },
+             [](TableState& s) { s.HandOver = true; },
              [](TableState& s) { s.GameInProgress = false; }}) {
         HumansTurn(14, {2});
         notHis(state);
