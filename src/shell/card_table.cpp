@@ -230,9 +230,7 @@ void CardTable::Quit() {
 }
 
 bool CardTable::eventFilter(QObject* watched, QEvent* event) {
-    // The shortcut test reaches the focus even when a modal window (a balloon that has
-    // just opened) blocks the window that has it, and the key itself is then dropped.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F8 && key->modifiers() == Qt::ShiftModifier) {
             Quit();

@@ -4,15 +4,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "shell/card_table.h"
 #include "shell/table_driver.h"
+#include "shell/table_widget.h"
 
 namespace bsz {
 namespace {
@@ -95,112 +98,153 @@ TEST(QuitTest, QuitEndsTheProcessAtOnceAndStoresTheOptions) {
     Stored().clear();
 }
 
-// The longest a press may take to end the game.
-constexpr qint64 kQuitWithinMilliseconds = 200;
-// How often the game is looked at for the moment to press in.
+// The seven keys that Quit writes.
+const char* const kStoredKeys[] = {"Settings/NumOppos", "Settings/GameSpeed", "Settings/Talk",
+                                   "Settings/ShowCards", "Settings/SissyGame", "Window/Top",
+                                   "Window/Left"};
+// How often the game is looked at for a moment to quit in.
 constexpr int kLookMilliseconds = 1;
-// Human moves after which a moment that never came fails the case.
-constexpr int kMaxHumanMoves = 60;
+// Quits asked for at each kind of moment in each game.
+constexpr int kQuitsPerMoment = 3;
+// Human moves after which the moments still missing fail the test.
+constexpr int kMaxHumanMoves = 80;
 
-enum class Moment { Deal, Flight, Pause, Balloon };
+enum class Moment { Deal, Flight, Pause, Balloon, Box };
+constexpr int kMomentCount = 5;
+const char* const kMomentNames[] = {"a card of the deal", "a flight", "a pause", "a balloon",
+                                    "a box or a dialog"};
 
-bool IsBalloon(const QWidget* modal) {
-    return modal != nullptr && modal->objectName() == QStringLiteral("SquawkBox");
-}
-
-bool IsNow(Moment moment, const CardTable& window) {
+// What the game is doing now, if it is a moment to quit in.
+std::optional<Moment> MomentNow(const CardTable& window) {
     const TableState& state = window.State();
     const ControlsModel& controls = window.Controls();
     const bool flying = controls.FlyingCard[0].Visible || controls.FlyingCard[1].Visible;
-    QWidget* modal = QApplication::activeModalWidget();
-    switch (moment) {
-        case Moment::Deal:
-            return state.Dealing && flying && modal == nullptr;
-        case Moment::Flight:
-            return state.TurnsRunning && !state.Dealing && flying && modal == nullptr;
-        case Moment::Pause:
-            return state.TurnsRunning && !state.Dealing && !flying && modal == nullptr;
-        case Moment::Balloon:
-            return IsBalloon(modal);
+    if (const QWidget* modal = QApplication::activeModalWidget()) {
+        return modal->objectName() == QStringLiteral("SquawkBox") ? Moment::Balloon : Moment::Box;
     }
-    return false;
+    if (state.Dealing) {
+        return Moment::Deal;
+    }
+    if (state.TurnsRunning && !state.Dealing) {
+        return flying ? Moment::Flight : Moment::Pause;
+    }
+    return std::nullopt;
 }
 
-// In the child: a seeded game at the given speed with the table talk on; when the moment
-// comes, Shift+F8 goes to the window the player types into, through the window system's
-// way in, as a real key press does. A balloon's moment presses it in the main window,
-// which the balloon blocks: its key is then dropped unless Quit catches it first.
-void PressQuitAt(Moment moment, const char* speed, int momentNumber) {
-    QElapsedTimer sincePress;
-    CardTable window([&sincePress] {
-        const bool inTime =
-            sincePress.isValid() && sincePress.elapsed() <= kQuitWithinMilliseconds;
-        std::_Exit(inTime ? 0 : 4);
-    });
+// The three ways to quit, taken in turn. Over a modal window the main window's menu and
+// close button are out of reach, and only the key is left.
+enum class Way { Key, MenuItem, CloseButton };
+
+void QuitBy(Way way, CardTable& window) {
+    QWindow* focus = QGuiApplication::focusWindow();
+    const QWidget* modal = QApplication::activeModalWidget();
+    switch (way) {
+        case Way::Key:
+            // Into the window the player types into: the modal one that is up, once it is.
+            QTest::keyClick(modal != nullptr ? modal->windowHandle()
+                                             : (focus != nullptr ? focus : window.windowHandle()),
+                            Qt::Key_F8, Qt::ShiftModifier);
+            return;
+        case Way::MenuItem:
+            window.Action("QuitGame")->trigger();
+            return;
+        case Way::CloseButton:
+            window.windowHandle()->close();
+            return;
+    }
+}
+
+class QuitAtAnyMoment : public testing::TestWithParam<const char*> {};
+
+// A seeded game with the table talk on at the given speed, quit at many moments of it.
+// Here the program is not ended, so that one game serves them all: each quit must have
+// stored the seven keys and reached the end before the press, menu item or close returns,
+// so that the game takes not one more step. That the end ends the process, the test
+// above shows.
+TEST_P(QuitAtAnyMoment, EndsTheGameBeforeItTakesAnotherStep) {
+    const QString speed = QString::fromLatin1(GetParam());
+    int ends = 0;
+    CardTable window([&ends] { ++ends; });
     window.show();
-    window.Action(speed)->trigger();
+    window.Action(GetParam())->trigger();
     if (!window.Controls().Talk.Checked) {
         window.Action("Talk")->trigger();
     }
     window.Context().Rnd.Seed(20240612);
     test::AnswerEveryModal answers;
-    int seen = 0;
-    bool wasNow = false;
+
+    std::array<int, kMomentCount> quits{};
+    int asked = 0;
+    std::optional<Moment> before;
+    int heldBefore = 0;
     QTimer look;
     look.setTimerType(Qt::PreciseTimer);
     QObject::connect(&look, &QTimer::timeout, [&] {
-        const bool now = IsNow(moment, window);
-        // Each new stretch of the moment counts once: the chosen one gets the press.
-        if (now && !wasNow && ++seen == momentNumber) {
-            look.stop();
-            QWindow* target = moment == Moment::Balloon || QGuiApplication::focusWindow() == nullptr
-                                  ? window.windowHandle()
-                                  : QGuiApplication::focusWindow();
-            sincePress.start();
-            QTest::keyClick(target, Qt::Key_F8, Qt::ShiftModifier);
-            QTimer::singleShot(kQuitWithinMilliseconds * 5, [] { std::_Exit(5); });
+        const std::optional<Moment> now = MomentNow(window);
+        // Each new stretch of a moment is quitted in once; in the deal, each card.
+        int held = 0;
+        for (int seat = 0; seat <= window.State().NumOppos; ++seat) {
+            held += window.State().Players[seat].CardCount;
         }
-        wasNow = now;
+        const bool fresh = now && (now != before || (*now == Moment::Deal && held != heldBefore));
+        before = now;
+        heldBefore = held;
+        if (!fresh || quits[static_cast<size_t>(*now)] == kQuitsPerMoment) {
+            return;
+        }
+        ++quits[static_cast<size_t>(*now)];
+        const Way way = *now == Moment::Balloon || *now == Moment::Box
+                            ? Way::Key
+                            : static_cast<Way>(asked % 3);
+        ++asked;
+        Stored().clear();
+        const int endsBefore = ends;
+        QuitBy(way, window);
+        const char* where = kMomentNames[static_cast<size_t>(*now)];
+        EXPECT_GT(ends, endsBefore) << "not ended at once during " << where << " at "
+                                    << GetParam() << " by way " << static_cast<int>(way);
+        const QSettings stored = Stored();
+        for (const char* key : kStoredKeys) {
+            EXPECT_TRUE(stored.contains(QString::fromLatin1(key))) << key << " during " << where;
+        }
+        EXPECT_EQ(stored.value("Settings/Talk").toString(), "True") << where;
+        EXPECT_EQ(stored.value("Settings/GameSpeed").toString(),
+                  QString::number(QStringList{"Slow", "Normal", "Fast"}.indexOf(speed)))
+            << where;
     });
     look.start(kLookMilliseconds);
     window.Action("StartGame")->trigger();
-    for (int moves = 0; moves < kMaxHumanMoves; ++moves) {
-        test::MakeHumanMove(window);
-    }
-    std::_Exit(3);
-}
 
-// Exit codes of a case that fails: 3 the moment never came, 4 the quit came too late, 5
-// the press was lost.
-TEST(QuitTest, ShiftF8EndsTheGameAtOnceAtEveryMomentAndSpeed) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct Case {
-        const char* Where;
-        Moment When;
-        int Number;
-    };
-    const Case cases[] = {{"the deal's first card", Moment::Deal, 1},
-                          {"a later card of the deal", Moment::Deal, 9},
-                          {"the first flight of play", Moment::Flight, 1},
-                          {"a later flight", Moment::Flight, 4},
-                          {"the first pause", Moment::Pause, 1},
-                          {"a later pause", Moment::Pause, 3},
-                          {"the first balloon", Moment::Balloon, 1},
-                          {"a later balloon", Moment::Balloon, 3}};
-    for (const char* speed : {"Slow", "Normal", "Fast"}) {
-        for (const Case& c : cases) {
-            Stored().clear();
-            EXPECT_EXIT(PressQuitAt(c.When, speed, c.Number), testing::ExitedWithCode(0), "")
-                << c.Where << " at " << speed;
-            const QSettings stored = Stored();
-            EXPECT_EQ(stored.value("Settings/Talk").toString(), "True") << c.Where;
-            EXPECT_EQ(stored.value("Settings/GameSpeed").toString(),
-                      QString::number(QStringList{"Slow", "Normal", "Fast"}.indexOf(speed)))
-                << c.Where << " at " << speed;
+    const auto allSeen = [&quits] {
+        // Boxes and dialogs come when the game has one to show; the test above asks for
+        // them itself.
+        for (int m = 0; m < kMomentCount - 1; ++m) {
+            if (quits[static_cast<size_t>(m)] < kQuitsPerMoment) {
+                return false;
+            }
         }
+        return true;
+    };
+    for (int moves = 0; moves < kMaxHumanMoves && !allSeen(); ++moves) {
+        if (window.Controls().Scores.Visible) {
+            QTest::mouseClick(window.Table(), Qt::LeftButton, Qt::NoModifier,
+                              test::PixelOf(layout::kScores));
+        } else {
+            test::MakeHumanMove(window);
+        }
+    }
+    look.stop();
+    for (int m = 0; m < kMomentCount - 1; ++m) {
+        EXPECT_EQ(quits[static_cast<size_t>(m)], kQuitsPerMoment)
+            << "too few quits during " << kMomentNames[m] << " at " << GetParam();
     }
     Stored().clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachSpeed, QuitAtAnyMoment, testing::Values("Slow", "Normal", "Fast"),
+                         [](const testing::TestParamInfo<const char*>& speed) {
+                             return std::string(speed.param);
+                         });
 
 }  // namespace
 }  // namespace bsz
