@@ -28,9 +28,8 @@ constexpr std::array kExtend{
 
 // Characters that stand apart: line ends are handled on their own, these are the rest.
 constexpr std::array kControl{
-    Range{0x0000, 0x001F}, Range{0x007F, 0x009F}, Range{0x200B, 0x200B},
-    Range{0x200E, 0x200F}, Range{0x2028, 0x202E}, Range{0x2060, 0x206F},
-    Range{0xFEFF, 0xFEFF},
+    Range{0x0000, 0x001F}, Range{0x007F, 0x009F}, Range{0x200B, 0x200B}, Range{0x200E, 0x200F},
+    Range{0x2028, 0x202E}, Range{0x2060, 0x206F}, Range{0xFEFF, 0xFEFF},
 };
 
 // Pictographs that a zero width joiner may join into one emoji.
@@ -55,8 +54,9 @@ enum class Kind { Other, CR, LF, Control, Extend, Joiner, Regional, Pictograph, 
 
 template <std::size_t N>
 bool In(const std::array<Range, N>& table, char32_t c) {
-    const auto at = std::upper_bound(table.begin(), table.end(), c,
-                                     [](char32_t value, const Range& r) { return value < r.First; });
+    const auto at =
+        std::upper_bound(table.begin(), table.end(), c,
+                         [](char32_t value, const Range& r) { return value < r.First; });
     return at != table.begin() && c <= std::prev(at)->Last;
 }
 

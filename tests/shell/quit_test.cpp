@@ -80,10 +80,10 @@ TEST(QuitTest, QuitEndsTheProcessAtOnceAndStoresTheOptions) {
         const char* Where;
         void (*GetThere)(CardTable&);
     };
-    for (const Case& c : {Case{"in the middle of a hand", InTheMiddleOfAHand},
-                          Case{"during a balloon", DuringABalloon},
-                          Case{"during a box", DuringABox},
-                          Case{"during a dialog", DuringADialog}}) {
+    for (const Case& c :
+         {Case{"in the middle of a hand", InTheMiddleOfAHand},
+          Case{"during a balloon", DuringABalloon}, Case{"during a box", DuringABox},
+          Case{"during a dialog", DuringADialog}}) {
         Stored().clear();
         EXPECT_EXIT(QuitFrom(c.GetThere), testing::ExitedWithCode(0), "") << c.Where;
         const QSettings stored = Stored();
@@ -99,7 +99,7 @@ TEST(QuitTest, QuitEndsTheProcessAtOnceAndStoresTheOptions) {
 }
 
 // The seven keys that Quit writes.
-const char* const kStoredKeys[] = {"Settings/NumOppos", "Settings/GameSpeed", "Settings/Talk",
+const char* const kStoredKeys[] = {"Settings/NumOppos",  "Settings/GameSpeed", "Settings/Talk",
                                    "Settings/ShowCards", "Settings/SissyGame", "Window/Top",
                                    "Window/Left"};
 // How often the game is looked at for a moment to quit in.
@@ -125,7 +125,7 @@ std::optional<Moment> MomentNow(const CardTable& window) {
     if (state.Dealing) {
         return Moment::Deal;
     }
-    if (state.TurnsRunning && !state.Dealing) {
+    if (state.TurnsRunning) {
         return flying ? Moment::Flight : Moment::Pause;
     }
     return std::nullopt;
@@ -193,16 +193,15 @@ TEST_P(QuitAtAnyMoment, EndsTheGameBeforeItTakesAnotherStep) {
             return;
         }
         ++quits[static_cast<size_t>(*now)];
-        const Way way = *now == Moment::Balloon || *now == Moment::Box
-                            ? Way::Key
-                            : static_cast<Way>(asked % 3);
+        const Way way =
+            *now == Moment::Balloon || *now == Moment::Box ? Way::Key : static_cast<Way>(asked % 3);
         ++asked;
         Stored().clear();
         const int endsBefore = ends;
         QuitBy(way, window);
         const char* where = kMomentNames[static_cast<size_t>(*now)];
-        EXPECT_GT(ends, endsBefore) << "not ended at once during " << where << " at "
-                                    << GetParam() << " by way " << static_cast<int>(way);
+        EXPECT_GT(ends, endsBefore) << "not ended at once during " << where << " at " << GetParam()
+                                    << " by way " << static_cast<int>(way);
         const QSettings stored = Stored();
         for (const char* key : kStoredKeys) {
             EXPECT_TRUE(stored.contains(QString::fromLatin1(key))) << key << " during " << where;
