@@ -82,7 +82,8 @@ public:
     virtual void YieldToEvents() = 0;
     // Sleeps until at least one event has been handled.
     virtual void WaitForEvent() = 0;
-    // A counted busy-wait of the given iterations, mapped to time; takes no user input.
+    // A counted busy-wait of the given iterations, mapped to time. The player's commands
+    // given meanwhile wait for the next yield; quitting does not.
     virtual void Wait(long iterations) = 0;
 
     virtual void Beep() = 0;
