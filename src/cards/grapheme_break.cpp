@@ -185,10 +185,9 @@ std::size_t GraphemeEnd(std::string_view text, std::size_t start) {
         }
         if (after == Kind::Pictograph) {
             pictographRun = true;
-        } else if (after != Kind::Extend && after != Kind::Joiner) {
-            pictographRun = false;
-        } else if (before == Kind::Joiner) {
-            // Marks after a joiner start no new run: only a pictograph may follow it.
+        } else if ((after != Kind::Extend && after != Kind::Joiner) || before == Kind::Joiner) {
+            // Only marks carry a run on; marks after a joiner start none, since only a
+            // pictograph may follow it.
             pictographRun = false;
         }
         regionalRun = after == Kind::Regional ? regionalRun + 1 : 0;
