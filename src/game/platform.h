@@ -73,7 +73,8 @@ public:
     // The victim dialog over the opponents' names (seat 1 first): a seat, or 0 for none.
     virtual int GetEm(const std::vector<std::string>& opponentNames) = 0;
 
-    // Shows the balloon modally and returns when it has closed itself.
+    // Shows the balloon and returns when it has closed itself; as in a wait, the player's
+    // commands given meanwhile wait for the next yield.
     virtual void ShowBalloon(const BalloonRequest& balloon) = 0;
 
     // Paints the controls model at once.

@@ -73,7 +73,11 @@ int QtPlatform::GetEm(const std::vector<std::string>& opponentNames) {
     return ShowGetEm(&window_, opponentNames);
 }
 
-void QtPlatform::ShowBalloon(const BalloonRequest& balloon) { ShowSquawkBox(&window_, balloon); }
+void QtPlatform::ShowBalloon(const BalloonRequest& balloon) {
+    ++holding_;
+    ShowSquawkBox(&window_, balloon);
+    --holding_;
+}
 
 void QtPlatform::Redraw() {
     // Frames of a flight follow each other at a steady pace, not as fast as the machine

@@ -1,6 +1,7 @@
 #include "shell/squawk_box.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -50,7 +51,9 @@ public:
         : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
           milliseconds_(std::max(0, balloon.Milliseconds)) {
         setObjectName(QStringLiteral("SquawkBox"));
-        setModal(true);
+        // Not modal: the balloon holds the game, not the window, so that the menus, the
+        // close button and Shift+F8 stay live while it stands. The keys stay where they were.
+        setAttribute(Qt::WA_ShowWithoutActivating);
         // A square opaque window: translucency would leave black corners without a
         // compositor.
         // The colours of a document window, where the system puts text on a plain ground.
@@ -117,7 +120,10 @@ void ShowSquawkBox(QWidget* mainWindow, const BalloonRequest& balloon) {
     SquawkBox box(mainWindow, balloon);
     const QPoint corner = mainWindow ? mainWindow->window()->frameGeometry().topLeft() : QPoint();
     box.move(corner + QPoint(Pixels(balloon.Left), Pixels(balloon.Top)));
-    box.exec();
+    QEventLoop standing;
+    QObject::connect(&box, &QDialog::finished, &standing, &QEventLoop::quit);
+    box.show();
+    standing.exec();
 }
 
 }  // namespace bsz

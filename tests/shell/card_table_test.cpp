@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "shell/table_driver.h"
 #include "shell/table_widget.h"
 #include "table/layout.h"
 
@@ -180,7 +181,7 @@ TEST(CardTableTest, ShiftF8QuitsEvenWhileABalloonStands) {
     CardTable window([&] { ended = true; });
     window.show();
     QTimer::singleShot(50, [&] {
-        QWidget* balloon = QApplication::activeModalWidget();
+        QWidget* balloon = test::StandingBalloon();
         ASSERT_NE(balloon, nullptr);
         QTest::keyClick(balloon, Qt::Key_F8, Qt::ShiftModifier);
     });

@@ -47,9 +47,10 @@ void InTheMiddleOfAHand(CardTable& window) {
 }
 
 void DuringABalloon(CardTable& window) {
-    QTimer::singleShot(kIntoTheHandMilliseconds, [] {
-        if (QWidget* balloon = QApplication::activeModalWidget()) {
-            QTest::keyClick(balloon, Qt::Key_F8, Qt::ShiftModifier);
+    // The balloon takes no keys: the player types into the main window beneath it.
+    QTimer::singleShot(kIntoTheHandMilliseconds, [&window] {
+        if (test::StandingBalloon() != nullptr) {
+            QTest::keyClick(window.windowHandle(), Qt::Key_F8, Qt::ShiftModifier);
         }
     });
     window.Context().Ui.ShowBalloon({1, 100, 100, 3, "Just a moment, I am thinking...", 5000});
@@ -119,8 +120,11 @@ std::optional<Moment> MomentNow(const CardTable& window) {
     const TableState& state = window.State();
     const ControlsModel& controls = window.Controls();
     const bool flying = controls.FlyingCard[0].Visible || controls.FlyingCard[1].Visible;
-    if (const QWidget* modal = QApplication::activeModalWidget()) {
-        return modal->objectName() == QStringLiteral("SquawkBox") ? Moment::Balloon : Moment::Box;
+    if (QApplication::activeModalWidget() != nullptr) {
+        return Moment::Box;
+    }
+    if (test::StandingBalloon() != nullptr) {
+        return Moment::Balloon;
     }
     if (state.Dealing) {
         return Moment::Deal;
@@ -131,7 +135,7 @@ std::optional<Moment> MomentNow(const CardTable& window) {
     return std::nullopt;
 }
 
-// The three ways to quit, taken in turn. Over a modal window the main window's menu and
+// The three ways to quit, taken in turn. Over a box or a dialog the main window's menu and
 // close button are out of reach, and only the key is left.
 enum class Way { Key, MenuItem, CloseButton };
 
@@ -140,7 +144,8 @@ void QuitBy(Way way, CardTable& window) {
     const QWidget* modal = QApplication::activeModalWidget();
     switch (way) {
         case Way::Key:
-            // Into the window the player types into: the modal one that is up, once it is.
+            // Into the window the player types into: the modal one that is up, once it is;
+            // a balloon takes no keys, and they stay where they were.
             QTest::keyClick(modal != nullptr ? modal->windowHandle()
                                              : (focus != nullptr ? focus : window.windowHandle()),
                             Qt::Key_F8, Qt::ShiftModifier);
@@ -193,8 +198,7 @@ TEST_P(QuitAtAnyMoment, EndsTheGameBeforeItTakesAnotherStep) {
             return;
         }
         ++quits[static_cast<size_t>(*now)];
-        const Way way =
-            *now == Moment::Balloon || *now == Moment::Box ? Way::Key : static_cast<Way>(asked % 3);
+        const Way way = *now == Moment::Box ? Way::Key : static_cast<Way>(asked % 3);
         ++asked;
         Stored().clear();
         const int endsBefore = ends;

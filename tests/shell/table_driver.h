@@ -21,6 +21,9 @@ namespace test {
 // The centre of a control's place on the table, in the table widget's pixels.
 QPoint PixelOf(const layout::Rect& twips);
 
+// The speech balloon standing now, or null.
+QWidget* StandingBalloon();
+
 // For as long as it lives, answers every modal window that comes up, from that window's
 // own event loop: a message box with its default button, the name box with the name, the
 // deal count with OK, the colour with one of its buttons, the victim with a line and OK.
