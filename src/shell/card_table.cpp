@@ -20,6 +20,7 @@
 #include "shell/qt_platform.h"
 #include "shell/table_fonts.h"
 #include "shell/table_widget.h"
+#include "shell/window_size.h"
 #include "table/hand_view.h"
 #include "table/layout.h"
 
@@ -43,11 +44,10 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     setObjectName(QStringLiteral("CardTable"));
     setWindowTitle(QStringLiteral("Brimstone ZAP!"));
     setWindowIcon(AppIcon());
-    // The layout is fixed, so a maximised window would only add green.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFont(GameFont(QStringLiteral("System"), 9.75, true));
     setCentralWidget(table_);
-    // The table's client area holds the whole layout; menus and frame come on top.
+    // The table's client area holds the whole layout at its own size, the least it is shown
+    // at; menus and frame come on top. A larger window grows the table with it.
     table_->setMinimumSize(table_->sizeHint());
 
     BuildMenus();
@@ -57,6 +57,7 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
 
     adjustSize();
     StartUp(ctx_);
+    RestoreWindowSize(*this, *platform_);
     SyncWithGame();
     // A balloon or a dialog holds the main window's menus; quitting must not wait for it.
     qApp->installEventFilter(this);
@@ -186,6 +187,7 @@ void CardTable::SyncWithGame() {
 
 void CardTable::Quit() {
     SaveSettings(ctx_);
+    StoreWindowSize(*this, *platform_);
     platform_->FlushSettings();
     endProgram_();
 }

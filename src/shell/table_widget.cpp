@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -24,14 +25,34 @@ QColor FromBgr(BgrColour bgr) {
 // Twips to logical pixels.
 qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
 
+// How many pixels of the screen one pixel of the table takes at the painter's scale.
+qreal DevicePixelsPerTablePixel(const QPainter& painter) {
+    return painter.worldTransform().m11() * painter.device()->devicePixelRatioF();
+}
+
+// A rectangle of the table moved onto whole pixels of the screen, so that fills meet
+// without seams and pictures are copied pixel for pixel, at every scale.
+QRectF OnDevicePixels(const QPainter& painter, const QRectF& table) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QTransform toDevice = painter.worldTransform() * QTransform::fromScale(ratio, ratio);
+    const QRectF device = toDevice.mapRect(table);
+    const QRectF snapped(QPointF(std::round(device.left()), std::round(device.top())),
+                         QPointF(std::round(device.right()), std::round(device.bottom())));
+    return toDevice.inverted().mapRect(snapped);
+}
+
+// A label with a single black border a table pixel wide (at least one screen pixel), the
+// border and the ground both on whole screen pixels so that no seam shows between them.
 void PaintBorderedLabel(QPainter& painter, const QRect& rect, const QString& text,
                         const QFont& font, QColor fore, QColor back) {
-    painter.fillRect(rect, back);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    const QRectF outer = OnDevicePixels(painter, rect);
+    const qreal perPixel = DevicePixelsPerTablePixel(painter);
+    const qreal border = std::max<qreal>(1, std::round(perPixel)) / perPixel;
+    painter.fillRect(outer, Qt::black);
+    painter.fillRect(outer.adjusted(border, border, -border, -border), back);
     painter.setFont(font);
     painter.setPen(fore);
-    painter.drawText(rect, Qt::AlignCenter, text);
+    painter.drawText(outer, Qt::AlignCenter, text);
 }
 
 // The red corner of a human card the opponents have seen: a small red wedge under a
@@ -69,7 +90,6 @@ TableWidget::TableWidget(ControlsModel& controls, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     for (int slot = 0; slot <= 7; ++slot) {
         auto* bar = new QScrollBar(Qt::Vertical, this);
-        bar->setGeometry(PixelRect(layout::CardScrollerRect(slot)));
         bar->setPageStep(1);
         bar->hide();
         connect(bar, &QScrollBar::valueChanged, this, [this, slot](int value) {
@@ -85,10 +105,9 @@ TableWidget::TableWidget(ControlsModel& controls, QWidget* parent)
     // classic button that wraps its words.
     sortButton_ = new QPushButton(QStringLiteral("Sort\nCards"), this);
     sortButton_->setAccessibleName(QStringLiteral("Sort Cards"));
-    sortButton_->setFont(GameFont(QStringLiteral("Arial Narrow"), 9.75, false));
-    sortButton_->setGeometry(PixelRect(layout::kSortCardsButton));
     sortButton_->hide();
     connect(sortButton_, &QPushButton::clicked, this, &TableWidget::SortCardsClicked);
+    PlaceRealWidgets();
 }
 
 QSize TableWidget::sizeHint() const {
@@ -96,9 +115,23 @@ QSize TableWidget::sizeHint() const {
             static_cast<int>(Px(layout::kWindowHeight))};
 }
 
+void TableWidget::resizeEvent(QResizeEvent*) {
+    scale_ = TableScale::Fitting(size());
+    PlaceRealWidgets();
+}
+
+void TableWidget::PlaceRealWidgets() {
+    for (int slot = 0; slot <= 7; ++slot) {
+        scrollers_[static_cast<size_t>(slot)]->setGeometry(
+            scale_.ToWidget(layout::CardScrollerRect(slot)));
+    }
+    sortButton_->setGeometry(scale_.ToWidget(layout::kSortCardsButton));
+    sortButton_->setFont(GameFont(QStringLiteral("Arial Narrow"), 9.75 * scale_.Factor(), false));
+}
+
 void TableWidget::Refresh() {
     // The score sheet lies over the table: the real widgets under it give way while it is up.
-    const QRect sheet = controls_.Scores.Visible ? PixelRect(layout::kScores) : QRect();
+    const QRect sheet = controls_.Scores.Visible ? scale_.ToWidget(layout::kScores) : QRect();
     const auto uncovered = [&sheet](const QWidget* widget) {
         return !sheet.intersects(widget->geometry());
     };
@@ -115,23 +148,19 @@ void TableWidget::Refresh() {
     update();
 }
 
-QPointF TableWidget::ToTwips(QPointF pixels) const {
-    return pixels * static_cast<qreal>(layout::kTwipsPerPixel);
-}
-
 void TableWidget::PaintPicture(QPainter& painter, int left, int top, PictureId id) const {
     if (id == kNoPicture) {
         return;
     }
-    const qreal ratio = devicePixelRatioF();
-    // Snap to whole device pixels so that the pictures stay sharp at any scale.
-    const QPointF at(std::round(Px(left) * ratio) / ratio, std::round(Px(top) * ratio) / ratio);
-    painter.drawPixmap(at, Picture(id, ratio));
+    // Rendered for the screen pixels the table has grown to, and copied onto whole ones.
+    const QPointF at = OnDevicePixels(painter, QRectF(Px(left), Px(top), 0, 0)).topLeft();
+    painter.drawPixmap(at, Picture(id, DevicePixelsPerTablePixel(painter)));
 }
 
 void TableWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), FromBgr(kTableGreen));
+    painter.setTransform(scale_.ToWidget());
     PaintHands(painter);
     PaintMiddle(painter);
     for (int i = 0; i <= 1; ++i) {
@@ -243,9 +272,9 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
 }
 
 void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPointF t = ToTwips(event->position());
-    const int x = static_cast<int>(t.x());
-    const int y = static_cast<int>(t.y());
+    const QPoint twips = scale_.ToTwips(event->position());
+    const int x = twips.x();
+    const int y = twips.y();
     if (controls_.Scores.Visible && layout::kScores.Contains(x, y)) {
         emit ScoresClicked();
         return;
@@ -267,9 +296,8 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {
-    const QPointF t = ToTwips(event->position());
-    if (controls_.Scores.Visible &&
-        layout::kScores.Contains(static_cast<int>(t.x()), static_cast<int>(t.y()))) {
+    const QPoint twips = scale_.ToTwips(event->position());
+    if (controls_.Scores.Visible && layout::kScores.Contains(twips.x(), twips.y())) {
         emit ScoresClicked();
     }
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "shell/dialogs/dialog_frame.h"
+#include "shell/over_table.h"
 
 namespace bsz {
 
@@ -84,6 +85,7 @@ NewColorDialog::NewColorDialog(char topColor, QWidget* mainWindow) : QDialog(mai
 
 char ShowNewColor(QWidget* mainWindow, char topColor) {
     NewColorDialog dialog(topColor, mainWindow);
+    GrowWithTable(dialog);
     dialog.exec();
     return dialog.Answer();
 }

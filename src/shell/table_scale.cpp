@@ -1,0 +1,49 @@
+#include "shell/table_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bsz {
+namespace {
+
+constexpr qreal kTwipsPerPixel = layout::kTwipsPerPixel;
+constexpr qreal kTableWidth = layout::kWindowWidth / kTwipsPerPixel;
+constexpr qreal kTableHeight = layout::kWindowHeight / kTwipsPerPixel;
+
+}  // namespace
+
+TableScale TableScale::Fitting(QSize widget) {
+    const qreal factor = std::min(widget.width() / kTableWidth, widget.height() / kTableHeight);
+    if (!(factor > 0)) {
+        return {};
+    }
+    // The margins are whole pixels, so that a table at its own size lies on the pixel grid.
+    const QPointF offset(std::floor((widget.width() - kTableWidth * factor) / 2),
+                         std::floor((widget.height() - kTableHeight * factor) / 2));
+    return {factor, offset};
+}
+
+QTransform TableScale::ToWidget() const {
+    return QTransform::fromTranslate(offset_.x(), offset_.y()).scale(factor_, factor_);
+}
+
+QPointF TableScale::ToWidget(QPointF table) const { return offset_ + table * factor_; }
+
+QRect TableScale::ToWidget(const layout::Rect& twips) const {
+    const QPointF topLeft = ToWidget(QPointF(twips.Left, twips.Top) / kTwipsPerPixel);
+    const QPointF bottomRight = ToWidget(
+        QPointF(twips.Left + twips.Width, twips.Top + twips.Height) / kTwipsPerPixel);
+    const QPoint from(static_cast<int>(std::lround(topLeft.x())),
+                      static_cast<int>(std::lround(topLeft.y())));
+    const QPoint to(static_cast<int>(std::lround(bottomRight.x())),
+                    static_cast<int>(std::lround(bottomRight.y())));
+    return {from, QSize(to.x() - from.x(), to.y() - from.y())};
+}
+
+QPoint TableScale::ToTwips(QPointF widget) const {
+    const QPointF twips = (widget - offset_) / factor_ * kTwipsPerPixel;
+    // Rounded down, so that a point in the margin left of or above the table stays outside.
+    return {static_cast<int>(std::floor(twips.x())), static_cast<int>(std::floor(twips.y()))};
+}
+
+}  // namespace bsz
