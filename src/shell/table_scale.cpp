@@ -17,9 +17,11 @@ TableScale TableScale::Fitting(QSize widget) {
     if (!(factor > 0)) {
         return {};
     }
-    // The margins are whole pixels, so that a table at its own size lies on the pixel grid.
-    const QPointF offset(std::floor((widget.width() - kTableWidth * factor) / 2),
-                         std::floor((widget.height() - kTableHeight * factor) / 2));
+    // The margins are whole pixels, so that a table at its own size lies on the pixel grid;
+    // the side the table fills has none, however the factor rounds.
+    const auto margin = [](qreal spare) { return std::floor(std::max<qreal>(0, spare / 2)); };
+    const QPointF offset(margin(widget.width() - kTableWidth * factor),
+                         margin(widget.height() - kTableHeight * factor));
     return {factor, offset};
 }
 
@@ -31,8 +33,8 @@ QPointF TableScale::ToWidget(QPointF table) const { return offset_ + table * fac
 
 QRect TableScale::ToWidget(const layout::Rect& twips) const {
     const QPointF topLeft = ToWidget(QPointF(twips.Left, twips.Top) / kTwipsPerPixel);
-    const QPointF bottomRight = ToWidget(
-        QPointF(twips.Left + twips.Width, twips.Top + twips.Height) / kTwipsPerPixel);
+    const QPointF bottomRight =
+        ToWidget(QPointF(twips.Left + twips.Width, twips.Top + twips.Height) / kTwipsPerPixel);
     const QPoint from(static_cast<int>(std::lround(topLeft.x())),
                       static_cast<int>(std::lround(topLeft.y())));
     const QPoint to(static_cast<int>(std::lround(bottomRight.x())),

@@ -1,10 +1,13 @@
 #include "shell/table_widget.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -54,6 +57,21 @@ void PaintBorderedLabel(QPainter& painter, const QRect& rect, const QString& tex
     painter.setPen(fore);
     painter.drawText(outer, Qt::AlignCenter, text);
 }
+
+// The hands' scroll bars grow with the table: their arrow buttons stay as long as the bar
+// is wide, so that a bar keeps its shape at every size.
+class HandScrollBarStyle : public QProxyStyle {
+public:
+    HandScrollBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ScrollBarExtent && widget != nullptr) {
+            return widget->width();
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 // The red corner of a human card the opponents have seen: a small red wedge under a
 // black corner, a pixel pattern, so that it reads the same at every scale.
@@ -107,6 +125,12 @@ TableWidget::TableWidget(ControlsModel& controls, QWidget* parent)
     sortButton_->setAccessibleName(QStringLiteral("Sort Cards"));
     sortButton_->hide();
     connect(sortButton_, &QPushButton::clicked, this, &TableWidget::SortCardsClicked);
+    // Made after the bars, so that as the table goes the bars go before their style.
+    auto* barStyle = new HandScrollBarStyle;
+    barStyle->setParent(this);
+    for (QScrollBar* bar : scrollers_) {
+        bar->setStyle(barStyle);
+    }
     PlaceRealWidgets();
 }
 

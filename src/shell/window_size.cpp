@@ -17,8 +17,8 @@ constexpr const char* kWindow = "Window";
 // One stored extent in pixels: within least..most, or the fallback.
 int ReadExtent(Platform& ui, const char* key, int least, int most, int fallback) {
     const std::string stored = ui.ReadSetting(kWindow, key, "");
-    const std::optional<int> twips = ParseSettingNumber(
-        stored, least * layout::kTwipsPerPixel, most * layout::kTwipsPerPixel);
+    const std::optional<int> twips =
+        ParseSettingNumber(stored, least * layout::kTwipsPerPixel, most * layout::kTwipsPerPixel);
     return twips ? *twips / layout::kTwipsPerPixel : fallback;
 }
 
