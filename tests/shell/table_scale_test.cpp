@@ -23,10 +23,10 @@
 #include "table/layout.h"
 
 // Failures show the geometry in words; found by argument lookup in Qt's namespace.
-static void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
-static void PrintTo(const QSize& s, std::ostream* os) {
-    *os << s.width() << " x " << s.height();
+static void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << "(" << p.x() << ", " << p.y() << ")";
 }
+static void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
 static void PrintTo(const QRect& r, std::ostream* os) {
     PrintTo(r.topLeft(), os);
     *os << " ";
@@ -46,8 +46,8 @@ TEST(TableScaleTest, TheTableFillsTheWidgetAsFarAsItsShapeAllowsAndStandsInTheMi
     const FitCase cases[] = {
         {{640, 442}, 1.0, {0, 0}},
         {{1280, 884}, 2.0, {0, 0}},
-        {{1600, 884}, 2.0, {160, 0}},     // wider than the table: green left and right
-        {{960, 1200}, 1.5, {0, 268}},     // taller: green above and below
+        {{1600, 884}, 2.0, {160, 0}},  // wider than the table: green left and right
+        {{960, 1200}, 1.5, {0, 268}},  // taller: green above and below
         {{1920, 1041}, 1041 / 442.0, {206, 0}},
     };
     for (const FitCase& c : cases) {
