@@ -43,7 +43,7 @@ using PixmapCache = QCache<std::pair<int, qreal>, QPixmap>;
 
 // Enough for every picture of the game rendered for a table filling a 4K screen, twice over;
 // each pixmap costs its size in kilobytes.
-constexpr qsizetype kCacheKilobytes = 64 * 1024;
+constexpr qsizetype kCacheKilobytes = qsizetype{64} * 1024;
 
 qsizetype KilobytesOf(const QPixmap& pixmap) {
     return std::max<qsizetype>(1, qsizetype{pixmap.width()} * pixmap.height() * 4 / 1024);

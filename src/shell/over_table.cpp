@@ -60,10 +60,10 @@ QPoint OverTablePosition(const QWidget* mainWindow, QPoint offset) {
 
 void GrowWithTable(QWidget& dialog) {
     QWidget* mainWindow = dialog.parentWidget();
-    const double factor = TableFactor(mainWindow);
-    if (mainWindow == nullptr || factor == 1.0) {
+    if (TableUnder(mainWindow) == nullptr) {
         return;
     }
+    const double factor = TableFactor(mainWindow);
     const QPoint offset = dialog.pos() - mainWindow->window()->frameGeometry().topLeft();
     for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         control->setGeometry(Grown(control->geometry(), factor));

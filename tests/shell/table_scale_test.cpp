@@ -22,7 +22,8 @@
 #include "shell/table_widget.h"
 #include "table/layout.h"
 
-// Failures show the geometry in words; found by argument lookup in Qt's namespace.
+// Failures show the geometry in numbers; Qt's types live in the global namespace, where
+// argument lookup finds these.
 static void PrintTo(const QPoint& p, std::ostream* os) {
     *os << "(" << p.x() << ", " << p.y() << ")";
 }
@@ -183,12 +184,24 @@ TEST(GrownWindowTest, BalloonsAndDialogsGrowWithTheTableAndKeepTheirPlaceOverIt)
     const Sighting grownBalloon = SeeBalloon(window);
     const Sighting grownDialog = SeePickNumber(window);
 
-    for (const auto& [small, grown] : {std::pair(balloon, grownBalloon), {dialog, grownDialog}}) {
+    // Taller only: the table keeps its size and stands lower, green above and below.
+    window.resize(window.size() - QSize(640, 442 - 300));
+    QTest::qWait(20);
+    ASSERT_EQ(window.Table()->size(), QSize(640, 742));
+    const Sighting lowerBalloon = SeeBalloon(window);
+    const Sighting lowerDialog = SeePickNumber(window);
+
+    const std::pair<Sighting, Sighting> alike[] = {{balloon, grownBalloon}, {dialog, grownDialog}};
+    for (const auto& [small, grown] : alike) {
         EXPECT_EQ(grown.at, small.at * 2);
         EXPECT_EQ(grown.size.width(), small.size.width() * 2);
         EXPECT_GE(grown.size.height(), small.size.height() * 2);
         EXPECT_EQ(grown.part, QRect(small.part.topLeft() * 2, small.part.size() * 2));
         EXPECT_EQ(grown.fontPixels, small.fontPixels * 2);
+    }
+    for (const auto& [small, lower] : {std::pair(balloon, lowerBalloon), {dialog, lowerDialog}}) {
+        EXPECT_EQ(lower.at, small.at + QPoint(0, 150));
+        EXPECT_EQ(lower.size, small.size);
     }
     ClearSettings();
 }
