@@ -92,6 +92,24 @@ TEST_F(DialogTest, DealHowManyAlwaysOpensAtSevenAndTheFigureFollowsTheBar) {
     EXPECT_EQ(ShowDealHowMany(&main), 15);
 }
 
+TEST_F(DialogTest, DealHowManyKeysMoveTheCountTheWayTheBarsArrowsDo) {
+    struct Case {
+        Qt::Key key;
+        int expected;
+    };
+    for (const Case& c : {Case{Qt::Key_Right, 8}, Case{Qt::Key_Up, 8}, Case{Qt::Key_Left, 6},
+                          Case{Qt::Key_Down, 6}, Case{Qt::Key_PageUp, 8},
+                          Case{Qt::Key_PageDown, 6}}) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        WhenModalOpens([&](QDialog& dialog) {
+            auto* bar = Control<QScrollBar>(dialog, "DealScroller");
+            QTest::keyClick(bar, c.key);
+            QTest::keyClick(bar, Qt::Key_Return);
+        });
+        EXPECT_EQ(ShowDealHowMany(&main), c.expected);
+    }
+}
+
 TEST_F(DialogTest, NewColorPreselectsTheColourInForceOnly) {
     struct Case {
         char topColor;
