@@ -119,6 +119,10 @@ QPointF TableWidget::ToTwips(QPointF pixels) const {
     return pixels * static_cast<qreal>(layout::kTwipsPerPixel);
 }
 
+QPointF TableWidget::FromTwips(QPointF twips) const {
+    return twips / static_cast<qreal>(layout::kTwipsPerPixel);
+}
+
 void TableWidget::PaintPicture(QPainter& painter, int left, int top, PictureId id) const {
     if (id == kNoPicture) {
         return;
