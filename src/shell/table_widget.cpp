@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "resources/picture_library.h"
+#include "shell/bordered_label.h"
+#include "shell/label_ink.h"
 #include "shell/pixels.h"
 #include "shell/table_fonts.h"
 #include "table/layout.h"
@@ -23,16 +25,6 @@ QColor FromBgr(BgrColour bgr) {
 
 // Twips to logical pixels.
 qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
-
-void PaintBorderedLabel(QPainter& painter, const QRect& rect, const QString& text,
-                        const QFont& font, QColor fore, QColor back) {
-    painter.fillRect(rect, back);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    painter.setFont(font);
-    painter.setPen(fore);
-    painter.drawText(rect, Qt::AlignCenter, text);
-}
 
 // The red corner of a human card the opponents have seen: a small red wedge under a
 // black corner, a pixel pattern, so that it reads the same at every scale.
@@ -172,9 +164,10 @@ void TableWidget::PaintHands(QPainter& painter) const {
         }
         const Counter& counter = controls_.HowMany[slot];
         if (counter.Visible) {
-            PaintBorderedLabel(painter, PixelRect(layout::HowManyRect(slot)),
-                               QString::fromStdString(counter.Caption), labelFont,
-                               FromBgr(counter.ForeColor), FromBgr(counter.BackColor));
+            PaintBorderedLabel(
+                painter, PixelRect(layout::HowManyRect(slot)),
+                QString::fromStdString(counter.Caption),
+                {labelFont, FromBgr(counter.ForeColor), FromBgr(counter.BackColor), QColor()});
         }
     }
 }
@@ -204,10 +197,10 @@ void TableWidget::PaintMiddle(QPainter& painter) const {
     if (color.Visible) {
         // The caption stays readable on each colour's own ground.
         const QColor back = FromBgr(color.BackColor);
-        const QColor fore = back.lightnessF() > 0.45 ? Qt::black : Qt::white;
         PaintBorderedLabel(painter, PixelRect(layout::kColorStatus),
                            QString::fromStdString(color.Caption),
-                           GameFont(QStringLiteral("Arial"), 9.75, true), fore, back);
+                           {GameFont(QStringLiteral("Arial"), 9.75, true), ReadableInk(back), back,
+                            kColorLabelRim});
     }
     if (controls_.ShufflingVisible) {
         PaintPicture(painter, layout::kShuffling.Left, layout::kShuffling.Top, kShufflingPicture);
