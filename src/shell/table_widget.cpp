@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <cmath>
-#include <utility>
 
 #include "resources/picture_library.h"
 #include "shell/bordered_label.h"
 #include "shell/label_ink.h"
 #include "shell/pixels.h"
+#include "shell/score_pad_type.h"
 #include "shell/table_fonts.h"
 #include "table/layout.h"
 
@@ -34,23 +34,6 @@ void PaintExposedMarker(QPainter& painter, QPoint corner) {
     }
     painter.fillRect(corner.x(), corner.y(), 1, 7, Qt::black);
     painter.fillRect(corner.x(), corner.y(), 7, 1, Qt::black);
-}
-
-// The sheet's columns are counted in average character widths, the classic average of
-// lowercase letters and the blank weighted by how often they occur in English text. Fonts
-// of today often report a plain average over all their glyphs instead, which is wider and
-// would push the last column off the pad.
-qreal SheetColumnWidth(const QFontMetricsF& metrics) {
-    static constexpr std::pair<char, int> kWeights[] = {
-        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
-        {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
-        {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
-        {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166}};
-    qreal width = 0;
-    for (const auto& [letter, weight] : kWeights) {
-        width += metrics.horizontalAdvance(QChar(letter)) * weight;
-    }
-    return width / 1000;
 }
 
 }  // namespace
@@ -211,13 +194,13 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
     const layout::Rect& sheet = layout::kScores;
     PaintPicture(painter, sheet.Left, sheet.Top, kScorePadPicture);
     const QRect area = PixelRect(sheet);
-    const QFont font = GameFont(QString::fromStdString(controls_.Scores.FontFamily), 14.25, false);
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
+    const ScorePadType type = ScorePadTypeFor(QString::fromStdString(controls_.Scores.FontFamily));
+    const QFontMetricsF metrics(type.Font);
+    painter.setFont(type.Font);
     painter.setPen(Qt::black);
     painter.save();
     painter.setClipRect(area);
-    const qreal column = SheetColumnWidth(metrics);
+    const qreal column = type.Column;
     int line = 0;
     for (const SheetLine& printed : controls_.Scores.Lines) {
         qreal end = 0;
@@ -230,7 +213,7 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
             }
             const QString shown = QString::fromStdString(text.Text);
             painter.drawText(QPointF(area.left() + x,
-                                     area.top() + line * metrics.lineSpacing() + metrics.ascent()),
+                                     area.top() + line * type.LineSpacing + metrics.ascent()),
                              shown);
             end = x + metrics.horizontalAdvance(shown);
         }
