@@ -37,7 +37,8 @@ QRect SpeakerArea(int slot) {
 
 QRect KeptInside(const QRect& rect, const QRect& bounds) {
     QRect kept = rect;
-    kept.moveLeft(std::max(bounds.left(), std::min(rect.left(), bounds.right() - rect.width() + 1)));
+    kept.moveLeft(
+        std::max(bounds.left(), std::min(rect.left(), bounds.right() - rect.width() + 1)));
     kept.moveTop(std::max(bounds.top(), std::min(rect.top(), bounds.bottom() - rect.height() + 1)));
     return kept;
 }

@@ -212,9 +212,9 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
                 ++line;
             }
             const QString shown = QString::fromStdString(text.Text);
-            painter.drawText(QPointF(area.left() + x,
-                                     area.top() + line * type.LineSpacing + metrics.ascent()),
-                             shown);
+            painter.drawText(
+                QPointF(area.left() + x, area.top() + line * type.LineSpacing + metrics.ascent()),
+                shown);
             end = x + metrics.horizontalAdvance(shown);
         }
         ++line;

@@ -44,7 +44,8 @@ TEST(TableLabels, BorderAndGroundLieOnWholeDevicePixelsAtEveryScale) {
     };
     for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "scale " << scale << ", ground " << c.ground.name().toStdString());
+            SCOPED_TRACE(testing::Message()
+                         << "scale " << scale << ", ground " << c.ground.name().toStdString());
             QImage image((QSizeF(60, 40) * scale).toSize(), QImage::Format_RGB32);
             image.setDevicePixelRatio(scale);
             image.fill(kTable);
