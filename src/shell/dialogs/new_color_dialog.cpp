@@ -66,10 +66,11 @@ void Paint(QWidget& widget, QPalette::ColorRole role, QRgb color) {
 // well on it; a style of its own would lighten or grey the face. The preselected button
 // has the heavier border, and a pressed one darkens.
 QString FlatButtonStyle(const QColor& face) {
-    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid "
-                          "black; border-radius: 3px; }"
-                          "QPushButton:focus { border: 2px solid black; }"
-                          "QPushButton:pressed { background-color: %3; }")
+    return QStringLiteral(
+               "QPushButton { background-color: %1; color: %2; border: 1px solid "
+               "black; border-radius: 3px; }"
+               "QPushButton:focus { border: 2px solid black; }"
+               "QPushButton:pressed { background-color: %3; }")
         .arg(face.name(), ReadableInk(face).name(), face.darker(130).name());
 }
 
