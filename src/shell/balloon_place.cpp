@@ -1,6 +1,7 @@
 #include "shell/balloon_place.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "table/layout.h"
@@ -13,11 +14,11 @@ constexpr int kGap = 4 * layout::kTwipsPerPixel;
 
 QRect TwipRect(const layout::Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
-// How much of the other places at the table the balloon would cover.
-qint64 CoverOfOthers(const QRect& place, int speaker) {
+// How much of the other seated players' places the balloon would cover.
+qint64 CoverOfOthers(const QRect& place, int speaker, const std::array<bool, 8>& seated) {
     qint64 covered = 0;
     for (int slot = 0; slot <= 7; ++slot) {
-        if (slot != speaker) {
+        if (slot != speaker && seated[static_cast<std::size_t>(slot)]) {
             const QRect overlap = place & SpeakerArea(slot);
             covered += static_cast<qint64>(overlap.width()) * overlap.height();
         }
@@ -43,7 +44,8 @@ QRect KeptInside(const QRect& rect, const QRect& bounds) {
     return kept;
 }
 
-QRect PlaceBalloon(const QRect& atSpot, int slot, const QRect& table) {
+QRect PlaceBalloon(const QRect& atSpot, int slot, const QRect& table,
+                   const std::array<bool, 8>& seated) {
     const QRect onTable = KeptInside(atSpot, table);
     const QRect speaker = SpeakerArea(slot);
     if (!onTable.intersects(speaker)) {
@@ -67,7 +69,7 @@ QRect PlaceBalloon(const QRect& atSpot, int slot, const QRect& table) {
         if (!table.contains(place) || place.intersects(speaker)) {
             continue;
         }
-        const qint64 cover = CoverOfOthers(place, slot);
+        const qint64 cover = CoverOfOthers(place, slot, seated);
         if (cover < bestCover) {
             best = place;
             bestCover = cover;

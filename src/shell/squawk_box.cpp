@@ -7,7 +7,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "resources/picture_library.h"
 #include "shell/balloon_place.h"
@@ -127,7 +129,11 @@ QRect OnTableAndScreen(const QWidget& mainWindow, const QRect& atSpot, int slot)
                               twips(atSpot.bottomRight() + QPoint(1, 1) - origin) - QPoint(1, 1));
         const QRect tableTwips(twips(QPoint(0, 0)),
                                twips(QPoint(table->width(), table->height())) - QPoint(1, 1));
-        const QRect placed = PlaceBalloon(spotTwips, slot, tableTwips);
+        std::array<bool, 8> seated{};
+        for (int s = 0; s <= 7; ++s) {
+            seated[static_cast<std::size_t>(s)] = table->Controls().PlayerName[s].Visible;
+        }
+        const QRect placed = PlaceBalloon(spotTwips, slot, tableTwips, seated);
         place.moveTopLeft(table->FromTwips(QPointF(placed.topLeft())).toPoint() + origin);
     }
     if (const QScreen* screen = mainWindow.screen()) {

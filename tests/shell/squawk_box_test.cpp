@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <array>
 #include <cstdlib>
 
 #include "cards/controls_model.h"
+#include "game/seating_layout.h"
 #include "resources/picture_library.h"
 #include "shell/balloon_place.h"
 #include "shell/modal_answerer.h"
@@ -166,28 +168,43 @@ TEST_F(SquawkBoxTest, OverTheTableItStandsOnTheTableAndOffTheSpeakersCards) {
 
 TEST(BalloonPlace, EachSeatsBalloonLiesOnTheTableBesideTheSpeaker) {
     const QRect table(0, 0, layout::kWindowWidth, layout::kWindowHeight);
-    // The game's spots with its corrections, read as the table's own twips; a one-line
-    // balloon and one of four lines.
+    // The game's spots with its corrections, read as the table's own twips.
     const QPoint spots[8] = {{3140, 5160}, {6140, 5160}, {6140, 3000}, {6140, 840},
                              {3140, 840},  {140, 840},   {140, 3000},  {140, 5160}};
-    for (int slot = 1; slot <= 7; ++slot) {
-        for (const int height : {630, 1350}) {
-            SCOPED_TRACE(testing::Message() << "slot " << slot << ", height " << height);
-            const QRect placed = PlaceBalloon(QRect(spots[slot], QSize(3495, height)), slot, table);
-            EXPECT_EQ(placed.size(), QSize(3495, height));
-            EXPECT_TRUE(table.contains(placed));
-            EXPECT_FALSE(placed.intersects(SpeakerArea(slot)));
-            if (height == 630) {
+    for (const int opponents : {2, 3, 7}) {
+        std::array<bool, 8> seated{true};
+        for (int seat = 1; seat <= opponents; ++seat) {
+            seated[static_cast<std::size_t>(SeatSlot(opponents, seat))] = true;
+        }
+        for (int seat = 1; seat <= opponents; ++seat) {
+            const int slot = SeatSlot(opponents, seat);
+            // A one-line balloon and one of four lines.
+            for (const int height : {630, 1350}) {
+                SCOPED_TRACE(testing::Message()
+                             << opponents << " opponents, slot " << slot << ", height " << height);
+                const QRect spot(spots[slot], QSize(3495, height));
+                const QRect placed = PlaceBalloon(spot, slot, table, seated);
+                EXPECT_EQ(placed.size(), spot.size());
+                EXPECT_TRUE(table.contains(placed));
+                EXPECT_FALSE(placed.intersects(SpeakerArea(slot)));
+                if (height > 630) {
+                    continue;
+                }
                 for (int other = 0; other <= 7; ++other) {
-                    EXPECT_FALSE(placed.intersects(SpeakerArea(other)) && other != slot)
-                        << "a one-line balloon fits in the open middle, over no seat " << other;
+                    EXPECT_FALSE(other != slot && seated[static_cast<std::size_t>(other)] &&
+                                 placed.intersects(SpeakerArea(other)))
+                        << "a one-line balloon covers no other player, here slot " << other;
+                }
+                if (opponents < 7) {
+                    EXPECT_EQ(placed.top(), spot.top())
+                        << "beside the cards, where a place is free";
                 }
             }
         }
     }
     // A spot already clear of the speaker and on the table is kept.
     const QRect clear(3000, 2500, 3495, 630);
-    EXPECT_EQ(PlaceBalloon(clear, 2, table), clear);
+    EXPECT_EQ(PlaceBalloon(clear, 2, table, {}), clear);
 }
 
 }  // namespace
