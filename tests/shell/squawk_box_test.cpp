@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <array>
 #include <cstdlib>
@@ -164,6 +165,14 @@ TEST_F(SquawkBoxTest, OverTheTableItStandsOnTheTableAndOffTheSpeakersCards) {
     const int twips = layout::kTwipsPerPixel;
     const QRect cards(area.topLeft() / twips, area.size() / twips);
     EXPECT_FALSE(seen.frame.intersects(cards.translated(onScreen.topLeft())));
+}
+
+TEST_F(SquawkBoxTest, ByTheScreensEdgeItStaysOnTheScreen) {
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    mainWindow.move(screen.right() - 300, screen.bottom() - 250);
+    Sighting seen;
+    ShowAndWatch(&mainWindow, {1, 6140, 5160, 1, "Ha!", 30, 1}, seen);
+    EXPECT_TRUE(screen.contains(seen.frame));
 }
 
 TEST(BalloonPlace, EachSeatsBalloonLiesOnTheTableBesideTheSpeaker) {
