@@ -68,9 +68,10 @@ void GrowWithTable(QWidget& dialog) {
     for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         control->setGeometry(Grown(control->geometry(), factor));
     }
-    // A control's own font grows on its own; the others follow the dialog's.
+    // A control's own font grows on its own, and so does one that a style sheet has fixed
+    // from the dialog's font; the others follow the dialog's.
     for (QWidget* control : dialog.findChildren<QWidget*>()) {
-        if (control->testAttribute(Qt::WA_SetFont)) {
+        if (control->testAttribute(Qt::WA_SetFont) || !control->styleSheet().isEmpty()) {
             GrowFont(*control, factor);
         }
     }

@@ -42,8 +42,14 @@ QRect TableScale::ToWidget(const layout::Rect& twips) const {
     return {from, QSize(to.x() - from.x(), to.y() - from.y())};
 }
 
-QPoint TableScale::ToTwips(QPointF widget) const {
-    const QPointF twips = (widget - offset_) / factor_ * kTwipsPerPixel;
+QPointF TableScale::ToTwips(QPointF widget) const {
+    return (widget - offset_) / factor_ * kTwipsPerPixel;
+}
+
+QPointF TableScale::FromTwips(QPointF twips) const { return ToWidget(twips / kTwipsPerPixel); }
+
+QPoint TableScale::TwipUnder(QPointF widget) const {
+    const QPointF twips = ToTwips(widget);
     // Rounded down, so that a point in the margin left of or above the table stays outside.
     return {static_cast<int>(std::floor(twips.x())), static_cast<int>(std::floor(twips.y()))};
 }

@@ -30,8 +30,11 @@ public:
     // A control's rectangle in twips as the widget's pixels; each edge is rounded on its
     // own, so that controls that touch on the table still touch.
     QRect ToWidget(const layout::Rect& twips) const;
-    // A point of the widget as the table's twips, for the hit tests of the layout.
-    QPoint ToTwips(QPointF widget) const;
+    // Between a point of the widget and the table's twips.
+    QPointF ToTwips(QPointF widget) const;
+    QPointF FromTwips(QPointF twips) const;
+    // The twip under a point of the widget, for the hit tests of the layout.
+    QPoint TwipUnder(QPointF widget) const;
 
 private:
     TableScale(qreal factor, QPointF offset) : factor_(factor), offset_(offset) {}

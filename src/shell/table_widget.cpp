@@ -10,10 +10,12 @@
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "resources/picture_library.h"
+#include "shell/bordered_label.h"
+#include "shell/label_ink.h"
 #include "shell/pixels.h"
+#include "shell/score_pad_type.h"
 #include "shell/table_fonts.h"
 #include "table/layout.h"
 
@@ -33,33 +35,14 @@ constexpr qreal kCardHeightPixels = 59;
 qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
 
 // How many pixels of the screen one pixel of the table takes at the painter's scale.
-qreal DevicePixelsPerTablePixel(const QPainter& painter) {
-    return painter.worldTransform().m11() * painter.device()->devicePixelRatioF();
-}
+qreal DevicePixelsPerTablePixel(const QPainter& painter) { return painter.deviceTransform().m11(); }
 
-// A rectangle of the table moved onto whole pixels of the screen, so that fills meet
-// without seams and pictures are copied pixel for pixel, at every scale.
-QRectF OnDevicePixels(const QPainter& painter, const QRectF& table) {
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const QTransform toDevice = painter.worldTransform() * QTransform::fromScale(ratio, ratio);
-    const QRectF device = toDevice.mapRect(table);
-    const QRectF snapped(QPointF(std::round(device.left()), std::round(device.top())),
-                         QPointF(std::round(device.right()), std::round(device.bottom())));
-    return toDevice.inverted().mapRect(snapped);
-}
-
-// A label with a single black border a table pixel wide (at least one screen pixel), the
-// border and the ground both on whole screen pixels so that no seam shows between them.
-void PaintBorderedLabel(QPainter& painter, const QRect& rect, const QString& text,
-                        const QFont& font, QColor fore, QColor back) {
-    const QRectF outer = OnDevicePixels(painter, rect);
-    const qreal perPixel = DevicePixelsPerTablePixel(painter);
-    const qreal border = std::max<qreal>(1, std::round(perPixel)) / perPixel;
-    painter.fillRect(outer, Qt::black);
-    painter.fillRect(outer.adjusted(border, border, -border, -border), back);
-    painter.setFont(font);
-    painter.setPen(fore);
-    painter.drawText(outer, Qt::AlignCenter, text);
+// A point of the table moved onto a whole pixel of the screen, so that pictures are copied
+// pixel for pixel at every scale.
+QPointF OnDevicePixel(const QPainter& painter, QPointF table) {
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF device = toDevice.map(table);
+    return toDevice.inverted().map(QPointF(std::round(device.x()), std::round(device.y())));
 }
 
 // The hands' scroll bars grow with the table: their arrow buttons stay as long as the bar
@@ -85,23 +68,6 @@ void PaintExposedMarker(QPainter& painter, QPoint corner) {
     }
     painter.fillRect(corner.x(), corner.y(), 1, 7, Qt::black);
     painter.fillRect(corner.x(), corner.y(), 7, 1, Qt::black);
-}
-
-// The sheet's columns are counted in average character widths, the classic average of
-// lowercase letters and the blank weighted by how often they occur in English text. Fonts
-// of today often report a plain average over all their glyphs instead, which is wider and
-// would push the last column off the pad.
-qreal SheetColumnWidth(const QFontMetricsF& metrics) {
-    static constexpr std::pair<char, int> kWeights[] = {
-        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
-        {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
-        {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
-        {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166}};
-    qreal width = 0;
-    for (const auto& [letter, weight] : kWeights) {
-        width += metrics.horizontalAdvance(QChar(letter)) * weight;
-    }
-    return width / 1000;
 }
 
 }  // namespace
@@ -181,7 +147,7 @@ void TableWidget::PaintPicture(QPainter& painter, int left, int top, PictureId i
         return;
     }
     // Rendered for the screen pixels the table has grown to, and copied onto whole ones.
-    const QPointF at = OnDevicePixels(painter, QRectF(Px(left), Px(top), 0, 0)).topLeft();
+    const QPointF at = OnDevicePixel(painter, QPointF(Px(left), Px(top)));
     painter.drawPixmap(at, Picture(id, DevicePixelsPerTablePixel(painter)));
 }
 
@@ -226,9 +192,10 @@ void TableWidget::PaintHands(QPainter& painter) const {
         }
         const Counter& counter = controls_.HowMany[slot];
         if (counter.Visible) {
-            PaintBorderedLabel(painter, PixelRect(layout::HowManyRect(slot)),
-                               QString::fromStdString(counter.Caption), labelFont,
-                               FromBgr(counter.ForeColor), FromBgr(counter.BackColor));
+            PaintBorderedLabel(
+                painter, PixelRect(layout::HowManyRect(slot)),
+                QString::fromStdString(counter.Caption),
+                {labelFont, FromBgr(counter.ForeColor), FromBgr(counter.BackColor), QColor()});
         }
     }
 }
@@ -258,10 +225,10 @@ void TableWidget::PaintMiddle(QPainter& painter) const {
     if (color.Visible) {
         // The caption stays readable on each colour's own ground.
         const QColor back = FromBgr(color.BackColor);
-        const QColor fore = back.lightnessF() > 0.45 ? Qt::black : Qt::white;
         PaintBorderedLabel(painter, PixelRect(layout::kColorStatus),
                            QString::fromStdString(color.Caption),
-                           GameFont(QStringLiteral("Arial"), 9.75, true), fore, back);
+                           {GameFont(QStringLiteral("Arial"), 9.75, true), ReadableInk(back), back,
+                            kColorLabelRim});
     }
     if (controls_.ShufflingVisible) {
         PaintPicture(painter, layout::kShuffling.Left, layout::kShuffling.Top, kShufflingPicture);
@@ -300,13 +267,13 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
     const layout::Rect& sheet = layout::kScores;
     PaintPicture(painter, sheet.Left, sheet.Top, kScorePadPicture);
     const QRect area = PixelRect(sheet);
-    const QFont font = GameFont(QString::fromStdString(controls_.Scores.FontFamily), 14.25, false);
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
+    const ScorePadType type = ScorePadTypeFor(QString::fromStdString(controls_.Scores.FontFamily));
+    const QFontMetricsF metrics(type.Font);
+    painter.setFont(type.Font);
     painter.setPen(Qt::black);
     painter.save();
     painter.setClipRect(area);
-    const qreal column = SheetColumnWidth(metrics);
+    const qreal column = type.Column;
     int line = 0;
     for (const SheetLine& printed : controls_.Scores.Lines) {
         qreal end = 0;
@@ -318,9 +285,9 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
                 ++line;
             }
             const QString shown = QString::fromStdString(text.Text);
-            painter.drawText(QPointF(area.left() + x,
-                                     area.top() + line * metrics.lineSpacing() + metrics.ascent()),
-                             shown);
+            painter.drawText(
+                QPointF(area.left() + x, area.top() + line * type.LineSpacing + metrics.ascent()),
+                shown);
             end = x + metrics.horizontalAdvance(shown);
         }
         ++line;
@@ -329,7 +296,7 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
 }
 
 void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint twips = scale_.ToTwips(event->position());
+    const QPoint twips = scale_.TwipUnder(event->position());
     const int x = twips.x();
     const int y = twips.y();
     if (controls_.Scores.Visible && layout::kScores.Contains(x, y)) {
@@ -353,7 +320,7 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {
-    const QPoint twips = scale_.ToTwips(event->position());
+    const QPoint twips = scale_.TwipUnder(event->position());
     if (controls_.Scores.Visible && layout::kScores.Contains(twips.x(), twips.y())) {
         emit ScoresClicked();
     }

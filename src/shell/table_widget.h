@@ -33,6 +33,10 @@ public:
     void Refresh();
     QScrollBar* CardScroller(int slot) const { return scrollers_[static_cast<size_t>(slot)]; }
     QPushButton* SortCardsButton() const { return sortButton_; }
+    const ControlsModel& Controls() const { return controls_; }
+    // Between the widget's logical pixels and the table's twips, at the table's present size.
+    QPointF ToTwips(QPointF pixels) const { return scale_.ToTwips(pixels); }
+    QPointF FromTwips(QPointF twips) const { return scale_.FromTwips(twips); }
 
 signals:
     void DisplayDoubleClicked(int index);

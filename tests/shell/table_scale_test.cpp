@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -15,24 +16,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <functional>
 
 #include "resources/picture_library.h"
 #include "shell/card_table.h"
 #include "shell/modal_answerer.h"
 #include "shell/table_widget.h"
 #include "table/layout.h"
-
-// Failures show the geometry in numbers; Qt's types live in the global namespace, where
-// argument lookup finds these.
-static void PrintTo(const QPoint& p, std::ostream* os) {
-    *os << "(" << p.x() << ", " << p.y() << ")";
-}
-static void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
-static void PrintTo(const QRect& r, std::ostream* os) {
-    PrintTo(r.topLeft(), os);
-    *os << " ";
-    PrintTo(r.size(), os);
-}
 
 namespace bsz {
 namespace {
@@ -63,7 +54,9 @@ TEST(TableScaleTest, APointInTheMarginIsOffTheTable) {
     const TableScale scale = TableScale::Fitting({1600, 884});
     EXPECT_LT(scale.ToTwips({159.5, 300}).x(), 0) << "left of the table";
     EXPECT_GE(scale.ToTwips({1441, 300}).x(), layout::kWindowWidth) << "right of it";
-    EXPECT_EQ(scale.ToTwips({160, 0}), QPoint(0, 0));
+    EXPECT_EQ(scale.TwipUnder({160, 0}), QPoint(0, 0));
+    EXPECT_EQ(scale.TwipUnder({159.9, 0}).x(), -1) << "rounded down, off the table";
+    EXPECT_EQ(scale.FromTwips(scale.ToTwips({700.5, 300.25})), QPointF(700.5, 300.25));
 }
 
 QPoint CentreOf(const QRect& r) { return r.topLeft() + QPoint(r.width() / 2, r.height() / 2); }
@@ -153,55 +146,73 @@ Sighting SeeBalloon(CardTable& window) {
                 balloon->findChild<QWidget*>(QStringLiteral("Face"))->geometry(),
                 balloon->findChild<QLabel*>(QStringLiteral("Outburst"))->font().pixelSize()};
     });
-    window.Context().Ui.ShowBalloon({1, 6140, 3000, 3, "Hold on...", 100});
+    window.Context().Ui.ShowBalloon({1, 3000, 2000, 3, "Hold on...", 100});
     return seen;
 }
 
-Sighting SeePickNumber(CardTable& window) {
+// A dialog as it opens, with one of its buttons.
+Sighting SeeDialog(CardTable& window, const char* button, const std::function<void()>& open) {
     Sighting seen;
     test::WhenModalOpens([&](QDialog& dialog) {
-        auto* okay = dialog.findChild<QPushButton*>(QStringLiteral("Okay"));
-        seen = {FromTable(window, dialog), dialog.size(), okay->geometry(),
-                okay->font().pixelSize()};
-        QTest::mouseClick(okay, Qt::LeftButton);
+        auto* pressed = dialog.findChild<QPushButton*>(QString::fromLatin1(button));
+        seen = {FromTable(window, dialog), dialog.size(), pressed->geometry(),
+                QFontInfo(pressed->font()).pixelSize()};
+        QTest::mouseClick(pressed, Qt::LeftButton);
     });
-    window.Context().Ui.PickNumber(3);
+    open();
     return seen;
+}
+
+// The dialog of the number of opponents, and the colours' dialog whose buttons carry a
+// style sheet of their own.
+std::array<Sighting, 3> SeeAll(CardTable& window) {
+    Platform& ui = window.Context().Ui;
+    return {SeeBalloon(window), SeeDialog(window, "Okay", [&] { ui.PickNumber(3); }),
+            SeeDialog(window, "PickColor1", [&] { ui.NewColor('R'); })};
+}
+
+// Each number of the grown one is the small one's grown by the factor, to within the pixel
+// that rounding may take.
+void ExpectGrownBy(double factor, const Sighting& small, const Sighting& grown) {
+    const auto near = [factor](int from, int to) { EXPECT_NEAR(to, from * factor, 1); };
+    near(small.at.x(), grown.at.x());
+    near(small.at.y(), grown.at.y());
+    near(small.size.width(), grown.size.width());
+    EXPECT_GE(grown.size.height(), small.size.height() * factor - 1);
+    near(small.part.left(), grown.part.left());
+    near(small.part.top(), grown.part.top());
+    near(small.part.width(), grown.part.width());
+    near(small.part.height(), grown.part.height());
+    near(small.fontPixels, grown.fontPixels);
 }
 
 TEST(GrownWindowTest, BalloonsAndDialogsGrowWithTheTableAndKeepTheirPlaceOverIt) {
     ClearSettings();
     CardTable window([] {});
-    window.move(40, 30);
+    // The test's screen is 800 x 600: the grown window must still fit on it, or the balloon
+    // would rightly be moved back onto the screen.
+    window.move(0, 0);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const Sighting balloon = SeeBalloon(window);
-    const Sighting dialog = SeePickNumber(window);
+    const std::array<Sighting, 3> small = SeeAll(window);
 
-    window.resize(window.size() + window.Table()->size());
+    window.resize(window.size() + QSize(160, 111));
     QTest::qWait(20);
-    ASSERT_EQ(window.Table()->size(), QSize(1280, 884));
-    const Sighting grownBalloon = SeeBalloon(window);
-    const Sighting grownDialog = SeePickNumber(window);
+    ASSERT_EQ(window.Table()->size(), QSize(800, 553));
+    ASSERT_EQ(window.Table()->Scale().Factor(), 1.25);
+    const std::array<Sighting, 3> grown = SeeAll(window);
 
     // Taller only: the table keeps its size and stands lower, green above and below.
-    window.resize(window.size() - QSize(640, 442 - 300));
+    window.resize(window.size() + QSize(-160, 100 - 111));
     QTest::qWait(20);
-    ASSERT_EQ(window.Table()->size(), QSize(640, 742));
-    const Sighting lowerBalloon = SeeBalloon(window);
-    const Sighting lowerDialog = SeePickNumber(window);
+    ASSERT_EQ(window.Table()->size(), QSize(640, 542));
+    const std::array<Sighting, 3> lower = SeeAll(window);
 
-    const std::pair<Sighting, Sighting> alike[] = {{balloon, grownBalloon}, {dialog, grownDialog}};
-    for (const auto& [small, grown] : alike) {
-        EXPECT_EQ(grown.at, small.at * 2);
-        EXPECT_EQ(grown.size.width(), small.size.width() * 2);
-        EXPECT_GE(grown.size.height(), small.size.height() * 2);
-        EXPECT_EQ(grown.part, QRect(small.part.topLeft() * 2, small.part.size() * 2));
-        EXPECT_EQ(grown.fontPixels, small.fontPixels * 2);
-    }
-    for (const auto& [small, lower] : {std::pair(balloon, lowerBalloon), {dialog, lowerDialog}}) {
-        EXPECT_EQ(lower.at, small.at + QPoint(0, 150));
-        EXPECT_EQ(lower.size, small.size);
+    for (size_t i = 0; i < small.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectGrownBy(1.25, small[i], grown[i]);
+        EXPECT_EQ(lower[i].at, small[i].at + QPoint(0, 50));
+        EXPECT_EQ(lower[i].size, small[i].size);
     }
     ClearSettings();
 }
