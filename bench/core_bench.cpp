@@ -175,14 +175,14 @@ void BM_ComputerTurn(benchmark::State& run) {
     for (auto _ : run) {
         const int seat = state.CurrentPlayer;
         if (MustDraw(state, seat)) {
-            DrawCards(t.ctx, seat, 1);
+            DrawCards(t.ctx, seat, 1, DrawCause::NothingToPlay);
             if (MustDraw(state, seat)) {
                 AdvanceTurn(state);
             }
         } else {
             const int16_t c = ComputerPlay(t.ctx, seat);
             if (c == kNoPlay) {
-                DrawCards(t.ctx, seat, 1);
+                DrawCards(t.ctx, seat, 1, DrawCause::Chosen);
                 AdvanceTurn(state);
             } else {
                 PlayCard(t.ctx, c, seat);
