@@ -26,5 +26,5 @@ bsz_install_packages() {
 BSZ_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev
                     libgl-dev fonts-dejavu-core fonts-liberation)
 BSZ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream)
-# What CI checks beyond the tests: the formatting.
-BSZ_CI_PACKAGES=(clang-format)
+# What CI checks beyond the tests: the formatting and clang-tidy.
+BSZ_CI_PACKAGES=(clang-format clang-tidy)

@@ -14,14 +14,15 @@ namespace bsz {
 struct CardColour {
     char Letter;
     std::string_view Word;
+    std::string_view Label;  // the colour label's caption
     BgrColour Ground;
 };
 
 inline constexpr std::array<CardColour, 4> kCardColours = {{
-    {'R', "Red", kRed},
-    {'G', "Green", kTableGreen},
-    {'B', "Blue", kBlue},
-    {'Y', "Yellow", kYellow},
+    {'R', "Red", "[Red]", kRed},
+    {'G', "Green", "[Green]", kTableGreen},
+    {'B', "Blue", "[Blue]", kBlue},
+    {'Y', "Yellow", "[Yellow]", kYellow},
 }};
 
 // The order in which a computer seat weighs the colours: on equal totals the later wins.

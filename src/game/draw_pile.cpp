@@ -40,6 +40,8 @@ void Shuffle(GameContext& ctx) {
     ctx.Controls.ShufflingVisible = true;
     ctx.Ui.Redraw();
 
+    // The cards still to be placed in the pile: every card in no hand and in play.
+    RangedArray<bool, 1, kCardCount> unplaced;
     int eligible = 0;
     for (int n = 1; n <= kCardCount; ++n) {
         CardRecord& c = state.Cards[n];
@@ -49,6 +51,7 @@ void Shuffle(GameContext& ctx) {
         if (c.Owner == kInDrawPile) {
             c.FaceUp = false;
             c.HandPos = 0;
+            unplaced[n] = true;
             ++eligible;
         }
     }
@@ -57,14 +60,13 @@ void Shuffle(GameContext& ctx) {
     if (eligible > 0) {
         // Draw card numbers from the whole catalog and keep the first eligible one not
         // yet placed: every order of the eligible cards is equally likely.
-        RangedArray<bool, 1, kCardCount> placed;
         for (int k = 1; k <= eligible; ++k) {
             int c = 0;
             do {
                 c = ctx.Rnd.Below(kCardCount) + 1;
-            } while (state.Cards[c].Owner != kInDrawPile || placed[c]);
+            } while (!unplaced[c]);
             state.DrawOrder[k] = static_cast<int16_t>(c);
-            placed[c] = true;
+            unplaced[c] = false;
         }
         ctx.Controls.DrawPile.Look = DrawPileLook::CardBack;
         ctx.Ui.Redraw();

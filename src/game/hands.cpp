@@ -3,10 +3,11 @@
 namespace bsz {
 namespace {
 
-void ToDrawPile(TableState& state, int seat) {
-    state.Hands.Held(seat).ForEachUp([&state](int n) {
+// Every card of the seat's hand goes to a place that is no hand.
+void EmptyHandTo(TableState& state, int seat, int16_t place) {
+    state.Hands.Held(seat).ForEachUp([&state, place](int n) {
         CardRecord& c = state.Cards[n];
-        c.Owner = kInDrawPile;
+        c.Owner = place;
         c.HandPos = 0;
     });
     state.Hands.Empty(seat);
@@ -56,15 +57,7 @@ int TakeFromHand(TableState& state, int n) {
     return handPos;
 }
 
-void DiscardHand(TableState& state, int seat) {
-    state.Hands.Held(seat).ForEachUp([&state](int n) {
-        CardRecord& c = state.Cards[n];
-        c.Owner = kPlayed;
-        c.HandPos = 0;
-    });
-    state.Hands.Empty(seat);
-    state.Players[seat].CardCount = 0;
-}
+void DiscardHand(TableState& state, int seat) { EmptyHandTo(state, seat, kPlayed); }
 
 void TurnHandFaceUp(TableState& state, int seat) {
     state.Hands.Held(seat).ForEachUp([&state, seat](int n) {
@@ -101,7 +94,7 @@ void CollectCards(TableState& state) {
 
 void EmptyHands(TableState& state) {
     for (int seat = 0; seat <= kMaxSeat; ++seat) {
-        ToDrawPile(state, seat);
+        EmptyHandTo(state, seat, kInDrawPile);
     }
 }
 

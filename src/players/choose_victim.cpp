@@ -14,7 +14,7 @@ int16_t ChooseVictim(const TableState& state, int seat) {
         });
 
         if (state.Players[i].CardCount == 1) {
-            threat[i] = 16 * state.Players[seat].CardCount;
+            threat[i] = int64_t{16} * state.Players[seat].CardCount;
         }
         threat[i] *= state.Grudge(seat, i);
     }

@@ -8,7 +8,10 @@ namespace bsz {
 
 void ShowColorInForce(GameContext& ctx) {
     if (const CardColour* colour = ColourOf(ctx.State.TopColor)) {
-        ctx.Controls.ColorStatus = {"[" + std::string(colour->Word) + "]", colour->Ground, true};
+        ColorLabel& label = ctx.Controls.ColorStatus;
+        label.Caption = colour->Label;
+        label.BackColor = colour->Ground;
+        label.Visible = true;
     }
 }
 

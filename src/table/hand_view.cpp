@@ -12,23 +12,6 @@
 #include "game/hands.h"
 
 namespace bsz {
-std::array<CardBox, 6> HandWindow(const TableState& state, int seat) {
-    std::array<CardBox, 6> window{};
-    const std::span<const int16_t> hand = state.Hands.InOrder(seat);
-    const int first = 3 * state.Players[seat].ScrollRow - 2;
-    for (int k = 0; k < 6; ++k) {
-        const int place = first + k - 1;
-        if (place < 0 || place >= static_cast<int>(hand.size())) {
-            continue;
-        }
-        const CardRecord& c = state.Cards[hand[static_cast<std::size_t>(place)]];
-        CardBox& box = window[static_cast<std::size_t>(k)];
-        box.Picture = static_cast<PictureId>(seat == 0 || c.FaceUp ? FaceBitmapId(c) : kCardBackId);
-        box.Marker = seat == 0 && c.FaceUp;
-    }
-    return window;
-}
-
 void ShowHand(GameContext& ctx, int seat) {
     PlayerRecord& player = ctx.State.Players[seat];
     const int slot = player.Slot;
@@ -52,11 +35,20 @@ void ShowHand(GameContext& ctx, int seat) {
         scroller.Visible = false;
     }
 
-    const std::array<CardBox, 6> window = HandWindow(ctx.State, seat);
+    // The window shows two rows of three from its ScrollRow on: pictures and markers.
+    const std::span<const int16_t> hand = ctx.State.Hands.InOrder(seat);
+    const int first = 3 * (player.ScrollRow - 1);
     for (int k = 0; k < 6; ++k) {
         CardBox& box = ctx.Controls.Display(10 * slot + k);
-        box.Picture = window[static_cast<std::size_t>(k)].Picture;
-        box.Marker = window[static_cast<std::size_t>(k)].Marker;
+        const int place = first + k;
+        if (place < 0 || place >= static_cast<int>(hand.size())) {
+            box.Picture = kNoPicture;
+            box.Marker = false;
+            continue;
+        }
+        const CardRecord& c = ctx.State.Cards[hand[static_cast<std::size_t>(place)]];
+        box.Picture = static_cast<PictureId>(seat == 0 || c.FaceUp ? FaceBitmapId(c) : kCardBackId);
+        box.Marker = seat == 0 && c.FaceUp;
     }
 
     Counter& counter = ctx.Controls.HowMany[slot];

@@ -3,7 +3,6 @@
 // opponents' show the back unless they have been exposed.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "game/game_context.h"
@@ -14,9 +13,6 @@ namespace bsz {
 constexpr int16_t LastScrollRow(int cardCount) {
     return static_cast<int16_t>(cardCount > 6 ? (cardCount - 1) / 3 : 1);
 }
-
-// What the six boxes of a seat's window show at its ScrollRow: pictures and markers.
-std::array<CardBox, 6> HandWindow(const TableState& state, int seat);
 
 // Redraws seat p's six boxes, its scroll bar and its counter from the table state.
 void ShowHand(GameContext& ctx, int seat);

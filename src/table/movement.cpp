@@ -16,6 +16,7 @@ constexpr long kRevealIterations[3] = {360000, 180000, 180000};
 int SpeedIndex(int gameSpeed) { return std::clamp<int>(gameSpeed, speed::kSlow, speed::kFast); }
 
 // Positions on the table are never negative, so halves round up.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): exact for small non-negative positions
 int NearestTwip(double v) { return static_cast<int>(v + 0.5); }
 
 // Moves the card from one control's corner to another's in FlightFrames frames. The two
