@@ -16,12 +16,15 @@
 #include "play/options.h"
 #include "resources/picture_library.h"
 #include "shell/about_box.h"
+#include "shell/event_words.h"
+#include "shell/game_log.h"
 #include "shell/help_window.h"
 #include "shell/qt_platform.h"
 #include "shell/table_fonts.h"
 #include "shell/table_widget.h"
 #include "table/hand_view.h"
 #include "table/layout.h"
+#include "table/seat_marks.h"
 
 namespace bsz {
 namespace {
@@ -37,6 +40,7 @@ QString Caption(const MenuItem& item) { return QString::fromStdString(item.Capti
 CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     : QMainWindow(parent),
       table_(new TableWidget(controls_, this)),
+      log_(new GameLog(this)),
       platform_(std::make_unique<QtPlatform>(*this, *table_)),
       ctx_{state_, controls_, *platform_, random_},
       endProgram_(endProgram ? std::move(endProgram) : [] { std::_Exit(0); }) {
@@ -49,11 +53,15 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     setCentralWidget(table_);
     // The table's client area holds the whole layout; menus and frame come on top.
     table_->setMinimumSize(table_->sizeHint());
+    addDockWidget(Qt::RightDockWidgetArea, log_);
 
     BuildMenus();
     ConnectTable();
     platform_->OnScoreTimer = [this] { Run([this] { CloseScoreSheet(ctx_, false); }); };
     platform_->OnRepaint = [this] { SyncWithGame(); };
+    platform_->OnEvent = [this](const PlayEvent& event) {
+        log_->Add(EventWords(state_, event));
+    };
 
     adjustSize();
     StartUp(ctx_);
@@ -116,6 +124,10 @@ void CardTable::BuildMenus() {
         options, "ShowCards", Caption(controls_.ShowCards), QKeySequence(Qt::CTRL | Qt::Key_C),
         [this] { Run([this] { controls_.ShowCards.Checked = !controls_.ShowCards.Checked; }); });
     showCards_->setCheckable(true);
+    showLog_ = add(
+        options, "ShowLog", Caption(controls_.ShowLog), QKeySequence(Qt::CTRL | Qt::Key_L),
+        [this] { Run([this] { controls_.ShowLog.Checked = !controls_.ShowLog.Checked; }); });
+    showLog_->setCheckable(true);
     options->addSeparator();
     gameMode_ = add(options, "GameMode", Caption(controls_.GameMode), QKeySequence(),
                     [this] { Run([this] { ToggleGameMode(ctx_); }); });
@@ -176,11 +188,18 @@ void CardTable::SyncWithGame() {
     sync(changeNumOppos_, controls_.ChangeNumOppos);
     sync(talk_, controls_.Talk);
     sync(showCards_, controls_.ShowCards);
+    sync(showLog_, controls_.ShowLog);
+    if (log_->isVisibleTo(this) != controls_.ShowLog.Checked) {
+        log_->setVisible(controls_.ShowLog.Checked);
+        // The window takes the panel's width, or gives it back.
+        adjustSize();
+    }
     gameMode_->setEnabled(controls_.GameMode.Enabled);
     gameMode_->setText(Caption(controls_.GameMode));
     for (int i = speed::kSlow; i <= speed::kFast; ++i) {
         speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
     }
+    MarkSeats(state_, controls_);
     table_->Refresh();
 }
 

@@ -17,6 +17,7 @@ class QAction;
 
 namespace bsz {
 
+class GameLog;
 class QtPlatform;
 class TableWidget;
 
@@ -32,6 +33,7 @@ public:
     const ControlsModel& Controls() const { return controls_; }
     GameContext& Context() { return ctx_; }
     TableWidget* Table() const { return table_; }
+    GameLog* Log() const { return log_; }
     QAction* Action(const char* name) const;
 
     // The Quit command: stores the options and the window position, then ends.
@@ -54,6 +56,7 @@ private:
     ControlsModel controls_;
     Random random_;
     TableWidget* table_ = nullptr;
+    GameLog* log_ = nullptr;
     std::unique_ptr<QtPlatform> platform_;
     GameContext ctx_;
     std::function<void()> endProgram_;
@@ -63,6 +66,7 @@ private:
     QAction* changeNumOppos_ = nullptr;
     QAction* talk_ = nullptr;
     QAction* showCards_ = nullptr;
+    QAction* showLog_ = nullptr;
     QAction* gameMode_ = nullptr;
     std::array<QAction*, 3> speed_{};
 };

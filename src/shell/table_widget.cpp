@@ -1,10 +1,12 @@
 #include "shell/table_widget.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -32,6 +34,55 @@ void PaintBorderedLabel(QPainter& painter, const QRect& rect, const QString& tex
     painter.setFont(font);
     painter.setPen(fore);
     painter.drawText(rect, Qt::AlignCenter, text);
+}
+
+// A seat's name. The seat in turn stands on a plate with a pointer beside it: a dark
+// plate for a computer seat, a bright one when it is the player's own turn. A seat out of
+// the hand is dimmed and says so.
+void PaintSeatName(QPainter& painter, const QRect& rect, const Label& name, const QFont& font,
+                   bool human) {
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    QString text = QString::fromStdString(name.Caption);
+    if (name.Out) {
+        const QString out = QStringLiteral(" (out)");
+        text = metrics.elidedText(text, Qt::ElideRight,
+                                  rect.width() - metrics.horizontalAdvance(out)) +
+               out;
+        painter.setPen(QColor(255, 255, 255, 120));
+        painter.drawText(rect, Qt::AlignCenter, text);
+        return;
+    }
+    if (!name.InTurn) {
+        painter.setPen(Qt::white);
+        painter.drawText(rect, Qt::AlignCenter, text);
+        return;
+    }
+    if (human) {
+        const QString yours = QStringLiteral(" \u2013 your turn");
+        text = metrics.elidedText(text, Qt::ElideRight,
+                                  rect.width() - 16 - metrics.horizontalAdvance(yours)) +
+               yours;
+    }
+    const QColor plate = human ? QColor(255, 214, 10) : QColor(16, 16, 16);
+    const QColor ink = human ? QColor(0, 0, 0) : QColor(255, 236, 90);
+    const int width = std::min(rect.width(), metrics.horizontalAdvance(text) + 14);
+    const QRectF plateRect(rect.center().x() + 1 - width / 2.0, rect.top(), width, rect.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(human ? QColor(120, 80, 0) : QColor(255, 236, 90), 1));
+    painter.setBrush(plate);
+    painter.drawRoundedRect(plateRect.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    // The pointer, left of the plate, points at the name.
+    const qreal midY = plateRect.center().y();
+    const qreal tip = plateRect.left() - 2;
+    const QPointF pointer[3] = {{tip, midY}, {tip - 7, midY - 5}, {tip - 7, midY + 5}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(human ? plate : ink);
+    painter.drawPolygon(pointer, 3);
+    painter.restore();
+    painter.setPen(ink);
+    painter.drawText(plateRect, Qt::AlignCenter, text);
 }
 
 // The red corner of a human card the opponents have seen: a small red wedge under a
@@ -161,10 +212,8 @@ void TableWidget::PaintHands(QPainter& painter) const {
         }
         const Label& name = controls_.PlayerName[slot];
         if (name.Visible) {
-            painter.setFont(labelFont);
-            painter.setPen(Qt::white);
-            painter.drawText(PixelRect(layout::PlayerNameRect(slot)), Qt::AlignCenter,
-                             QString::fromStdString(name.Caption));
+            PaintSeatName(painter, PixelRect(layout::PlayerNameRect(slot)), name, labelFont,
+                          slot == 0);
         }
         const Counter& counter = controls_.HowMany[slot];
         if (counter.Visible) {
