@@ -41,9 +41,24 @@ void ApplyWildDraw(GameContext& ctx, int card, int s) {
     if (card == card::kDelayedBlast && state.PlayersIn > 2) {
         AdvanceTurn(state);
     }
-    const int added = DrawCount(state.Cards[card].DrawValue);
-    state.TopDraw = DrawLetter(PendingCount(state.TopDraw) + added);
+    const int before = PendingCount(state.TopDraw);
+    state.TopDraw = DrawLetter(before + DrawCount(state.Cards[card].DrawValue));
+    if (before > 0) {
+        ctx.Ui.Report({.Kind = PlayEventKind::StackRaised,
+                       .Seat = s,
+                       .Count = PendingCount(state.TopDraw)});
+    }
     AdvanceTurn(state);
+}
+
+// A defender has turned a pending wild draw or Quitter on the seat now in turn.
+void ReportStackPassed(GameContext& ctx, int card, int s) {
+    const TableState& state = ctx.State;
+    ctx.Ui.Report({.Kind = PlayEventKind::StackPassed,
+                   .Seat = s,
+                   .Other = state.CurrentPlayer,
+                   .Card = card,
+                   .Count = state.TopPower == power::kWildDraw ? PendingCount(state.TopDraw) : 0});
 }
 
 void ApplyMysteryDraw(GameContext& ctx, int s) {
@@ -275,6 +290,11 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
     } else if (card == card::kMagicRed5) {
         // On the Brimstone itself the Magic Red 5 cancels the whole pending count.
         if (state.BrimstoneOnTop) {
+            if (PendingCount(state.TopDraw) > 0) {
+                ctx.Ui.Report({.Kind = PlayEventKind::StackCancelled,
+                               .Seat = s,
+                               .Count = PendingCount(state.TopDraw)});
+            }
             state.TopPower = power::kMagicRed5;
             state.TopDraw = '0';
         }
@@ -288,13 +308,20 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
         if (IsAttackPending(state.TopPower)) {
             state.Attacker = static_cast<int16_t>(s);
         }
+        // A Glasnost leaves the turn where it is; its laid-open hand tells where it ended.
         if (state.TopPower != power::kGlasnost) {
             AdvanceTurn(state);
+            if (IsAttackPending(state.TopPower)) {
+                ReportStackPassed(ctx, card, s);
+            }
         }
     } else if (card == card::kFucker) {
         if (IsAttackPending(state.TopPower)) {
             state.CurrentPlayer = state.Attacker;
             state.Attacker = static_cast<int16_t>(s);
+            if (state.TopPower != power::kGlasnost) {
+                ReportStackPassed(ctx, card, s);
+            }
         } else {
             AdvanceTurn(state);
         }

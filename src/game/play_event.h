@@ -11,6 +11,10 @@ enum class PlayEventKind {
     FirstCard,     // Card turned up to start the play pile
     CardPlayed,    // Seat played Card; Count the cards it still holds
     ColorNamed,    // Seat named Color for a wild card
+    StackRaised,   // Seat's wild draw raised the pending count to Count
+    StackPassed,   // Seat's defender Card turned the pending attack (Count cards, or a
+                   // Quitter) on Other
+    StackCancelled,  // Seat's Magic Red 5 cancelled the pending count of Count cards
     CardsDrawn,    // Seat drew Count cards because of Draw; Other the seat behind it
     LuckSpared,    // the Luck o' the Irish spared Seat one card of a draw
     Passed,        // Seat passed the turn on

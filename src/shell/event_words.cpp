@@ -2,6 +2,7 @@
 
 #include "cards/colours.h"
 #include "cards/player_name.h"
+#include "scoring/score_sheet.h"
 
 namespace bsz {
 namespace {
@@ -50,7 +51,9 @@ QString Cards(int count) {
     return count == 1 ? QStringLiteral("a card") : QStringLiteral("%1 cards").arg(count);
 }
 
-QString Points(double value) { return QString::number(value, 'g', 10); }
+// As the score sheet prints them, without the sheet's padding.
+QString Points(double value) { return QString::fromStdString(SheetNumber(value)).trimmed(); }
+QString Points(float value) { return QString::fromStdString(SheetNumber(value)).trimmed(); }
 
 QString Drawn(const TableState& state, const PlayEvent& e) {
     const QString who = Who(state, e.Seat);
@@ -101,7 +104,7 @@ QString DropReason(const TableState& state, const PlayEvent& e) {
 }
 
 QString DroppedOut(const TableState& state, const PlayEvent& e) {
-    return QStringLiteral("%1 %2 out of the hand (%3) with %4, which count at its end.")
+    return QStringLiteral("%1 %2 out of the hand (%3) with %4 to score.")
         .arg(Who(state, e.Seat), Does(e.Seat, "are", "is"), DropReason(state, e), Cards(e.Count));
 }
 
@@ -128,6 +131,18 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
                                      : QStringLiteral("a colour");
             return QStringLiteral("%1 %2 %3.").arg(who, Does(e.Seat, "name", "names"), word);
         }
+        case PlayEventKind::StackRaised:
+            return QStringLiteral("The stack grows to %1.").arg(Cards(e.Count));
+        case PlayEventKind::StackPassed:
+            return e.Count > 0 ? QStringLiteral("%1 %2 the stack of %3 on to %4.")
+                                     .arg(who, Does(e.Seat, "pass", "passes"), Cards(e.Count),
+                                          WhoWithin(state, e.Other))
+                               : QStringLiteral("%1 %2 the Quitter on to %3.")
+                                     .arg(who, Does(e.Seat, "pass", "passes"),
+                                          WhoWithin(state, e.Other));
+        case PlayEventKind::StackCancelled:
+            return QStringLiteral("%1 %2 the stack of %3.")
+                .arg(who, Does(e.Seat, "cancel", "cancels"), Cards(e.Count));
         case PlayEventKind::CardsDrawn:
             return Drawn(state, e);
         case PlayEventKind::LuckSpared:
@@ -160,7 +175,7 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
             return QStringLiteral("%1 %2 the hand.").arg(who, Does(e.Seat, "win", "wins"));
         case PlayEventKind::HandScored:
             return QStringLiteral("%1: %2 this hand, %3 in all.")
-                .arg(who, Points(e.Total), Points(e.Score));
+                .arg(who, Points(e.Total), Points(static_cast<float>(e.Score)));
     }
     return {};
 }

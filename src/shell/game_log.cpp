@@ -27,15 +27,25 @@ GameLog::GameLog(QWidget* parent)
     lines_->setMinimumWidth(kLogWidth);
     lines_->setMaximumWidth(kLogWidth);
     setWidget(lines_);
+
+    // The wrapped lines are laid out after they are added, so the log follows its scroll
+    // bar's range as it grows, while the player has not scrolled back to read.
+    QScrollBar* bar = lines_->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { following_ = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (following_) {
+            bar->setValue(maximum);
+        }
+    });
 }
 
 void GameLog::Add(const QString& line) {
-    QScrollBar* bar = lines_->verticalScrollBar();
-    const bool following = bar->value() == bar->maximum();
-    const int keptPlace = bar->value();
     lines_->appendPlainText(line);
-    // A player reading back keeps his place; otherwise the newest line shows.
-    bar->setValue(following ? bar->maximum() : keptPlace);
+    if (following_) {
+        lines_->verticalScrollBar()->setValue(lines_->verticalScrollBar()->maximum());
+    }
+    emit LineAdded(line);
 }
 
 }  // namespace bsz

@@ -18,8 +18,13 @@ public:
     void Add(const QString& line);
     QPlainTextEdit* Lines() const { return lines_; }
 
+signals:
+    // A line has joined the log, the newest.
+    void LineAdded(const QString& line);
+
 private:
     QPlainTextEdit* lines_ = nullptr;
+    bool following_ = true;
 };
 
 }  // namespace bsz

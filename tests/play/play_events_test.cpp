@@ -8,6 +8,8 @@
 #include "effects/play_card.h"
 #include "game/draw_pile.h"
 #include "play/deal.h"
+#include "play/human_turn.h"
+#include "play/turn_loop.h"
 #include "scoring/score_hand.h"
 #include "sim/auto_play.h"
 #include "support/table_fixture.h"
@@ -30,6 +32,7 @@ constexpr int kRed7 = 15;
 constexpr int kRed9 = 19;
 constexpr int kBlue3 = 57;
 constexpr int kYellow7 = 90;
+constexpr int kWildDraw4 = 105;
 constexpr int kSpreader = 129;
 constexpr int kRedDoubleSkip = 131;
 
@@ -65,6 +68,18 @@ protected:
     }
 
     std::vector<PlayEvent> Of(PlayEventKind kind) const { return ui.ReportedOf(kind); }
+
+    // The cards come off the draw pile next, in this order.
+    void PutOnTop(std::initializer_list<int> cards) {
+        int k = 1;
+        for (int n : cards) {
+            TakeFromPile(n);
+            for (int j = kCardCount; j > k; --j) {
+                state.DrawOrder[j] = state.DrawOrder[j - 1];
+            }
+            state.DrawOrder[k++] = static_cast<int16_t>(n);
+        }
+    }
 };
 
 TEST_F(PlayEventsTest, AWildDrawReportsThePlayTheColourAndTheLuckySmallerDraw) {
@@ -95,6 +110,95 @@ TEST_F(PlayEventsTest, ASpreaderReportsEachDrawAndThePennStateSendingItBack) {
               (std::vector<PlayEvent>{Drawn(2, 2, DrawCause::Spreader, 1),
                                       Drawn(1, 2, DrawCause::PennState, 3),
                                       Drawn(0, 2, DrawCause::Spreader, 1)}));
+}
+
+TEST_F(PlayEventsTest, AStackReportsEachRaiseEachPassingOnAndTheDrawOfItsLastTaker) {
+    Give(1, {card::kBrimstone, kBlue3});
+    Give(2, {kWildDraw4, kBlue3 + 1});
+    Give(3, {card::kHolyDefender, kRed2});
+    Give(0, {card::kFucker, kRed7});
+    Play(card::kBrimstone, 1);
+    Play(kWildDraw4, 2);
+    Play(card::kHolyDefender, 3);
+    Play(card::kFucker, 0);
+    EXPECT_EQ(Of(PlayEventKind::StackRaised),
+              (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackRaised, .Seat = 2, .Count = 12}}))
+        << "the Brimstone starts the count; only what is laid on it raises it";
+    EXPECT_EQ(Of(PlayEventKind::StackPassed),
+              (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackPassed,
+                                       .Seat = 3,
+                                       .Other = 0,
+                                       .Card = card::kHolyDefender,
+                                       .Count = 12},
+                                      {.Kind = PlayEventKind::StackPassed,
+                                       .Seat = 0,
+                                       .Other = 3,
+                                       .Card = card::kFucker,
+                                       .Count = 12}}));
+    EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
+              std::vector<PlayEvent>{Drawn(3, 12, DrawCause::Attack, 0)});
+}
+
+TEST_F(PlayEventsTest, TheMagicRedFiveReportsTheCountItCancels) {
+    Give(1, {card::kBrimstone, kBlue3});
+    // The defender lets the count wait for an answer; the Magic Red 5 is none.
+    Give(2, {card::kMagicRed5, card::kHolyDefender});
+    Play(card::kBrimstone, 1);
+    Play(card::kMagicRed5, 2);
+    EXPECT_EQ(Of(PlayEventKind::StackCancelled),
+              (std::vector<PlayEvent>{
+                  {.Kind = PlayEventKind::StackCancelled, .Seat = 2, .Count = 8}}));
+    EXPECT_TRUE(Of(PlayEventKind::CardsDrawn).empty());
+}
+
+TEST_F(PlayEventsTest, AQuitterPassedOnReportsItsNewVictim) {
+    Give(1, {card::kQuitter, kBlue3});
+    Give(2, {card::kHolyDefender, kRed2});
+    Give(3, {kRed9});
+    Play(card::kQuitter, 1);
+    Play(card::kHolyDefender, 2);
+    EXPECT_EQ(Of(PlayEventKind::StackPassed),
+              (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackPassed,
+                                       .Seat = 2,
+                                       .Other = 3,
+                                       .Card = card::kHolyDefender}}));
+    EXPECT_EQ(Of(PlayEventKind::DroppedOut),
+              std::vector<PlayEvent>{Dropped(3, 1, DropCause::Quitter, 2)});
+}
+
+TEST_F(PlayEventsTest, AGlasnostReportsTheHandItLaysOpen) {
+    Give(1, {card::kGlasnost, kBlue3});
+    Give(2, {kRed2, kRed7});
+    state.Grudge(1, 2) = 10;
+    Play(card::kGlasnost, 1);
+    EXPECT_EQ(Of(PlayEventKind::HandExposed),
+              std::vector<PlayEvent>{OfSeat(PlayEventKind::HandExposed, 2)});
+}
+
+TEST_F(PlayEventsTest, ASeatWithNothingToPlayDrawsAndPassesAndTheHumanPassesByTheDrawPile) {
+    Give(0, {kRed2, kBlue3});
+    Give(1, {kBlue3 + 1});
+    Give(2, {kBlue3 + 2});
+    Give(3, {kRed9, kRed7});
+    // Seat 1 draws a card it cannot play; seat 2 then draws the one it can.
+    PutOnTop({kYellow7, kRed7 + 1});
+    state.CurrentPlayer = 1;
+    RunTurns(ctx);
+    EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
+              (std::vector<PlayEvent>{Drawn(1, 1, DrawCause::NothingToPlay, -1),
+                                      Drawn(2, 1, DrawCause::NothingToPlay, -1)}));
+    EXPECT_EQ(Of(PlayEventKind::Passed),
+              std::vector<PlayEvent>{OfSeat(PlayEventKind::Passed, 1)})
+        << "seat 2 played the card it drew";
+    ASSERT_EQ(state.CurrentPlayer, 0);
+
+    ui.Reported.clear();
+    DrawPileDoubleClicked(ctx);
+    DrawPileDoubleClicked(ctx);
+    // The computers play on after the human's pass.
+    ASSERT_GE(ui.Reported.size(), 2u);
+    EXPECT_EQ(ui.Reported[0], Drawn(0, 1, DrawCause::Chosen, -1));
+    EXPECT_EQ(ui.Reported[1], OfSeat(PlayEventKind::Passed, 0));
 }
 
 TEST_F(PlayEventsTest, AidsReportsBothHalvesOfTheSplitStack) {
