@@ -40,6 +40,7 @@ void ApplyWildDraw(GameContext& ctx, int card, int s) {
     // The Delayed Blast skips the next player before it strikes.
     if (card == card::kDelayedBlast && state.PlayersIn > 2) {
         AdvanceTurn(state);
+        ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
     }
     const int before = PendingCount(state.TopDraw);
     state.TopDraw = DrawLetter(before + DrawCount(state.Cards[card].DrawValue));

@@ -1,5 +1,6 @@
 #include "shell/game_log.h"
 
+#include <QFont>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -24,6 +25,14 @@ GameLog::GameLog(QWidget* parent)
     lines_->setFocusPolicy(Qt::ClickFocus);
     lines_->setMaximumBlockCount(kKeptLines);
     lines_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Read at length, so in the table's face but not in its bold; the rest of the face
+    // still comes from the window.
+    QFont plain;
+    plain.setWeight(QFont::Normal);
+    lines_->setFont(plain);
+    lines_->setPlaceholderText(
+        QStringLiteral("What happens at the table is told here. Game \u2192 New Game\u2026 "
+                       "deals the first hand."));
     lines_->setMinimumWidth(kLogWidth);
     lines_->setMaximumWidth(kLogWidth);
     setWidget(lines_);

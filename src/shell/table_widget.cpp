@@ -36,9 +36,9 @@ void PaintBorderedLabel(QPainter& painter, const QRect& rect, const QString& tex
     painter.drawText(rect, Qt::AlignCenter, text);
 }
 
-// A seat's name. The seat in turn stands on a plate with a pointer beside it: a dark
-// plate for a computer seat, a bright one when it is the player's own turn. A seat out of
-// the hand is dimmed and says so.
+// A seat's name. The seat in turn stands on a dark plate with a pointer beside it, in
+// yellow for a computer seat; the player's own turn says so in white. A seat out of the
+// hand is dimmed and says so.
 void PaintSeatName(QPainter& painter, const QRect& rect, const Label& name, const QFont& font,
                    bool human) {
     painter.setFont(font);
@@ -58,27 +58,30 @@ void PaintSeatName(QPainter& painter, const QRect& rect, const Label& name, cons
         painter.drawText(rect, Qt::AlignCenter, text);
         return;
     }
+    constexpr int kPadding = 14;
     if (human) {
         const QString yours = QStringLiteral(" \u2013 your turn");
         text = metrics.elidedText(text, Qt::ElideRight,
-                                  rect.width() - 16 - metrics.horizontalAdvance(yours)) +
+                                  rect.width() - kPadding - metrics.horizontalAdvance(yours)) +
                yours;
     }
-    const QColor plate = human ? QColor(255, 214, 10) : QColor(16, 16, 16);
-    const QColor ink = human ? QColor(0, 0, 0) : QColor(255, 236, 90);
-    const int width = std::min(rect.width(), metrics.horizontalAdvance(text) + 14);
+    const QColor plate(16, 16, 16);
+    const QColor accent(255, 236, 90);
+    const QColor ink = human ? QColor(Qt::white) : accent;
+    const int width = std::min(rect.width(), metrics.horizontalAdvance(text) + kPadding);
     const QRectF plateRect(rect.center().x() + 1 - width / 2.0, rect.top(), width, rect.height());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(human ? QColor(120, 80, 0) : QColor(255, 236, 90), 1));
+    painter.setPen(QPen(accent, human ? 2 : 1));
     painter.setBrush(plate);
-    painter.drawRoundedRect(plateRect.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    const qreal inset = human ? 1 : 0.5;
+    painter.drawRoundedRect(plateRect.adjusted(inset, inset, -inset, -inset), 4, 4);
     // The pointer, left of the plate, points at the name.
     const qreal midY = plateRect.center().y();
     const qreal tip = plateRect.left() - 2;
     const QPointF pointer[3] = {{tip, midY}, {tip - 7, midY - 5}, {tip - 7, midY + 5}};
     painter.setPen(Qt::NoPen);
-    painter.setBrush(human ? plate : ink);
+    painter.setBrush(accent);
     painter.drawPolygon(pointer, 3);
     painter.restore();
     painter.setPen(ink);

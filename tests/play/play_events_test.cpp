@@ -231,12 +231,20 @@ TEST_F(PlayEventsTest, DropOutsReportTheirCauseAndTheCardsHeld) {
                                       Dropped(1, 1, DropCause::Mad, 1)}));
 }
 
-TEST_F(PlayEventsTest, ADoubleSkipReportsBothSkippedSeats) {
+TEST_F(PlayEventsTest, SkipsReportEverySeatPassedOver) {
     Give(1, {kRedDoubleSkip, kBlue3});
     Play(kRedDoubleSkip, 1);
     EXPECT_EQ(Of(PlayEventKind::Skipped),
               (std::vector<PlayEvent>{OfSeat(PlayEventKind::Skipped, 2),
                                       OfSeat(PlayEventKind::Skipped, 3)}));
+
+    ui.Reported.clear();
+    Give(1, {card::kDelayedBlast});
+    Play(card::kDelayedBlast, 1);
+    EXPECT_EQ(Of(PlayEventKind::Skipped),
+              std::vector<PlayEvent>{OfSeat(PlayEventKind::Skipped, 2)});
+    EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
+              std::vector<PlayEvent>{Drawn(3, 4, DrawCause::Attack, 1)});
 }
 
 TEST_F(PlayEventsTest, AnEmptyDrawPileIsReshuffledOrReportedEmpty) {
