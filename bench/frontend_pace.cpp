@@ -1,6 +1,7 @@
 // How the window paces the game: processor time against wall time during the waits and a
 // flight at each speed, the cost of the game log's lines, the time from start to the first
-// painted table beside a bare window with a menu bar, and the peak memory. Run it on a display or offscreen:
+// painted table beside a bare window with a menu bar, and the peak memory. Run it on a display or
+// offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen brimstone-pace
 #include "process_usage.h"
@@ -95,7 +96,8 @@ int main(int argc, char* argv[]) {
     logClock.start();
     Measure("game log, 1000 lines", [&] {
         for (int i = 0; i < kLogLines; ++i) {
-            ctx.Ui.Report({.Kind = bsz::PlayEventKind::CardPlayed, .Seat = 1, .Card = 5, .Count = 7});
+            ctx.Ui.Report(
+                {.Kind = bsz::PlayEventKind::CardPlayed, .Seat = 1, .Card = 5, .Count = 7});
         }
         QApplication::processEvents();
     });

@@ -45,9 +45,8 @@ void ApplyWildDraw(GameContext& ctx, int card, int s) {
     const int before = PendingCount(state.TopDraw);
     state.TopDraw = DrawLetter(before + DrawCount(state.Cards[card].DrawValue));
     if (before > 0) {
-        ctx.Ui.Report({.Kind = PlayEventKind::StackRaised,
-                       .Seat = s,
-                       .Count = PendingCount(state.TopDraw)});
+        ctx.Ui.Report(
+            {.Kind = PlayEventKind::StackRaised, .Seat = s, .Count = PendingCount(state.TopDraw)});
     }
     AdvanceTurn(state);
 }

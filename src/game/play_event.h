@@ -7,28 +7,28 @@
 namespace bsz {
 
 enum class PlayEventKind {
-    HandDealt,     // Seat the dealer, Count the cards dealt to each seat
-    FirstCard,     // Card turned up to start the play pile
-    CardPlayed,    // Seat played Card; Count the cards it still holds
-    ColorNamed,    // Seat named Color for a wild card
-    StackRaised,   // Seat's wild draw raised the pending count to Count
-    StackPassed,   // Seat's defender Card turned the pending attack (Count cards, or a
-                   // Quitter) on Other
+    HandDealt,       // Seat the dealer, Count the cards dealt to each seat
+    FirstCard,       // Card turned up to start the play pile
+    CardPlayed,      // Seat played Card; Count the cards it still holds
+    ColorNamed,      // Seat named Color for a wild card
+    StackRaised,     // Seat's wild draw raised the pending count to Count
+    StackPassed,     // Seat's defender Card turned the pending attack (Count cards, or a
+                     // Quitter) on Other
     StackCancelled,  // Seat's Magic Red 5 cancelled the pending count of Count cards
-    CardsDrawn,    // Seat drew Count cards because of Draw; Other the seat behind it
-    LuckSpared,    // the Luck o' the Irish spared Seat one card of a draw
-    Passed,        // Seat passed the turn on
-    Skipped,       // Seat lost its turn to a Skip
-    DroppedOut,    // Seat left the hand because of Drop, holding Count cards; Other the cause
-    HandExposed,   // Seat's hand was laid open on the table
-    Reshuffled,    // the played cards became a new draw pile of Count cards
-    DrawPileEmpty,  // a draw found no card left anywhere
-    HandBlocked,   // nobody could play and nothing was left to draw
-    TurnLimit,     // the hand ran so long that it was stopped
-    BastardCards,  // Seat held all four Bastard Cards and won the hand
-    LastSeatIn,    // Seat was the last one left in the hand
-    HandWon,       // Seat went out first
-    HandScored,    // Seat scored Total this hand, Score in the game
+    CardsDrawn,      // Seat drew Count cards because of Draw; Other the seat behind it
+    LuckSpared,      // the Luck o' the Irish spared Seat one card of a draw
+    Passed,          // Seat passed the turn on
+    Skipped,         // Seat lost its turn to a Skip or was passed over by a Delayed Blast
+    DroppedOut,      // Seat left the hand because of Drop, holding Count cards; Other the cause
+    HandExposed,     // Seat's hand was laid open on the table
+    Reshuffled,      // the played cards became a new draw pile of Count cards
+    DrawPileEmpty,   // a draw found no card left anywhere
+    HandBlocked,     // nobody could play and nothing was left to draw
+    TurnLimit,       // the hand ran so long that it was stopped
+    BastardCards,    // Seat held all four Bastard Cards and won the hand
+    LastSeatIn,      // Seat was the last one left in the hand
+    HandWon,         // Seat went out first
+    HandScored,      // Seat scored Total this hand, Score in the game
 };
 
 enum class DrawCause {
@@ -44,10 +44,10 @@ enum class DrawCause {
 
 enum class DropCause {
     None,
-    Quitter,    // Other's Quitter struck
-    Mad,        // Other's M.A.D. (Other == Seat: the player's own)
+    Quitter,        // Other's Quitter struck
+    Mad,            // Other's M.A.D. (Other == Seat: the player's own)
     AidsOnQuitter,  // AIDS answered a Quitter: the Quitter's player and the AIDS player go
-    FirstCard,  // the first card of the hand, a Quitter or an M.A.D., took the dealer out
+    FirstCard,      // the first card of the hand, a Quitter or an M.A.D., took the dealer out
 };
 
 struct PlayEvent {

@@ -70,9 +70,7 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     ConnectTable();
     platform_->OnScoreTimer = [this] { Run([this] { CloseScoreSheet(ctx_, false); }); };
     platform_->OnRepaint = [this] { SyncWithGame(); };
-    platform_->OnEvent = [this](const PlayEvent& event) {
-        log_->Add(EventWords(state_, event));
-    };
+    platform_->OnEvent = [this](const PlayEvent& event) { log_->Add(EventWords(state_, event)); };
 
     adjustSize();
     StartUp(ctx_);
@@ -140,9 +138,9 @@ void CardTable::BuildMenus() {
         options, "ShowCards", Caption(controls_.ShowCards), QKeySequence(Qt::CTRL | Qt::Key_C),
         [this] { Run([this] { controls_.ShowCards.Checked = !controls_.ShowCards.Checked; }); });
     showCards_->setCheckable(true);
-    showLog_ = add(
-        options, "ShowLog", Caption(controls_.ShowLog), QKeySequence(Qt::CTRL | Qt::Key_L),
-        [this] { Run([this] { controls_.ShowLog.Checked = !controls_.ShowLog.Checked; }); });
+    showLog_ =
+        add(options, "ShowLog", Caption(controls_.ShowLog), QKeySequence(Qt::CTRL | Qt::Key_L),
+            [this] { Run([this] { controls_.ShowLog.Checked = !controls_.ShowLog.Checked; }); });
     showLog_->setCheckable(true);
     options->addSeparator();
     gameMode_ = add(options, "GameMode", Caption(controls_.GameMode), QKeySequence(),

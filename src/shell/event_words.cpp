@@ -75,8 +75,7 @@ QString Drawn(const TableState& state, const PlayEvent& e) {
             return QStringLiteral("%1 Penn State sends the Spreader back: %2 %3 %4.")
                 .arg(Capitalised(Whose(state, e.Other)), WhoWithin(state, e.Seat), draws, cards);
         case DrawCause::StackSplit:
-            return QStringLiteral("%1 %2 %3, half of the stack AIDS split.")
-                .arg(who, draws, cards);
+            return QStringLiteral("%1 %2 %3, half of the stack AIDS split.").arg(who, draws, cards);
         case DrawCause::FirstCard:
             return QStringLiteral("%1 %2 %3 for the Draw 2 turned up.").arg(who, draws, cards);
         case DrawCause::Chosen:
@@ -125,21 +124,21 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
                      e.Count == 1 ? QStringLiteral(": one card left.") : QStringLiteral("."));
         case PlayEventKind::ColorNamed: {
             const CardColour* colour = ColourOf(e.Color);
-            const QString word = colour != nullptr
-                                     ? QString::fromUtf8(colour->Word.data(),
-                                                         static_cast<qsizetype>(colour->Word.size()))
-                                     : QStringLiteral("a colour");
+            const QString word =
+                colour != nullptr ? QString::fromUtf8(colour->Word.data(),
+                                                      static_cast<qsizetype>(colour->Word.size()))
+                                  : QStringLiteral("a colour");
             return QStringLiteral("%1 %2 %3.").arg(who, Does(e.Seat, "name", "names"), word);
         }
         case PlayEventKind::StackRaised:
             return QStringLiteral("The stack grows to %1.").arg(Cards(e.Count));
         case PlayEventKind::StackPassed:
-            return e.Count > 0 ? QStringLiteral("%1 %2 the stack of %3 on to %4.")
-                                     .arg(who, Does(e.Seat, "pass", "passes"), Cards(e.Count),
-                                          WhoWithin(state, e.Other))
-                               : QStringLiteral("%1 %2 the Quitter on to %3.")
-                                     .arg(who, Does(e.Seat, "pass", "passes"),
-                                          WhoWithin(state, e.Other));
+            return e.Count > 0
+                       ? QStringLiteral("%1 %2 the stack of %3 on to %4.")
+                             .arg(who, Does(e.Seat, "pass", "passes"), Cards(e.Count),
+                                  WhoWithin(state, e.Other))
+                       : QStringLiteral("%1 %2 the Quitter on to %3.")
+                             .arg(who, Does(e.Seat, "pass", "passes"), WhoWithin(state, e.Other));
         case PlayEventKind::StackCancelled:
             return QStringLiteral("%1 %2 the stack of %3.")
                 .arg(who, Does(e.Seat, "cancel", "cancels"), Cards(e.Count));

@@ -87,13 +87,12 @@ TEST_F(PlayEventsTest, AWildDrawReportsThePlayTheColourAndTheLuckySmallerDraw) {
     Give(2, {kRed2, card::kLuckOfTheIrish});
     Play(card::kBrimstone, 1);
     ASSERT_GE(ui.Reported.size(), 2u);
-    EXPECT_EQ(ui.Reported[0], (PlayEvent{.Kind = PlayEventKind::CardPlayed,
-                                         .Seat = 1,
-                                         .Card = card::kBrimstone,
-                                         .Count = 1}));
-    EXPECT_EQ(ui.Reported[1], (PlayEvent{.Kind = PlayEventKind::ColorNamed,
-                                         .Seat = 1,
-                                         .Color = state.TopColor}));
+    EXPECT_EQ(
+        ui.Reported[0],
+        (PlayEvent{
+            .Kind = PlayEventKind::CardPlayed, .Seat = 1, .Card = card::kBrimstone, .Count = 1}));
+    EXPECT_EQ(ui.Reported[1],
+              (PlayEvent{.Kind = PlayEventKind::ColorNamed, .Seat = 1, .Color = state.TopColor}));
     EXPECT_EQ(Of(PlayEventKind::LuckSpared),
               std::vector<PlayEvent>{OfSeat(PlayEventKind::LuckSpared, 2)});
     EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
@@ -121,8 +120,9 @@ TEST_F(PlayEventsTest, AStackReportsEachRaiseEachPassingOnAndTheDrawOfItsLastTak
     Play(kWildDraw4, 2);
     Play(card::kHolyDefender, 3);
     Play(card::kFucker, 0);
-    EXPECT_EQ(Of(PlayEventKind::StackRaised),
-              (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackRaised, .Seat = 2, .Count = 12}}))
+    EXPECT_EQ(
+        Of(PlayEventKind::StackRaised),
+        (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackRaised, .Seat = 2, .Count = 12}}))
         << "the Brimstone starts the count; only what is laid on it raises it";
     EXPECT_EQ(Of(PlayEventKind::StackPassed),
               (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackPassed,
@@ -145,9 +145,9 @@ TEST_F(PlayEventsTest, TheMagicRedFiveReportsTheCountItCancels) {
     Give(2, {card::kMagicRed5, card::kHolyDefender});
     Play(card::kBrimstone, 1);
     Play(card::kMagicRed5, 2);
-    EXPECT_EQ(Of(PlayEventKind::StackCancelled),
-              (std::vector<PlayEvent>{
-                  {.Kind = PlayEventKind::StackCancelled, .Seat = 2, .Count = 8}}));
+    EXPECT_EQ(
+        Of(PlayEventKind::StackCancelled),
+        (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackCancelled, .Seat = 2, .Count = 8}}));
     EXPECT_TRUE(Of(PlayEventKind::CardsDrawn).empty());
 }
 
@@ -187,8 +187,7 @@ TEST_F(PlayEventsTest, ASeatWithNothingToPlayDrawsAndPassesAndTheHumanPassesByTh
     EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
               (std::vector<PlayEvent>{Drawn(1, 1, DrawCause::NothingToPlay, -1),
                                       Drawn(2, 1, DrawCause::NothingToPlay, -1)}));
-    EXPECT_EQ(Of(PlayEventKind::Passed),
-              std::vector<PlayEvent>{OfSeat(PlayEventKind::Passed, 1)})
+    EXPECT_EQ(Of(PlayEventKind::Passed), std::vector<PlayEvent>{OfSeat(PlayEventKind::Passed, 1)})
         << "seat 2 played the card it drew";
     ASSERT_EQ(state.CurrentPlayer, 0);
 
@@ -270,8 +269,7 @@ TEST_F(PlayEventsTest, AnEmptyDrawPileIsReshuffledOrReportedEmpty) {
 TEST_F(PlayEventsTest, AFirstMadTakesTheDealerOutAtTheDeal) {
     SeatForPlay(3, 2);
     state.CurrentPlayer = 1;
-    StackDeck({2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37,
-               card::kMad});
+    StackDeck({2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37, card::kMad});
     rnd.Script({0.0});
     StartHand(ctx);
     EXPECT_EQ(Of(PlayEventKind::HandDealt),
