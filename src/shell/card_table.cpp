@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
 #include <cstdlib>
@@ -211,9 +212,7 @@ void CardTable::SyncWithGame() {
     sync(showCards_, controls_.ShowCards);
     sync(showLog_, controls_.ShowLog);
     if (log_->isVisibleTo(this) != controls_.ShowLog.Checked) {
-        log_->setVisible(controls_.ShowLog.Checked);
-        // The window takes the panel's width, or gives it back.
-        adjustSize();
+        ShowLog(controls_.ShowLog.Checked);
     }
     gameMode_->setEnabled(controls_.GameMode.Enabled);
     gameMode_->setText(Caption(controls_.GameMode));
@@ -223,6 +222,17 @@ void CardTable::SyncWithGame() {
     }
     MarkSeats(state_, controls_);
     table_->Refresh();
+}
+
+void CardTable::ShowLog(bool shown) {
+    const int tableWidth = table_->width();
+    log_->setVisible(shown);
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    // The window takes the panel's width, or gives it back: the table keeps its size.
+    layout()->activate();
+    resize(width() + tableWidth - table_->width(), height());
 }
 
 void CardTable::Quit() {

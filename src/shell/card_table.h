@@ -51,6 +51,8 @@ private:
     // Runs a command of the game, then brings the window up to date.
     void Run(const std::function<void()>& command);
     void SyncWithGame();
+    // Shows or hides the game log beside the table.
+    void ShowLog(bool shown);
     void RunDeferredSoon();
     void ShowHintForAWhile();
 

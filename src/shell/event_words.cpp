@@ -113,9 +113,11 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
     const QString who = Who(state, e.Seat);
     switch (e.Kind) {
         case PlayEventKind::HandDealt:
-            return QStringLiteral("Hand %1: %2 %3 %4 to each player.")
+            // The first hand says that a new game has begun below the last one's lines.
+            return QStringLiteral("Hand %1%2: %3 %4 %5 to each player.")
                 .arg(state.HandNumber)
-                .arg(who, Does(e.Seat, "deal", "deals"), Cards(e.Count));
+                .arg(state.HandNumber == 1 ? QStringLiteral(" of a new game") : QString(), who,
+                     Does(e.Seat, "deal", "deals"), Cards(e.Count));
         case PlayEventKind::FirstCard:
             return QStringLiteral("The first card is %1.").arg(CardName(state, e.Card));
         case PlayEventKind::CardPlayed:

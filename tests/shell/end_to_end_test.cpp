@@ -54,7 +54,7 @@ TEST(EndToEndTest, AHandPlayedByDoubleClicksEndsOnTheScoreSheetAndTheNextIsDealt
     // The log told the hand from its deal to its totals, and its newest line is in view.
     const QPlainTextEdit* log = window.Log()->Lines();
     const QStringList lines = log->toPlainText().split(QLatin1Char('\n'));
-    EXPECT_TRUE(lines.front().startsWith("Hand 1: ")) << lines.front().toStdString();
+    EXPECT_TRUE(lines.front().startsWith("Hand 1 of a new game: ")) << lines.front().toStdString();
     EXPECT_EQ(lines.filter(QStringLiteral("The first card is ")).size(), 1);
     EXPECT_FALSE(lines.filter(QStringLiteral("You play the ")).isEmpty());
     EXPECT_TRUE(lines.back().endsWith(" in all.")) << lines.back().toStdString();

@@ -243,6 +243,7 @@ TEST(MenuCommandsTest, CtrlLShowsAndHidesTheLogBesideTheTableAndQuitKeepsTheChoi
     ShowActive(again);
     EXPECT_FALSE(again.Log()->isVisible());
     EXPECT_FALSE(again.Action("ShowLog")->isChecked());
+    EXPECT_EQ(again.width(), again.Table()->width()) << "no room kept for the hidden log";
     ClearSettings();
 }
 
