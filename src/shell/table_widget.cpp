@@ -53,7 +53,7 @@ void PaintSeatName(QPainter& painter, const QRect& rect, const Label& name, cons
         text = metrics.elidedText(text, Qt::ElideRight,
                                   rect.width() - metrics.horizontalAdvance(out)) +
                out;
-        painter.setPen(QColor(255, 255, 255, 120));
+        painter.setPen(QColor(255, 255, 255, 150));
         painter.drawText(rect, Qt::AlignCenter, text);
         return;
     }
