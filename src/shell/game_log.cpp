@@ -22,7 +22,8 @@ GameLog::GameLog(QWidget* parent)
     lines_->setObjectName(QStringLiteral("GameLogLines"));
     lines_->setAccessibleName(QStringLiteral("Game log"));
     lines_->setReadOnly(true);
-    lines_->setFocusPolicy(Qt::ClickFocus);
+    // The keys belong to the table and the menus: Ctrl+C stays Show Cards, never Copy.
+    lines_->setFocusPolicy(Qt::NoFocus);
     lines_->setMaximumBlockCount(kKeptLines);
     lines_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Read at length, so in the table's face but not in its bold; the rest of the face
