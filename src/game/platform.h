@@ -32,6 +32,7 @@ struct BalloonRequest {
     int Persona = 0;
     std::string Line;
     int Milliseconds = 0;
+    int Slot = 0;  // the speaker's place at the table, whose cards the balloon leaves clear
 };
 
 enum class Pointer { Default, Busy, NoDrop };

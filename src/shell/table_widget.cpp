@@ -8,10 +8,12 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "resources/picture_library.h"
+#include "shell/bordered_label.h"
+#include "shell/label_ink.h"
 #include "shell/pixels.h"
+#include "shell/score_pad_type.h"
 #include "shell/table_fonts.h"
 #include "table/layout.h"
 
@@ -29,16 +31,6 @@ constexpr qreal kCardHeightPixels = 59;
 
 // Twips to logical pixels.
 qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
-
-void PaintBorderedLabel(QPainter& painter, const QRect& rect, const QString& text,
-                        const QFont& font, QColor fore, QColor back) {
-    painter.fillRect(rect, back);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    painter.setFont(font);
-    painter.setPen(fore);
-    painter.drawText(rect, Qt::AlignCenter, text);
-}
 
 // A seat's name. The seat in turn stands on a dark plate with a pointer beside it, in
 // yellow for a computer seat; the player's own turn says so in white. A seat out of the
@@ -102,23 +94,6 @@ void PaintExposedMarker(QPainter& painter, QPoint corner) {
     painter.fillRect(corner.x(), corner.y(), 7, 1, Qt::black);
 }
 
-// The sheet's columns are counted in average character widths, the classic average of
-// lowercase letters and the blank weighted by how often they occur in English text. Fonts
-// of today often report a plain average over all their glyphs instead, which is wider and
-// would push the last column off the pad.
-qreal SheetColumnWidth(const QFontMetricsF& metrics) {
-    static constexpr std::pair<char, int> kWeights[] = {
-        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
-        {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
-        {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
-        {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166}};
-    qreal width = 0;
-    for (const auto& [letter, weight] : kWeights) {
-        width += metrics.horizontalAdvance(QChar(letter)) * weight;
-    }
-    return width / 1000;
-}
-
 }  // namespace
 
 TableWidget::TableWidget(ControlsModel& controls, QWidget* parent)
@@ -177,6 +152,10 @@ QPointF TableWidget::ToTwips(QPointF pixels) const {
     return pixels * static_cast<qreal>(layout::kTwipsPerPixel);
 }
 
+QPointF TableWidget::FromTwips(QPointF twips) const {
+    return twips / static_cast<qreal>(layout::kTwipsPerPixel);
+}
+
 void TableWidget::PaintPicture(QPainter& painter, int left, int top, PictureId id) const {
     if (id == kNoPicture) {
         return;
@@ -225,9 +204,10 @@ void TableWidget::PaintHands(QPainter& painter) const {
         }
         const Counter& counter = controls_.HowMany[slot];
         if (counter.Visible) {
-            PaintBorderedLabel(painter, PixelRect(layout::HowManyRect(slot)),
-                               QString::fromStdString(counter.Caption), labelFont,
-                               FromBgr(counter.ForeColor), FromBgr(counter.BackColor));
+            PaintBorderedLabel(
+                painter, PixelRect(layout::HowManyRect(slot)),
+                QString::fromStdString(counter.Caption),
+                {labelFont, FromBgr(counter.ForeColor), FromBgr(counter.BackColor), QColor()});
         }
     }
 }
@@ -257,10 +237,10 @@ void TableWidget::PaintMiddle(QPainter& painter) const {
     if (color.Visible) {
         // The caption stays readable on each colour's own ground.
         const QColor back = FromBgr(color.BackColor);
-        const QColor fore = back.lightnessF() > 0.45 ? Qt::black : Qt::white;
         PaintBorderedLabel(painter, PixelRect(layout::kColorStatus),
                            QString::fromStdString(color.Caption),
-                           GameFont(QStringLiteral("Arial"), 9.75, true), fore, back);
+                           {GameFont(QStringLiteral("Arial"), 9.75, true), ReadableInk(back), back,
+                            kColorLabelRim});
     }
     if (controls_.ShufflingVisible) {
         PaintPicture(painter, layout::kShuffling.Left, layout::kShuffling.Top, kShufflingPicture);
@@ -299,13 +279,13 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
     const layout::Rect& sheet = layout::kScores;
     PaintPicture(painter, sheet.Left, sheet.Top, kScorePadPicture);
     const QRect area = PixelRect(sheet);
-    const QFont font = GameFont(QString::fromStdString(controls_.Scores.FontFamily), 14.25, false);
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
+    const ScorePadType type = ScorePadTypeFor(QString::fromStdString(controls_.Scores.FontFamily));
+    const QFontMetricsF metrics(type.Font);
+    painter.setFont(type.Font);
     painter.setPen(Qt::black);
     painter.save();
     painter.setClipRect(area);
-    const qreal column = SheetColumnWidth(metrics);
+    const qreal column = type.Column;
     int line = 0;
     for (const SheetLine& printed : controls_.Scores.Lines) {
         qreal end = 0;
@@ -317,9 +297,9 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
                 ++line;
             }
             const QString shown = QString::fromStdString(text.Text);
-            painter.drawText(QPointF(area.left() + x,
-                                     area.top() + line * metrics.lineSpacing() + metrics.ascent()),
-                             shown);
+            painter.drawText(
+                QPointF(area.left() + x, area.top() + line * type.LineSpacing + metrics.ascent()),
+                shown);
             end = x + metrics.horizontalAdvance(shown);
         }
         ++line;

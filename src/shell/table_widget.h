@@ -27,6 +27,10 @@ public:
     void Refresh();
     QScrollBar* CardScroller(int slot) const { return scrollers_[static_cast<size_t>(slot)]; }
     QPushButton* SortCardsButton() const { return sortButton_; }
+    const ControlsModel& Controls() const { return controls_; }
+    // Between the widget's logical pixels and the table's twips.
+    QPointF ToTwips(QPointF pixels) const;
+    QPointF FromTwips(QPointF twips) const;
 
 signals:
     void DisplayDoubleClicked(int index);
@@ -43,7 +47,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QPointF ToTwips(QPointF pixels) const;
     void PaintHands(QPainter& painter) const;
     void PaintMiddle(QPainter& painter) const;
     void PaintScoreSheet(QPainter& painter) const;

@@ -42,6 +42,9 @@ DealHowManyDialog::DealHowManyDialog(QWidget* mainWindow) : QDialog(mainWindow) 
     scroller_->setValue(kStart);
     // A click in the trough moves it by one card, as an arrow does.
     scroller_->setPageStep(1);
+    // A scroll bar turns its keys round by default, as a scrolled page needs; here the
+    // bar is a number line, so Right and Up raise the count as the right arrow does.
+    scroller_->setInvertedControls(false);
     // Taking the focus lets the arrow keys move it; Enter still reaches OK.
     scroller_->setFocusPolicy(Qt::StrongFocus);
 
