@@ -1,6 +1,7 @@
 #include "shell/table_widget.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,6 +60,58 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
+
+// A seat's name. The seat in turn stands on a dark plate with a pointer beside it, in
+// yellow for a computer seat; the player's own turn says so in white. A seat out of the
+// hand is dimmed and says so.
+void PaintSeatName(QPainter& painter, const QRect& rect, const Label& name, const QFont& font,
+                   bool human) {
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    QString text = QString::fromStdString(name.Caption);
+    if (name.Out) {
+        const QString out = QStringLiteral(" (out)");
+        text = metrics.elidedText(text, Qt::ElideRight,
+                                  rect.width() - metrics.horizontalAdvance(out)) +
+               out;
+        painter.setPen(QColor(255, 255, 255, 150));
+        painter.drawText(rect, Qt::AlignCenter, text);
+        return;
+    }
+    if (!name.InTurn) {
+        painter.setPen(Qt::white);
+        painter.drawText(rect, Qt::AlignCenter, text);
+        return;
+    }
+    constexpr int kPadding = 14;
+    if (human) {
+        const QString yours = QStringLiteral(" \u2013 your turn");
+        text = metrics.elidedText(text, Qt::ElideRight,
+                                  rect.width() - kPadding - metrics.horizontalAdvance(yours)) +
+               yours;
+    }
+    const QColor plate(16, 16, 16);
+    const QColor accent(255, 236, 90);
+    const QColor ink = human ? QColor(Qt::white) : accent;
+    const int width = std::min(rect.width(), metrics.horizontalAdvance(text) + kPadding);
+    const QRectF plateRect(rect.center().x() + 1 - width / 2.0, rect.top(), width, rect.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(accent, human ? 2 : 1));
+    painter.setBrush(plate);
+    const qreal inset = human ? 1 : 0.5;
+    painter.drawRoundedRect(plateRect.adjusted(inset, inset, -inset, -inset), 4, 4);
+    // The pointer, left of the plate, points at the name.
+    const qreal midY = plateRect.center().y();
+    const qreal tip = plateRect.left() - 2;
+    const QPointF pointer[3] = {{tip, midY}, {tip - 7, midY - 5}, {tip - 7, midY + 5}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(accent);
+    painter.drawPolygon(pointer, 3);
+    painter.restore();
+    painter.setPen(ink);
+    painter.drawText(plateRect, Qt::AlignCenter, text);
+}
 
 // The red corner of a human card the opponents have seen: a small red wedge under a
 // black corner, a pixel pattern, so that it reads the same at every scale.
@@ -185,10 +238,8 @@ void TableWidget::PaintHands(QPainter& painter) const {
         }
         const Label& name = controls_.PlayerName[slot];
         if (name.Visible) {
-            painter.setFont(labelFont);
-            painter.setPen(Qt::white);
-            painter.drawText(PixelRect(layout::PlayerNameRect(slot)), Qt::AlignCenter,
-                             QString::fromStdString(name.Caption));
+            PaintSeatName(painter, PixelRect(layout::PlayerNameRect(slot)), name, labelFont,
+                          slot == 0);
         }
         const Counter& counter = controls_.HowMany[slot];
         if (counter.Visible) {

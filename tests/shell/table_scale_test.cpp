@@ -225,9 +225,20 @@ struct StoredSize {
     bool expectMaximized;
 };
 
+// The test's screen, 800 x 600, is narrower than the table with the log beside it: these
+// windows keep the log hidden, which is also how the size must come back when it was.
+void StoreLogHidden(QSettings& stored) {
+    stored.setValue(QStringLiteral("Settings/ShowLog"), QStringLiteral("False"));
+}
+
 TEST(GrownWindowTest, TheSizeLeftLastTimeComesBackAndADamagedOneIsIgnoredKeyByKey) {
     ClearSettings();
+    {
+        QSettings stored(QStringLiteral("BSZ"), QStringLiteral("BSZ"));
+        StoreLogHidden(stored);
+    }
     const QSize own = CardTable([] {}).size();
+    ASSERT_EQ(own.width(), 640);
     const StoredSize cases[] = {
         {"11250", "7800", "False", {750, 520}, false},
         {"11250", "tall", "maybe", {750, 0}, false},
@@ -242,6 +253,7 @@ TEST(GrownWindowTest, TheSizeLeftLastTimeComesBackAndADamagedOneIsIgnoredKeyByKe
         {
             QSettings stored(QStringLiteral("BSZ"), QStringLiteral("BSZ"));
             stored.clear();
+            StoreLogHidden(stored);
             stored.setValue(QStringLiteral("Window/Width"), QString::fromLatin1(c.width));
             stored.setValue(QStringLiteral("Window/Height"), QString::fromLatin1(c.height));
             stored.setValue(QStringLiteral("Window/Maximized"), QString::fromLatin1(c.maximized));
@@ -262,6 +274,10 @@ TEST(GrownWindowTest, QuitStoresTheSizeOfTheWindowAndWhetherItIsMaximised) {
             .value(QStringLiteral("Window/") + QLatin1String(key))
             .toString();
     };
+    {
+        QSettings settings(QStringLiteral("BSZ"), QStringLiteral("BSZ"));
+        StoreLogHidden(settings);
+    }
     CardTable window([] {});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
