@@ -7,6 +7,7 @@
 
 #include "shell/dialogs/dialog_frame.h"
 #include "shell/label_ink.h"
+#include "shell/over_table.h"
 
 namespace bsz {
 
@@ -117,6 +118,7 @@ NewColorDialog::NewColorDialog(char topColor, QWidget* mainWindow) : QDialog(mai
 
 char ShowNewColor(QWidget* mainWindow, char topColor) {
     NewColorDialog dialog(topColor, mainWindow);
+    GrowWithTable(dialog);
     dialog.exec();
     return dialog.Answer();
 }
