@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
 #include <cstdlib>
@@ -19,12 +20,16 @@
 #include "resources/picture_library.h"
 #include "shell/about_box.h"
 #include "shell/dialogs/statistics_dialog.h"
+#include "shell/event_words.h"
+#include "shell/game_log.h"
 #include "shell/help_window.h"
 #include "shell/qt_platform.h"
 #include "shell/table_fonts.h"
 #include "shell/table_widget.h"
+#include "shell/window_size.h"
 #include "table/hand_view.h"
 #include "table/layout.h"
+#include "table/seat_marks.h"
 
 namespace bsz {
 namespace {
@@ -42,18 +47,19 @@ QString Caption(const MenuItem& item) { return QString::fromStdString(item.Capti
 CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     : QMainWindow(parent),
       table_(new TableWidget(controls_, this)),
+      log_(new GameLog(this)),
       platform_(std::make_unique<QtPlatform>(*this, *table_)),
       ctx_{state_, controls_, *platform_, random_},
       endProgram_(endProgram ? std::move(endProgram) : [] { std::_Exit(0); }) {
     setObjectName(QStringLiteral("CardTable"));
     setWindowTitle(QStringLiteral("Brimstone ZAP!"));
     setWindowIcon(AppIcon());
-    // The layout is fixed, so a maximised window would only add green.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFont(GameFont(QStringLiteral("System"), 9.75, true));
     setCentralWidget(table_);
-    // The table's client area holds the whole layout; menus and frame come on top.
+    // The table's client area holds the whole layout at its own size, the least it is shown
+    // at; menus and frame come on top. A larger window grows the table with it.
     table_->setMinimumSize(table_->sizeHint());
+    addDockWidget(Qt::RightDockWidgetArea, log_);
 
     hintTimer_ = new QTimer(this);
     hintTimer_->setSingleShot(true);
@@ -65,10 +71,13 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     ConnectTable();
     platform_->OnScoreTimer = [this] { Run([this] { CloseScoreSheet(ctx_, false); }); };
     platform_->OnRepaint = [this] { SyncWithGame(); };
+    platform_->OnEvent = [this](const PlayEvent& event) { log_->Add(EventWords(state_, event)); };
 
     adjustSize();
     StartUp(ctx_);
+    // The log is shown or hidden first: the size kept is the window's with the log as it was.
     SyncWithGame();
+    RestoreWindowSize(*this, *platform_);
     // A balloon or a dialog holds the main window's menus; quitting must not wait for it.
     qApp->installEventFilter(this);
 }
@@ -134,6 +143,10 @@ void CardTable::BuildMenus() {
         options, "ShowCards", Caption(controls_.ShowCards), QKeySequence(Qt::CTRL | Qt::Key_C),
         [this] { Run([this] { controls_.ShowCards.Checked = !controls_.ShowCards.Checked; }); });
     showCards_->setCheckable(true);
+    showLog_ =
+        add(options, "ShowLog", Caption(controls_.ShowLog), QKeySequence(Qt::CTRL | Qt::Key_L),
+            [this] { Run([this] { controls_.ShowLog.Checked = !controls_.ShowLog.Checked; }); });
+    showLog_->setCheckable(true);
     options->addSeparator();
     gameMode_ = add(options, "GameMode", Caption(controls_.GameMode), QKeySequence(),
                     [this] { Run([this] { ToggleGameMode(ctx_); }); });
@@ -213,18 +226,35 @@ void CardTable::SyncWithGame() {
     sync(changeNumOppos_, controls_.ChangeNumOppos);
     sync(talk_, controls_.Talk);
     sync(showCards_, controls_.ShowCards);
+    sync(showLog_, controls_.ShowLog);
+    if (log_->isVisibleTo(this) != controls_.ShowLog.Checked) {
+        ShowLog(controls_.ShowLog.Checked);
+    }
     gameMode_->setEnabled(controls_.GameMode.Enabled);
     gameMode_->setText(Caption(controls_.GameMode));
     hint_->setEnabled(HintAvailable(state_));
     for (int i = speed::kSlow; i <= speed::kFast; ++i) {
         speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
     }
+    MarkSeats(state_, controls_);
     table_->Refresh();
+}
+
+void CardTable::ShowLog(bool shown) {
+    const int tableWidth = table_->width();
+    log_->setVisible(shown);
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    // The window takes the panel's width, or gives it back: the table keeps its size.
+    layout()->activate();
+    resize(width() + tableWidth - table_->width(), height());
 }
 
 void CardTable::Quit() {
     RecordAbandonedGame(*platform_, state_, controls_.Scores);
     SaveSettings(ctx_);
+    StoreWindowSize(*this, *platform_);
     platform_->FlushSettings();
     endProgram_();
 }

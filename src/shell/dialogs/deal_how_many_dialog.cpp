@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "shell/dialogs/dialog_frame.h"
+#include "shell/over_table.h"
 #include "shell/table_fonts.h"
 
 namespace bsz {
@@ -42,6 +43,9 @@ DealHowManyDialog::DealHowManyDialog(QWidget* mainWindow) : QDialog(mainWindow) 
     scroller_->setValue(kStart);
     // A click in the trough moves it by one card, as an arrow does.
     scroller_->setPageStep(1);
+    // A scroll bar turns its keys round by default, as a scrolled page needs; here the
+    // bar is a number line, so Right and Up raise the count as the right arrow does.
+    scroller_->setInvertedControls(false);
     // Taking the focus lets the arrow keys move it; Enter still reaches OK.
     scroller_->setFocusPolicy(Qt::StrongFocus);
 
@@ -64,6 +68,7 @@ int DealHowManyDialog::Answer() const { return scroller_->value(); }
 
 int ShowDealHowMany(QWidget* mainWindow) {
     DealHowManyDialog dialog(mainWindow);
+    GrowWithTable(dialog);
     dialog.exec();
     return dialog.Answer();
 }
