@@ -36,7 +36,7 @@ QString Caption(const MenuItem& item) { return QString::fromStdString(item.Capti
 
 CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     : QMainWindow(parent),
-      table_(new TableWidget(controls_, this)),
+      table_(new TableWidget(controls_, state_, this)),
       platform_(std::make_unique<QtPlatform>(*this, *table_)),
       ctx_{state_, controls_, *platform_, random_},
       endProgram_(endProgram ? std::move(endProgram) : [] { std::_Exit(0); }) {

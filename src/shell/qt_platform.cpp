@@ -135,7 +135,8 @@ void QtPlatform::SetScreenPointer(Pointer pointer) {
 }
 
 void QtPlatform::Focus(FocusTarget target) {
-    if (target == FocusTarget::HumanCardScroller) {
+    // The table's own arrows scroll the hand too: a player at the keyboard keeps his card.
+    if (target == FocusTarget::HumanCardScroller && !table_.hasFocus()) {
         table_.CardScroller(0)->setFocus();
     } else {
         table_.setFocus();

@@ -1,16 +1,20 @@
 #include "shell/table_widget.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "resources/picture_library.h"
 #include "shell/pixels.h"
+#include "shell/table_accessible.h"
 #include "shell/table_fonts.h"
+#include "table/hand_view.h"
 #include "table/layout.h"
 
 namespace bsz {
@@ -44,6 +48,33 @@ void PaintExposedMarker(QPainter& painter, QPoint corner) {
     painter.fillRect(corner.x(), corner.y(), 7, 1, Qt::black);
 }
 
+// A rectangle moved out to whole device pixels, so that what fills it has sharp edges at
+// any scale.
+QRectF OnDevicePixels(const QPainter& painter, const QRectF& r) {
+    const qreal ratio = painter.deviceTransform().m11();
+    const auto snap = [ratio](qreal v) { return std::round(v * ratio) / ratio; };
+    return QRectF(QPointF(snap(r.left()), snap(r.top())), QPointF(snap(r.right()), snap(r.bottom())));
+}
+
+// The keyboard's focus ring round a card: a black line against the card's edge and a
+// white band outside it, which stands out on the green cloth and on every card face.
+void PaintRing(QPainter& painter, const QRectF& card) {
+    constexpr qreal kInner = 1;
+    constexpr qreal kOuter = 2;
+    const auto frame = [&painter](const QRectF& outside, qreal width, const QColor& colour) {
+        const QRectF o = OnDevicePixels(painter, outside);
+        const QRectF i = OnDevicePixels(painter, outside.adjusted(width, width, -width, -width));
+        painter.fillRect(QRectF(o.topLeft(), QPointF(o.right(), i.top())), colour);
+        painter.fillRect(QRectF(QPointF(o.left(), i.bottom()), o.bottomRight()), colour);
+        painter.fillRect(QRectF(QPointF(o.left(), i.top()), QPointF(i.left(), i.bottom())), colour);
+        painter.fillRect(QRectF(QPointF(i.right(), i.top()), QPointF(o.right(), i.bottom())),
+                         colour);
+    };
+    const qreal all = kInner + kOuter;
+    frame(card.adjusted(-all, -all, all, all), kOuter, Qt::white);
+    frame(card.adjusted(-kInner, -kInner, kInner, kInner), kInner, Qt::black);
+}
+
 // The sheet's columns are counted in average character widths, the classic average of
 // lowercase letters and the blank weighted by how often they occur in English text. Fonts
 // of today often report a plain average over all their glyphs instead, which is wider and
@@ -63,8 +94,11 @@ qreal SheetColumnWidth(const QFontMetricsF& metrics) {
 
 }  // namespace
 
-TableWidget::TableWidget(ControlsModel& controls, QWidget* parent)
-    : QWidget(parent), controls_(controls) {
+TableWidget::TableWidget(ControlsModel& controls, const TableState& state, QWidget* parent)
+    : QWidget(parent), controls_(controls), state_(state) {
+    InstallTableAccessibility();
+    setObjectName(QStringLiteral("Table"));
+    setAccessibleName(QStringLiteral("Card table"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     for (int slot = 0; slot <= 7; ++slot) {
@@ -89,6 +123,14 @@ TableWidget::TableWidget(ControlsModel& controls, QWidget* parent)
     sortButton_->setGeometry(PixelRect(layout::kSortCardsButton));
     sortButton_->hide();
     connect(sortButton_, &QPushButton::clicked, this, &TableWidget::SortCardsClicked);
+    // Tab goes from the table to the human's scroll bar, the others' bars, then the button.
+    QWidget* previous = this;
+    for (QScrollBar* bar : scrollers_) {
+        bar->setFocusPolicy(Qt::StrongFocus);
+        setTabOrder(previous, bar);
+        previous = bar;
+    }
+    setTabOrder(previous, sortButton_);
 }
 
 QSize TableWidget::sizeHint() const {
@@ -112,7 +154,84 @@ void TableWidget::Refresh() {
     }
     syncing_ = false;
     sortButton_->setVisible(controls_.SortCardsButtonVisible && uncovered(sortButton_));
+    KeepFocusInView();
     update();
+    TellTableChanged(*this);
+}
+
+QRect TableWidget::ControlRect(const layout::Rect& twips) const { return PixelRect(twips); }
+
+int TableWidget::FocusedCard() const {
+    return state_.Players[0].CardCount > 0 ? focus_ : 0;
+}
+
+int TableWidget::FirstShown() const {
+    return (std::max<int>(state_.Players[0].ScrollRow, 1) - 1) * 3 + 1;
+}
+
+int TableWidget::ShownPlace(int handPos) const {
+    const int k = handPos - FirstShown();
+    return k >= 0 && k <= 5 ? k : -1;
+}
+
+void TableWidget::KeepFocusInView() {
+    const int count = state_.Players[0].CardCount;
+    if (count == 0) {
+        return;
+    }
+    const int first = FirstShown();
+    const int moved = std::clamp(focus_, first, std::min(first + 5, count));
+    if (moved != focus_) {
+        focus_ = moved;
+        if (hasFocus()) {
+            TellFocusedCard(*this);
+        }
+    }
+}
+
+void TableWidget::FocusCard(int handPos) {
+    const int count = state_.Players[0].CardCount;
+    if (count == 0) {
+        return;
+    }
+    focus_ = std::clamp(handPos, 1, count);
+    // The window moves by as few rows as show the card: up to its row, or down until
+    // its row is the lower one.
+    const int row = (focus_ - 1) / 3 + 1;
+    const int shown = std::max<int>(state_.Players[0].ScrollRow, 1);
+    const int wanted = std::min<int>(row < shown ? row : std::max(shown, row - 1),
+                                     LastScrollRow(count));
+    if (wanted != shown) {
+        scrollers_[0]->setValue(wanted);
+    }
+    update();
+    if (hasFocus()) {
+        TellFocusedCard(*this);
+    }
+}
+
+void TableWidget::PlayCard(int handPos) {
+    if (controls_.Scores.Visible) {
+        return;
+    }
+    FocusCard(handPos);
+    // With no cards the first place stands for the hand, as a double-click on it would.
+    const int k = FocusedCard() > 0 ? ShownPlace(focus_) : 0;
+    if (controls_.Display(k).Visible) {
+        emit DisplayDoubleClicked(k);
+    }
+}
+
+void TableWidget::PressDrawPile() {
+    if (controls_.DrawPile.Visible && !controls_.Scores.Visible) {
+        emit DrawPileDoubleClicked();
+    }
+}
+
+void TableWidget::PressScoreSheet() {
+    if (controls_.Scores.Visible) {
+        emit ScoresClicked();
+    }
 }
 
 QPointF TableWidget::ToTwips(QPointF pixels) const {
@@ -133,6 +252,7 @@ void TableWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), FromBgr(kTableGreen));
     PaintHands(painter);
+    PaintFocusRing(painter);
     PaintMiddle(painter);
     for (int i = 0; i <= 1; ++i) {
         const FlyingPicture& flying = controls_.FlyingCard[i];
@@ -173,6 +293,15 @@ void TableWidget::PaintHands(QPainter& painter) const {
                                FromBgr(counter.ForeColor), FromBgr(counter.BackColor));
         }
     }
+}
+
+void TableWidget::PaintFocusRing(QPainter& painter) const {
+    const int k = ShownPlace(focus_);
+    if (!hasFocus() || FocusedCard() == 0 || k < 0 || !controls_.Display(k).Visible) {
+        return;
+    }
+    const QRect box = ControlRect(layout::CardBoxRect(0, k));
+    PaintRing(painter, QRectF(box.topLeft(), PictureSize(kCardBackPicture)));
 }
 
 void TableWidget::PaintMiddle(QPainter& painter) const {
@@ -254,6 +383,11 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         for (int k = 0; k < 6; ++k) {
             if (controls_.Display(10 * slot + k).Visible &&
                 layout::CardBoxRect(slot, k).Contains(x, y)) {
+                // The keyboard's focus goes where the mouse played.
+                const int handPos = FirstShown() + k;
+                if (slot == 0 && handPos <= state_.Players[0].CardCount) {
+                    focus_ = handPos;
+                }
                 emit DisplayDoubleClicked(10 * slot + k);
                 return;
             }
@@ -272,6 +406,72 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
         layout::kScores.Contains(static_cast<int>(t.x()), static_cast<int>(t.y()))) {
         emit ScoresClicked();
     }
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event) {
+    // Shortcuts and the menus' keys carry modifiers; the table takes only bare keys.
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A held key plays one card, not one after each answer of the table.
+    const bool once = !event->isAutoRepeat();
+    switch (event->key()) {
+        case Qt::Key_Left:
+            FocusCard(focus_ - 1);
+            break;
+        case Qt::Key_Right:
+            FocusCard(focus_ + 1);
+            break;
+        case Qt::Key_Up:
+            FocusCard(focus_ - 3);
+            break;
+        case Qt::Key_Down:
+            FocusCard(focus_ + 3);
+            break;
+        case Qt::Key_Home:
+            FocusCard(1);
+            break;
+        case Qt::Key_End:
+            FocusCard(state_.Players[0].CardCount);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (once) {
+                if (controls_.Scores.Visible) {
+                    PressScoreSheet();
+                } else {
+                    PlayCard(focus_);
+                }
+            }
+            break;
+        case Qt::Key_Escape:
+            if (once) {
+                PressScoreSheet();
+            }
+            break;
+        case Qt::Key_D:
+            if (once) {
+                PressDrawPile();
+            }
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void TableWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    TellFocusedCard(*this);
+}
+
+void TableWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace bsz

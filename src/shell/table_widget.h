@@ -1,7 +1,9 @@
 // The table: one widget that paints the controls model in the game's own coordinates
 // (twips, 15 to a logical pixel), so the fixed layout stays exact and Qt's high-DPI
 // scaling keeps it sharp. The scroll bars and the Sort Cards button are real widgets.
-// Double-clicks are hit-tested against the controls and reported as signals.
+// Double-clicks are hit-tested against the controls and reported as signals. The keyboard
+// reaches the same signals: a focused card of the human's hand, moved with the arrows, is
+// played with Enter or Space, and D stands for a double-click on the draw pile.
 #pragma once
 
 #include <QPointF>
@@ -9,6 +11,8 @@
 #include <array>
 
 #include "cards/controls_model.h"
+#include "cards/table_state.h"
+#include "table/layout.h"
 
 class QPainter;
 class QPushButton;
@@ -20,13 +24,33 @@ class TableWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TableWidget(ControlsModel& controls, QWidget* parent = nullptr);
+    // The state is read for what the table tells by keyboard and to assistive technology:
+    // the human's whole hand and its window, the seats, whose turn it is.
+    TableWidget(ControlsModel& controls, const TableState& state, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     // Brings the real widgets in line with the model and schedules a repaint.
     void Refresh();
     QScrollBar* CardScroller(int slot) const { return scrollers_[static_cast<size_t>(slot)]; }
     QPushButton* SortCardsButton() const { return sortButton_; }
+
+    const ControlsModel& Controls() const { return controls_; }
+    const TableState& State() const { return state_; }
+    // Where a control of the layout stands in this widget.
+    QRect ControlRect(const layout::Rect& twips) const;
+
+    // The place (0..5) of the human's hand that shows a hand position, or -1.
+    int ShownPlace(int handPos) const;
+    // The hand position of the human's card that has the keyboard focus; 0 without cards.
+    int FocusedCard() const;
+    // Moves the focus to a card of the human's hand and scrolls the hand to show it.
+    void FocusCard(int handPos);
+    // Plays a card of the human's hand as a double-click on it would, once it is in view.
+    void PlayCard(int handPos);
+    // A double-click on the draw pile, when it is on the table and not under the sheet.
+    void PressDrawPile();
+    // A click on the score sheet, when it is up.
+    void PressScoreSheet();
 
 signals:
     void DisplayDoubleClicked(int index);
@@ -41,15 +65,25 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPointF ToTwips(QPointF pixels) const;
+    // The hand position shown in the human's first place.
+    int FirstShown() const;
+    // Keeps the focus on a card in view when the hand or its window changed.
+    void KeepFocusInView();
     void PaintHands(QPainter& painter) const;
+    void PaintFocusRing(QPainter& painter) const;
     void PaintMiddle(QPainter& painter) const;
     void PaintScoreSheet(QPainter& painter) const;
     void PaintPicture(QPainter& painter, int left, int top, PictureId id) const;
 
     ControlsModel& controls_;
+    const TableState& state_;
+    int focus_ = 1;
     std::array<QScrollBar*, 8> scrollers_{};
     QPushButton* sortButton_ = nullptr;
     bool syncing_ = false;
