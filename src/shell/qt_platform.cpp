@@ -135,8 +135,9 @@ void QtPlatform::SetScreenPointer(Pointer pointer) {
 }
 
 void QtPlatform::Focus(FocusTarget target) {
-    // The table's own arrows scroll the hand too: a player at the keyboard keeps his card.
-    if (target == FocusTarget::HumanCardScroller && !table_.hasFocus()) {
+    // The table's own arrows scroll the hand too: a player at the keyboard keeps his card,
+    // also while a balloon or a dialog has the window's activation.
+    if (target == FocusTarget::HumanCardScroller && window_.focusWidget() != &table_) {
         table_.CardScroller(0)->setFocus();
     } else {
         table_.setFocus();
