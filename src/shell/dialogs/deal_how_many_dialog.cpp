@@ -1,5 +1,6 @@
 #include "shell/dialogs/deal_how_many_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -44,6 +45,7 @@ DealHowManyDialog::DealHowManyDialog(QWidget* mainWindow) : QDialog(mainWindow) 
     scroller_->setPageStep(1);
     // Taking the focus lets the arrow keys move it; Enter still reaches OK.
     scroller_->setFocusPolicy(Qt::StrongFocus);
+    scroller_->installEventFilter(this);
 
     auto* indicator = new QLabel(QString::number(kStart), this);
     indicator->setObjectName(QStringLiteral("DealIndicator"));
@@ -58,6 +60,21 @@ DealHowManyDialog::DealHowManyDialog(QWidget* mainWindow) : QDialog(mainWindow) 
     chosen->setGeometry(PixelRect({1680, 1200, 735, 375}));
     chosen->setDefault(true);
     connect(chosen, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool DealHowManyDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroller_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Right || key == Qt::Key_Up) {
+            scroller_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        }
+        if (key == Qt::Key_Left || key == Qt::Key_Down) {
+            scroller_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int DealHowManyDialog::Answer() const { return scroller_->value(); }
