@@ -63,8 +63,11 @@ private:
 // scroll bars and Sort Cards) as Qt lists them.
 class TableAccessible : public QAccessibleWidget {
 public:
-    explicit TableAccessible(TableWidget* table) : QAccessibleWidget(table, QAccessible::Pane) {}
+    explicit TableAccessible(TableWidget* table) : QAccessibleWidget(table, QAccessible::Pane) {
+        Made()[table] = this;
+    }
     ~TableAccessible() override {
+        Made().erase(Table());
         for (const auto& [key, id] : parts_) {
             QAccessible::deleteAccessibleInterface(id);
         }
@@ -73,6 +76,14 @@ public:
     TableAccessible& operator=(const TableAccessible&) = delete;
 
     TableWidget* Table() const { return static_cast<TableWidget*>(widget()); }
+
+    // The interfaces made so far, by their tables: only a table that assistive technology
+    // has asked about has anything to tell. Never destroyed, as Qt's cache of interfaces
+    // may outlive any static of ours.
+    static std::map<const TableWidget*, TableAccessible*>& Made() {
+        static auto* made = new std::map<const TableWidget*, TableAccessible*>();
+        return *made;
+    }
 
     // The parts the table shows now, in reading order.
     std::vector<PartKey> Parts() const;
@@ -142,7 +153,9 @@ std::vector<PartKey> TableAccessible::Parts() const {
 std::vector<PartKey> TableAccessible::PartsOf(PartKey key) const {
     std::vector<PartKey> parts;
     if (key.Kind == PartKind::Hand) {
-        for (int pos = 1; pos <= Table()->State().Players[0].CardCount; ++pos) {
+        // The cards in their places: one still flying into the hand is not there yet.
+        const int placed = static_cast<int>(Table()->State().Hands.InOrder(0).size());
+        for (int pos = 1; pos <= placed; ++pos) {
             parts.push_back({PartKind::Card, pos});
         }
     } else if (key.Kind == PartKind::ScoreSheet) {
@@ -551,12 +564,9 @@ QAccessibleInterface* TableInterface(const QString& /*key*/, QObject* object) {
     return nullptr;
 }
 
-TableAccessible* ExistingInterface(TableWidget& table) {
-    // Assistive technology that never asked has nothing to be told.
-    if (!QAccessible::isActive()) {
-        return nullptr;
-    }
-    return dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&table));
+TableAccessible* ExistingInterface(const TableWidget& table) {
+    const auto found = TableAccessible::Made().find(&table);
+    return found != TableAccessible::Made().end() ? found->second : nullptr;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "cards/catalog.h"
 #include "cards/colours.h"
 #include "cards/letters.h"
 #include "resources/picture_library.h"
@@ -21,7 +20,7 @@ QString PictureName(const TableState& state, PictureId picture) {
 }
 
 QString HandPlace(const TableState& state, int handPos) {
-    return QStringLiteral("%1 of %2").arg(handPos).arg(state.Players[0].CardCount);
+    return QStringLiteral("%1 of %2").arg(handPos).arg(state.Hands.InOrder(0).size());
 }
 
 QString PlayPileWords(const TableState& state, const ControlsModel& controls) {
