@@ -151,6 +151,13 @@ void TableWidget::Refresh() {
         bar->setRange(model.Min, model.Max);
         bar->setValue(model.Value);
         bar->setVisible(model.Visible && uncovered(bar));
+        // A screen reader names the hand a bar scrolls.
+        const QString name = slot == 0 ? QStringLiteral("Your cards")
+                                       : QString::fromStdString(controls_.PlayerName[slot].Caption) +
+                                             QStringLiteral("'s cards");
+        if (bar->accessibleName() != name) {
+            bar->setAccessibleName(name);
+        }
     }
     syncing_ = false;
     sortButton_->setVisible(controls_.SortCardsButtonVisible && uncovered(sortButton_));
