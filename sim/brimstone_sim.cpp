@@ -2,19 +2,28 @@
 // own handlers, the human seat clicking like a player who takes the first card the rules
 // accept, and checks the table after every move.
 //
-//   brimstone-sim --games N --seed S [--opponents K] [--sissy]
+//   brimstone-sim --games N --seed S [--opponents K] [--sissy] [--threads T]
+//                 [--stats] [--csv FILE]
 //
 // Game i is played from seed S + i, so a game that fails is replayed alone with
 // --games 1 --seed S+i. Without --opponents the games cycle through 2..7 opponents;
-// without --sissy they alternate between the full and the Sissy game.
+// without --sissy they alternate between the full and the Sissy game. The games are
+// independent, so T threads share them out in fixed blocks and the figures stay the same.
+// --stats prints, for each persona and the automatic human, the games played, the win
+// rate with its 95 % interval, the average final score, the drop-outs per game and the
+// cards held at the end of a hand; --csv writes the same rows to FILE.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "cards/invariants.h"
 #include "sim/auto_play.h"
+#include "sim/player_stats.h"
 
 namespace {
 
@@ -23,6 +32,9 @@ struct Options {
     uint64_t Seed = 1;
     int Opponents = 0;  // 0: cycle through 2..7
     bool SissyOnly = false;
+    int Threads = 1;
+    bool Stats = false;
+    std::string CsvFile;
 };
 
 bool ParseOptions(int argc, char* argv[], Options& options) {
@@ -37,11 +49,17 @@ bool ParseOptions(int argc, char* argv[], Options& options) {
             options.Opponents = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else if (arg == "--sissy") {
             options.SissyOnly = true;
+        } else if (arg == "--threads" && hasValue) {
+            options.Threads = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+        } else if (arg == "--stats") {
+            options.Stats = true;
+        } else if (arg == "--csv" && hasValue) {
+            options.CsvFile = argv[++i];
         } else {
             return false;
         }
     }
-    return options.Games > 0 &&
+    return options.Games > 0 && options.Threads >= 1 && options.Threads <= 256 &&
            (options.Opponents == 0 || (options.Opponents >= 2 && options.Opponents <= 7));
 }
 
@@ -51,6 +69,20 @@ struct Totals {
     long Turns = 0;
     long Violations = 0;
     long Hangs = 0;
+    bsz::sim::FiguresByPlayer Figures;
+    std::vector<std::string> Reports;  // the seeds of the games that failed, in order
+
+    void Add(const Totals& other) {
+        Games += other.Games;
+        Hands += other.Hands;
+        Turns += other.Turns;
+        Violations += other.Violations;
+        Hangs += other.Hangs;
+        for (std::size_t i = 0; i < Figures.size(); ++i) {
+            Figures[i].Add(other.Figures[i]);
+        }
+        Reports.insert(Reports.end(), other.Reports.begin(), other.Reports.end());
+    }
 };
 
 void PlayOne(const Options& options, long index, Totals& totals) {
@@ -68,23 +100,65 @@ void PlayOne(const Options& options, long index, Totals& totals) {
     controls.ShowCards.Checked = seed % 3 != 0;
 
     long violations = 0;
+    sim::FiguresByPlayer figures{};
     const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 100000, [&] {
         if (!state.HandOver && !InvariantViolations(state).empty()) {
             ++violations;
+        }
+        // A sheet of a scored hand is up until the next action closes it.
+        if (controls.Scores.Visible && controls.Scores.EndOfHand) {
+            sim::CountHandEnd(state, figures);
         }
     });
     ++totals.Games;
     totals.Hands += report.Hands;
     totals.Turns += report.Turns + report.HumanActions;
     totals.Violations += violations;
+    const std::string seedText = std::to_string(seed);
     if (!report.Ended) {
         ++totals.Hangs;
-        std::printf("hang: seed %llu\n", static_cast<unsigned long long>(seed));
+        totals.Reports.push_back("hang: seed " + seedText);
+    } else {
+        // Only games played to their end count in the players' figures.
+        sim::CountGameEnd(state, figures);
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            totals.Figures[i].Add(figures[i]);
+        }
     }
     if (violations > 0) {
-        std::printf("violations: seed %llu (%ld)\n", static_cast<unsigned long long>(seed),
-                    violations);
+        totals.Reports.push_back("violations: seed " + seedText + " (" +
+                                 std::to_string(violations) + ")");
     }
+}
+
+// The games first..last-1, one block of a thread.
+Totals PlayBlock(const Options& options, long first, long last) {
+    Totals totals;
+    for (long i = first; i < last; ++i) {
+        PlayOne(options, i, totals);
+    }
+    return totals;
+}
+
+// Plays every game, the threads taking fixed blocks, and adds the blocks up in order.
+Totals PlayAll(const Options& options) {
+    const long threads = std::min<long>(options.Threads, options.Games);
+    std::vector<Totals> blocks(static_cast<std::size_t>(threads));
+    std::vector<std::thread> workers;
+    for (long t = 0; t < threads; ++t) {
+        workers.emplace_back([&options, &blocks, t, threads] {
+            blocks[static_cast<std::size_t>(t)] =
+                PlayBlock(options, options.Games * t / threads, options.Games * (t + 1) / threads);
+        });
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    Totals totals;
+    for (const Totals& block : blocks) {
+        totals.Add(block);
+    }
+    return totals;
 }
 
 }  // namespace
@@ -92,13 +166,15 @@ void PlayOne(const Options& options, long index, Totals& totals) {
 int main(int argc, char* argv[]) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: brimstone-sim --games N --seed S [--opponents K] [--sissy]\n");
+        std::fprintf(stderr,
+                     "usage: brimstone-sim --games N --seed S [--opponents K] [--sissy] "
+                     "[--threads T] [--stats] [--csv FILE]\n");
         return 2;
     }
-    Totals totals;
     const auto start = std::chrono::steady_clock::now();
-    for (long i = 0; i < options.Games; ++i) {
-        PlayOne(options, i, totals);
+    const Totals totals = PlayAll(options);
+    for (const std::string& line : totals.Reports) {
+        std::printf("%s\n", line.c_str());
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -107,5 +183,20 @@ int main(int argc, char* argv[]) {
         "hands_per_sec=%.0f\n",
         totals.Games, totals.Hands, totals.Turns, totals.Violations, totals.Hangs, seconds,
         seconds > 0 ? totals.Hands / seconds : 0.0);
+    if (options.Stats) {
+        bsz::sim::PrintFigures(stdout, totals.Figures);
+    }
+    if (!options.CsvFile.empty()) {
+        std::FILE* csv = std::fopen(options.CsvFile.c_str(), "w");
+        if (csv == nullptr) {
+            std::fprintf(stderr, "cannot write %s\n", options.CsvFile.c_str());
+            return 2;
+        }
+        bsz::sim::WriteFiguresCsv(csv, totals.Figures);
+        if (std::fclose(csv) != 0) {
+            std::fprintf(stderr, "cannot write %s\n", options.CsvFile.c_str());
+            return 2;
+        }
+    }
     return totals.Violations == 0 && totals.Hangs == 0 ? 0 : 1;
 }

@@ -98,6 +98,15 @@ struct MenuItem {
     bool Checked = false;
 };
 
+// Where the hint points: one of the human's card boxes, his scroll bar when the card is
+// out of sight, or the draw pile.
+enum class HintPlace { None, Card, CardScroller, DrawPile };
+
+struct HintMark {
+    HintPlace Place = HintPlace::None;
+    int Display = 0;  // the card's box, Display(0..5), when Place is Card
+};
+
 // Display(10 * slot + k): slots 0..7, places k 0..5 (upper row 0..2, lower row 3..5).
 class CardBoxes {
 public:
@@ -132,6 +141,7 @@ struct ControlsModel {
     RangedArray<FlyingPicture, 0, 1> FlyingCard;
     bool SortCardsButtonVisible = false;
     ScoreSheet Scores;
+    HintMark Hint;
 
     MenuItem ViewScores{"View &Scores", false, false};
     MenuItem SortCards{"So&rt Cards", false, false};

@@ -2,6 +2,7 @@
 
 #include "cards/player_name.h"
 #include "play/deal.h"
+#include "play/statistics.h"
 #include "play/turn_loop.h"
 #include "scoring/score_sheet.h"
 #include "table/hand_view.h"
@@ -41,9 +42,11 @@ GameEnd TestGameEnd(const TableState& state) {
             lowScore = p.Score;
             end.Winners = TrimmedName(p.Name);
             end.WinnerCount = 1;
+            end.WinnerSeats = {s};
         } else if (p.Score == lowScore) {
             end.Winners += " and " + TrimmedName(p.Name);
             ++end.WinnerCount;
+            end.WinnerSeats.push_back(s);
         }
     }
     return end;
@@ -72,6 +75,7 @@ void CloseScoreSheet(GameContext& ctx, bool byClick) {
         RunTurns(ctx);
         return;
     }
+    RecordFinishedGame(ctx);
     ctx.Ui.ShowMessage({"GAME OVER", GameOverText(end), BoxButtons::Ok, BoxIcon::None, 0});
     ClearTable(ctx);
     if (byClick) {

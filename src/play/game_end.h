@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/game_context.h"
 
@@ -13,6 +14,7 @@ struct GameEnd {
     bool GameOver = false;
     std::string Winners;  // trimmed names joined by " and "
     int WinnerCount = 0;
+    std::vector<int> WinnerSeats;  // in seat order
 };
 
 // Whether a score has passed WinningScore, and who has the lowest score of the rest.

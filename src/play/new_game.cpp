@@ -9,6 +9,7 @@
 #include "game/seating_layout.h"
 #include "play/deal.h"
 #include "play/options.h"
+#include "play/statistics.h"
 #include "play/turn_loop.h"
 #include "table/hand_view.h"
 
@@ -108,6 +109,7 @@ bool NewGame(GameContext& ctx) {
         ctx.Controls = controlsBefore;
         return false;
     }
+    RecordAbandonedGame(ctx.Ui, stateBefore, controlsBefore.Scores);
 
     ResetDeck(state);
     Shuffle(ctx);

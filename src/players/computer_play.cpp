@@ -379,11 +379,14 @@ int16_t ChoosePlay(const TableState& state, int seat) {
         return card::kShitter;
     }
 
-    // The cards the seat may play are scored; the walk runs downward with equal scores
-    // replacing, so that ties go to the lowest card number.
+    return ChooseAmong(state, seat,
+                       state.Hands.Held(seat) & AnswerTest(state, seat, Judge::Computer).Cards());
+}
+
+int16_t ChooseAmong(const TableState& state, int seat, const CardSet& playable) {
+    // The cards are scored; the walk runs downward with equal scores replacing, so that
+    // ties go to the lowest card number.
     const Scorer scorer(state, seat);
-    const CardSet playable =
-        state.Hands.Held(seat) & AnswerTest(state, seat, Judge::Computer).Cards();
     int32_t best = kNoScore;
     int16_t chosen = 0;
     playable.ForEachDown([&](int n) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "cards/card_set.h"
 #include "game/game_context.h"
 
 namespace bsz {
@@ -15,6 +16,10 @@ inline constexpr int16_t kNoPlay = -666;
 // The card the seat would play on this table, or kNoPlay: the choice alone, a pure
 // question that draws no number and says nothing. The seat holds a card it may play.
 int16_t ChoosePlay(const TableState& state, int seat);
+
+// The card the seat's scoring likes best among the given cards of its hand, or kNoPlay
+// when none is given: the choice ChoosePlay makes among the cards it may play.
+int16_t ChooseAmong(const TableState& state, int seat, const CardSet& playable);
 
 // The card the seat plays, or kNoPlay. Advances the talk ladders and lets the seat speak.
 // The seat is the current player and holds a card it may play.

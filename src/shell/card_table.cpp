@@ -10,12 +10,15 @@
 #include <cstdlib>
 
 #include "play/game_end.h"
+#include "play/hint.h"
 #include "play/how_to_play.h"
 #include "play/human_turn.h"
 #include "play/new_game.h"
 #include "play/options.h"
+#include "play/statistics.h"
 #include "resources/picture_library.h"
 #include "shell/about_box.h"
+#include "shell/dialogs/statistics_dialog.h"
 #include "shell/help_window.h"
 #include "shell/qt_platform.h"
 #include "shell/table_fonts.h"
@@ -29,6 +32,8 @@ namespace {
 // How often a New Game chosen during the computers' turns looks whether their loop has
 // stopped yet.
 constexpr int kDeferredRetryMilliseconds = 20;
+// How long a hint stays on the table when the player makes no move.
+constexpr int kHintMilliseconds = 2000;
 
 QString Caption(const MenuItem& item) { return QString::fromStdString(item.Caption); }
 
@@ -50,6 +55,12 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     // The table's client area holds the whole layout; menus and frame come on top.
     table_->setMinimumSize(table_->sizeHint());
 
+    hintTimer_ = new QTimer(this);
+    hintTimer_->setSingleShot(true);
+    connect(hintTimer_, &QTimer::timeout, this, [this] {
+        controls_.Hint = {};
+        table_->Refresh();
+    });
     BuildMenus();
     ConnectTable();
     platform_->OnScoreTimer = [this] { Run([this] { CloseScoreSheet(ctx_, false); }); };
@@ -88,6 +99,11 @@ void CardTable::BuildMenus() {
     sortCards_ =
         add(game, "SortCards", Caption(controls_.SortCards), QKeySequence(Qt::CTRL | Qt::Key_R),
             [this] { Run([this] { SortCards(ctx_); }); });
+    hint_ = add(game, "Hint", QStringLiteral("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H),
+                [this] { ShowHintForAWhile(); });
+    game->addSeparator();
+    add(game, "Statistics", QStringLiteral("S&tatistics..."), QKeySequence(),
+        [this] { ShowStatistics(this, *platform_); });
     game->addSeparator();
     add(game, "QuitGame", QStringLiteral("&Quit"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
         [this] { Quit(); });
@@ -146,6 +162,8 @@ void CardTable::ConnectTable() {
 }
 
 void CardTable::Run(const std::function<void()>& command) {
+    // The next move, or any other command, takes the hint away.
+    controls_.Hint = {};
     command();
     SyncWithGame();
 }
@@ -164,6 +182,11 @@ void CardTable::RunDeferredSoon() {
     });
 }
 
+void CardTable::ShowHintForAWhile() {
+    Run([this] { ShowHint(ctx_); });
+    hintTimer_->start(kHintMilliseconds);
+}
+
 void CardTable::SyncWithGame() {
     const auto sync = [](QAction* action, const MenuItem& item) {
         action->setEnabled(item.Enabled);
@@ -178,6 +201,7 @@ void CardTable::SyncWithGame() {
     sync(showCards_, controls_.ShowCards);
     gameMode_->setEnabled(controls_.GameMode.Enabled);
     gameMode_->setText(Caption(controls_.GameMode));
+    hint_->setEnabled(HintAvailable(state_));
     for (int i = speed::kSlow; i <= speed::kFast; ++i) {
         speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
     }
@@ -185,6 +209,7 @@ void CardTable::SyncWithGame() {
 }
 
 void CardTable::Quit() {
+    RecordAbandonedGame(*platform_, state_, controls_.Scores);
     SaveSettings(ctx_);
     platform_->FlushSettings();
     endProgram_();

@@ -14,6 +14,7 @@
 #include "game/random.h"
 
 class QAction;
+class QTimer;
 
 namespace bsz {
 
@@ -49,6 +50,7 @@ private:
     void Run(const std::function<void()>& command);
     void SyncWithGame();
     void RunDeferredSoon();
+    void ShowHintForAWhile();
 
     TableState state_;
     ControlsModel controls_;
@@ -64,6 +66,8 @@ private:
     QAction* talk_ = nullptr;
     QAction* showCards_ = nullptr;
     QAction* gameMode_ = nullptr;
+    QAction* hint_ = nullptr;
+    QTimer* hintTimer_ = nullptr;
     std::array<QAction*, 3> speed_{};
 };
 

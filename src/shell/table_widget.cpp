@@ -25,6 +25,10 @@ QColor FromBgr(BgrColour bgr) {
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
+// A card as the table shows it, in logical pixels.
+constexpr qreal kCardWidthPixels = 43;
+constexpr qreal kCardHeightPixels = 59;
+
 // Twips to logical pixels.
 qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
 
@@ -261,6 +265,7 @@ void TableWidget::paintEvent(QPaintEvent*) {
     PaintHands(painter);
     PaintFocusRing(painter);
     PaintMiddle(painter);
+    PaintHint(painter);
     for (int i = 0; i <= 1; ++i) {
         const FlyingPicture& flying = controls_.FlyingCard[i];
         if (flying.Visible) {
@@ -308,7 +313,7 @@ void TableWidget::PaintFocusRing(QPainter& painter) const {
         return;
     }
     const QRect box = ControlRect(layout::CardBoxRect(0, k));
-    PaintRing(painter, QRectF(box.topLeft(), PictureSize(kCardBackPicture)));
+    PaintRing(painter, QRectF(box.topLeft(), QSizeF(kCardWidthPixels, kCardHeightPixels)));
 }
 
 void TableWidget::PaintMiddle(QPainter& painter) const {
@@ -344,6 +349,34 @@ void TableWidget::PaintMiddle(QPainter& painter) const {
     if (controls_.ShufflingVisible) {
         PaintPicture(painter, layout::kShuffling.Left, layout::kShuffling.Top, kShufflingPicture);
     }
+}
+
+// A bright frame round the card, the scroll bar or the draw pile the hint points to.
+void TableWidget::PaintHint(QPainter& painter) const {
+    const HintMark& hint = controls_.Hint;
+    QRectF around;
+    switch (hint.Place) {
+        case HintPlace::None:
+            return;
+        case HintPlace::Card: {
+            const layout::Rect r = layout::CardBoxRect(0, hint.Display);
+            around = QRectF(Px(r.Left), Px(r.Top), kCardWidthPixels, kCardHeightPixels);
+            break;
+        }
+        case HintPlace::CardScroller:
+            around = QRectF(PixelRect(layout::CardScrollerRect(0)));
+            break;
+        case HintPlace::DrawPile:
+            around = QRectF(Px(layout::kDrawPile.Left), Px(layout::kDrawPile.Top), kCardWidthPixels,
+                            kCardHeightPixels);
+            break;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 230, 0), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(around.adjusted(-3, -3, 3, 3), 4, 4);
+    painter.restore();
 }
 
 void TableWidget::PaintScoreSheet(QPainter& painter) const {

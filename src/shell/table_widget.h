@@ -79,6 +79,7 @@ private:
     void PaintFocusRing(QPainter& painter) const;
     void PaintMiddle(QPainter& painter) const;
     void PaintScoreSheet(QPainter& painter) const;
+    void PaintHint(QPainter& painter) const;
     void PaintPicture(QPainter& painter, int left, int top, PictureId id) const;
 
     ControlsModel& controls_;

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cards/player_name.h"
 #include "play/game_end.h"
+#include "play/hint.h"
 #include "sim/auto_play.h"
 
 namespace bsz {
@@ -17,22 +19,32 @@ struct Digest {
     int Hands = 0;
     std::vector<float> Scores;
     std::string Winners;
+    int Hints = 0;
+    double NextRandom = 0;  // the generator's next number after the game
 };
 
-Digest PlayDigestGame(int numOppos, bool sissy, uint64_t seed) {
+// askHints asks the hint before every move of the human, as a player pressing it at
+// every turn would.
+Digest PlayDigestGame(int numOppos, bool sissy, uint64_t seed, bool askHints = false) {
     TableState state;
     ControlsModel controls;
     sim::AutoPlatform ui(seed);
     Random rnd(seed);
     GameContext ctx{state, controls, ui, rnd};
     sim::PrepareTable(state, numOppos, sissy, 1);
-    const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 100000, [] {});
     Digest digest;
+    const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 100000, [&] {
+        if (askHints && HintAvailable(state)) {
+            ShowHint(ctx);
+            ++digest.Hints;
+        }
+    });
     digest.Hands = report.Hands;
     for (int s = 0; s <= numOppos; ++s) {
         digest.Scores.push_back(state.Players[s].Score);
     }
     digest.Winners = TestGameEnd(state).Winners;
+    digest.NextRandom = rnd.Next();
     return digest;
 }
 
@@ -48,6 +60,19 @@ TEST(DigestTest, ASissyGameWithSevenOpponentsPlaysTheSameEveryTime) {
     EXPECT_EQ(d.Hands, 9);
     EXPECT_EQ(d.Scores, (std::vector<float>{430, 158, 212, 131, 533, 294, 259, 340}));
     EXPECT_EQ(d.Winners, "Mr. Quimby");
+}
+
+TEST(DigestTest, AHintAtEveryHumanTurnLeavesTheGameAsItWas) {
+    for (const auto& [numOppos, sissy, seed] :
+         {std::tuple{3, false, 20261222}, std::tuple{7, true, 42}}) {
+        const Digest plain = PlayDigestGame(numOppos, sissy, seed);
+        const Digest hinted = PlayDigestGame(numOppos, sissy, seed, true);
+        EXPECT_GT(hinted.Hints, 20);
+        EXPECT_EQ(hinted.Hands, plain.Hands);
+        EXPECT_EQ(hinted.Scores, plain.Scores);
+        EXPECT_EQ(hinted.Winners, plain.Winners);
+        EXPECT_EQ(hinted.NextRandom, plain.NextRandom) << "the hint drew no number";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "play/hint.h"
+
+#include "cards/catalog_cards.h"
+#include "players/computer_play.h"
+#include "rules/legality.h"
+
+namespace bsz {
+namespace {
+
+// The draw pile takes the human's double-click to draw, to pass after drawing, or to
+// take a pending wild draw; a pending Quitter or Glasnost must be answered by a card.
+bool DrawPileOpen(const TableState& state) {
+    return state.TopPower != power::kQuitter && state.TopPower != power::kGlasnost;
+}
+
+// The human's cards on show: three to a row, two rows from his scroll row.
+constexpr int kCardsOnShow = 6;
+
+}  // namespace
+
+bool HintAvailable(const TableState& state) {
+    return state.GameInProgress && !state.Dealing && !state.TurnsRunning && !state.HandOver &&
+           state.CurrentPlayer == 0 && state.TopColor != kNoColor;
+}
+
+Hint ChooseHint(const TableState& state) {
+    const CardSet playable = state.Hands.Held(0) & AnswerTest(state, 0, Judge::Human).Cards();
+    if (playable.Has(card::kShitter)) {
+        return {HintTarget::Card, card::kShitter};
+    }
+    const int16_t choice = ChooseAmong(state, 0, playable);
+    if (choice != kNoPlay) {
+        return {HintTarget::Card, choice};
+    }
+    return DrawPileOpen(state) ? Hint{HintTarget::DrawPile, 0} : Hint{};
+}
+
+void ShowHint(GameContext& ctx) {
+    const TableState& state = ctx.State;
+    HintMark& mark = ctx.Controls.Hint;
+    mark = {};
+    if (!HintAvailable(state)) {
+        return;
+    }
+    const Hint hint = ChooseHint(state);
+    if (hint.Target == HintTarget::DrawPile) {
+        mark.Place = HintPlace::DrawPile;
+    } else if (hint.Target == HintTarget::Card) {
+        const int onShow = state.Cards[hint.Card].HandPos - (state.Players[0].ScrollRow - 1) * 3;
+        if (onShow >= 1 && onShow <= kCardsOnShow) {
+            mark = {HintPlace::Card, onShow - 1};
+        } else {
+            mark.Place = HintPlace::CardScroller;
+        }
+    }
+    ctx.Ui.Redraw();
+}
+
+}  // namespace bsz
