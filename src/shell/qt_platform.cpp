@@ -115,7 +115,9 @@ void QtPlatform::HoldFor(int milliseconds) {
     }
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    table_.HoldInput(true);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    table_.HoldInput(false);
 }
 
 void QtPlatform::Beep() { QApplication::beep(); }

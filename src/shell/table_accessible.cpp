@@ -1,7 +1,9 @@
 #include "shell/table_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -13,7 +15,17 @@
 namespace bsz {
 namespace {
 
-enum class PartKind { ScoreSheet, SheetLine, Hand, Card, PlayPile, ColorLabel, DrawPile, Direction, Seat };
+enum class PartKind {
+    ScoreSheet,
+    SheetLine,
+    Hand,
+    Card,
+    PlayPile,
+    ColorLabel,
+    DrawPile,
+    Direction,
+    Seat
+};
 
 // A part of the table: its kind and, for cards, seats and lines, which one (a card by its
 // hand position, so that "3 of 11" stays the third place however the hand changes).
@@ -24,6 +36,9 @@ struct PartKey {
 };
 
 class TableAccessible;
+
+// How often a press held back by a wait looks whether the wait is over.
+constexpr int kHeldPressRetryMilliseconds = 10;
 
 // One part of the table for assistive technology. It holds no copy of the game: every
 // answer is read from the table widget when it is asked.
@@ -302,6 +317,29 @@ void TableAccessible::TellFocus(bool always) {
     QAccessible::updateAccessibility(&event);
 }
 
+// A press goes where the mouse would: a modal window takes it away from the table, and a
+// wait or a flight holds it until it is over, as it holds the player's clicks.
+void Press(const QPointer<TableWidget>& table, PartKey key) {
+    if (table.isNull()) {
+        return;
+    }
+    if (QApplication::activeModalWidget() != nullptr) {
+        QApplication::beep();
+        return;
+    }
+    if (table->InputHeld()) {
+        QTimer::singleShot(kHeldPressRetryMilliseconds, table, [table, key] { Press(table, key); });
+        return;
+    }
+    if (key.Kind == PartKind::Card) {
+        table->PlayCard(key.Index);
+    } else if (key.Kind == PartKind::DrawPile) {
+        table->PressDrawPile();
+    } else {
+        table->PressScoreSheet();
+    }
+}
+
 bool TablePart::isValid() const { return table_.Table() != nullptr && table_.Shows(key_); }
 
 QWindow* TablePart::window() const { return table_.window(); }
@@ -507,22 +545,9 @@ void TablePart::doAction(const QString& actionName) {
     }
     // The move runs the computers' turns, balloons and dialogs: it must not run inside the
     // assistive technology's call, which waits for an answer.
-    const QPointer<TableWidget> table = table_.Table();
-    const PartKey key = key_;
     QMetaObject::invokeMethod(
-        table,
-        [table, key] {
-            if (table.isNull()) {
-                return;
-            }
-            if (key.Kind == PartKind::Card) {
-                table->PlayCard(key.Index);
-            } else if (key.Kind == PartKind::DrawPile) {
-                table->PressDrawPile();
-            } else {
-                table->PressScoreSheet();
-            }
-        },
+        table_.Table(),
+        [table = QPointer<TableWidget>(table_.Table()), key = key_] { Press(table, key); },
         Qt::QueuedConnection);
 }
 

@@ -57,7 +57,8 @@ void PaintExposedMarker(QPainter& painter, QPoint corner) {
 QRectF OnDevicePixels(const QPainter& painter, const QRectF& r) {
     const qreal ratio = painter.deviceTransform().m11();
     const auto snap = [ratio](qreal v) { return std::round(v * ratio) / ratio; };
-    return QRectF(QPointF(snap(r.left()), snap(r.top())), QPointF(snap(r.right()), snap(r.bottom())));
+    return QRectF(QPointF(snap(r.left()), snap(r.top())),
+                  QPointF(snap(r.right()), snap(r.bottom())));
 }
 
 // The keyboard's focus ring round a card: a black line against the card's edge and a
@@ -156,9 +157,10 @@ void TableWidget::Refresh() {
         bar->setValue(model.Value);
         bar->setVisible(model.Visible && uncovered(bar));
         // A screen reader names the hand a bar scrolls.
-        const QString name = slot == 0 ? QStringLiteral("Your cards")
-                                       : QString::fromStdString(controls_.PlayerName[slot].Caption) +
-                                             QStringLiteral("'s cards");
+        const QString name = slot == 0
+                                 ? QStringLiteral("Your cards")
+                                 : QString::fromStdString(controls_.PlayerName[slot].Caption) +
+                                       QStringLiteral("'s cards");
         if (bar->accessibleName() != name) {
             bar->setAccessibleName(name);
         }
@@ -172,9 +174,7 @@ void TableWidget::Refresh() {
 
 QRect TableWidget::ControlRect(const layout::Rect& twips) const { return PixelRect(twips); }
 
-int TableWidget::FocusedCard() const {
-    return state_.Players[0].CardCount > 0 ? focus_ : 0;
-}
+int TableWidget::FocusedCard() const { return state_.Players[0].CardCount > 0 ? focus_ : 0; }
 
 int TableWidget::FirstShown() const {
     return (std::max<int>(state_.Players[0].ScrollRow, 1) - 1) * 3 + 1;
@@ -210,8 +210,8 @@ void TableWidget::FocusCard(int handPos) {
     // its row is the lower one.
     const int row = (focus_ - 1) / 3 + 1;
     const int shown = std::max<int>(state_.Players[0].ScrollRow, 1);
-    const int wanted = std::min<int>(row < shown ? row : std::max(shown, row - 1),
-                                     LastScrollRow(count));
+    const int wanted =
+        std::min<int>(row < shown ? row : std::max(shown, row - 1), LastScrollRow(count));
     if (wanted != shown) {
         scrollers_[0]->setValue(wanted);
     }

@@ -52,6 +52,11 @@ public:
     // A click on the score sheet, when it is up.
     void PressScoreSheet();
 
+    // Whether the player's input is held back now, while the game waits or a card flies.
+    bool InputHeld() const { return heldInputs_ > 0; }
+    // The platform holds the input around each of its waits.
+    void HoldInput(bool held) { heldInputs_ += held ? 1 : -1; }
+
 signals:
     void DisplayDoubleClicked(int index);
     void DrawPileDoubleClicked();
@@ -85,6 +90,7 @@ private:
     ControlsModel& controls_;
     const TableState& state_;
     int focus_ = 1;
+    int heldInputs_ = 0;
     std::array<QScrollBar*, 8> scrollers_{};
     QPushButton* sortButton_ = nullptr;
     bool syncing_ = false;

@@ -36,10 +36,12 @@ QString ColorLabelWords(const ControlsModel& controls) {
     for (const CardColour& colour : kCardColours) {
         if (controls.ColorStatus.Caption == colour.Label) {
             return QStringLiteral("Colour in force: ") +
-                   QString::fromUtf8(colour.Word.data(), static_cast<qsizetype>(colour.Word.size()));
+                   QString::fromUtf8(colour.Word.data(),
+                                     static_cast<qsizetype>(colour.Word.size()));
         }
     }
-    return QStringLiteral("Colour in force: ") + QString::fromStdString(controls.ColorStatus.Caption);
+    return QStringLiteral("Colour in force: ") +
+           QString::fromStdString(controls.ColorStatus.Caption);
 }
 
 QString DrawPileWords(const ControlsModel& controls) {
@@ -62,9 +64,9 @@ QString DirectionWords(const ControlsModel& controls) {
 QString SeatWords(const TableState& state, const ControlsModel& controls, int seat) {
     const int slot = state.Players[seat].Slot;
     const QString count = QString::fromStdString(controls.HowMany[slot].Caption);
-    QString words = QString::fromStdString(controls.PlayerName[slot].Caption) +
-                    QStringLiteral(": ") + count +
-                    (count == QStringLiteral("1") ? QStringLiteral(" card") : QStringLiteral(" cards"));
+    QString words =
+        QString::fromStdString(controls.PlayerName[slot].Caption) + QStringLiteral(": ") + count +
+        (count == QStringLiteral("1") ? QStringLiteral(" card") : QStringLiteral(" cards"));
     if (state.Players[seat].Out) {
         words += QStringLiteral(", out of the hand");
     } else if (state.GameInProgress && !state.HandOver && state.CurrentPlayer == seat) {

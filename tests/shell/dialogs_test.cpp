@@ -173,18 +173,29 @@ TEST_F(DialogTest, EveryDialogAnswersFromTheKeyboardAlone) {
         int expected;
     };
     const Case cases[] = {
-        {"the number from the one chosen", {Qt::Key_Down, Qt::Key_Return},
-         [this] { return ShowPickNumber(&main, 5); }, 6},
-        {"the deal count", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return},
-         [this] { return ShowDealHowMany(&main); }, 10},
+        {"the number from the one chosen",
+         {Qt::Key_Down, Qt::Key_Return},
+         [this] { return ShowPickNumber(&main, 5); },
+         6},
+        {"the deal count",
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return},
+         [this] { return ShowDealHowMany(&main); },
+         10},
         {"a colour by its initial", {Qt::Key_G}, [this] { return ShowNewColor(&main, 'W'); }, 'G'},
-        {"a colour by the arrows from none", {Qt::Key_Down, Qt::Key_Return},
-         [this] { return ShowNewColor(&main, 'W'); }, 'R'},
+        {"a colour by the arrows from none",
+         {Qt::Key_Down, Qt::Key_Return},
+         [this] { return ShowNewColor(&main, 'W'); },
+         'R'},
         {"a colour by the arrows round the window",
          {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Space},
-         [this] { return ShowNewColor(&main, 'R'); }, 'Y'},
-        {"a victim", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
-         [this] { return ShowGetEm(&main, {"Death", "Auntie", "Ned"}); }, 2},
+         [this] { return ShowNewColor(&main, 'R'); },
+         'Y'},
+        {"a victim",
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
+         [this] {
+             return ShowGetEm(&main, {"Death", "Auntie", "Ned"});
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -77,10 +77,9 @@ TEST_F(HandKeysTest, TheFocusWalksTheHandAndTheWindowKeepsItInView) {
     };
     // Eleven cards make rows 1..4; the window shows two of them, the last two at row 3.
     const Step steps[] = {
-        {Qt::Key_Right, 2, 1},  {Qt::Key_Left, 1, 1}, {Qt::Key_Left, 1, 1},
-        {Qt::Key_Down, 4, 1},   {Qt::Key_Down, 7, 2}, {Qt::Key_End, 11, 3},
-        {Qt::Key_Right, 11, 3}, {Qt::Key_Up, 8, 3},   {Qt::Key_Up, 5, 2},
-        {Qt::Key_Home, 1, 1},
+        {Qt::Key_Right, 2, 1}, {Qt::Key_Left, 1, 1}, {Qt::Key_Left, 1, 1},   {Qt::Key_Down, 4, 1},
+        {Qt::Key_Down, 7, 2},  {Qt::Key_End, 11, 3}, {Qt::Key_Right, 11, 3}, {Qt::Key_Up, 8, 3},
+        {Qt::Key_Up, 5, 2},    {Qt::Key_Home, 1, 1},
     };
     for (const Step& step : steps) {
         Press(step.key);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "cards/catalog.h"
@@ -23,8 +24,10 @@ TEST(TableWordsTest, CardsAreNamedAsTheCardHelpNamesThem) {
     TableState state;
     BuildCatalog(state);
     const std::pair<int, const char*> cases[] = {
-        {14, "Red 7"},   {19, "Red 9"},          {76, "Yellow 0"},      {101, "Wild"},
-        {105, "Wild Draw 4"}, {109, "Holy Defender"}, {209, "Brimstone"}, {142, "Luck o' the Irish"},
+        {14, "Red 7"},        {19, "Red 9"},
+        {76, "Yellow 0"},     {101, "Wild"},
+        {105, "Wild Draw 4"}, {109, "Holy Defender"},
+        {209, "Brimstone"},   {142, "Luck o' the Irish"},
     };
     for (const auto& [card, name] : cases) {
         EXPECT_EQ(CardName(state, card), name) << card;
@@ -83,7 +86,8 @@ TEST_F(AccessibleTableTest, TheDealtTableReadsAsItIsShown) {
         QAccessibleInterface* card = hand->child(pos - 1);
         EXPECT_EQ(card->role(), QAccessible::ListItem);
         EXPECT_EQ(card->text(QAccessible::Name),
-                  QString::fromStdString(state.CardNames[state.Cards[state.Hands.At(0, pos)].Picture - 1]));
+                  QString::fromStdString(
+                      state.CardNames[state.Cards[state.Hands.At(0, pos)].Picture - 1]));
         EXPECT_EQ(card->text(QAccessible::Description),
                   QStringLiteral("%1 of %2").arg(pos).arg(count));
         EXPECT_EQ(card->parent(), hand);
@@ -104,7 +108,8 @@ TEST_F(AccessibleTableTest, TheDealtTableReadsAsItIsShown) {
     QTest::keyClick(window.Table(), Qt::Key_Home);
     EXPECT_EQ(table->focusChild(), hand->child(0)) << "the focus follows the keys";
 
-    const QString colour = QString::fromStdString(window.Controls().ColorStatus.Caption).mid(1).chopped(1);
+    const QString colour =
+        QString::fromStdString(window.Controls().ColorStatus.Caption).mid(1).chopped(1);
     QAccessibleInterface* label = Part(QAccessible::StaticText, QStringLiteral("Colour in force"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(QAccessible::Name), "Colour in force: " + colour);
@@ -118,25 +123,29 @@ TEST_F(AccessibleTableTest, TheDealtTableReadsAsItIsShown) {
     ASSERT_NE(drawPile->actionInterface(), nullptr);
     EXPECT_EQ(drawPile->text(QAccessible::Description),
               state.HumanHasDrawn ? "Pass" : "Draw a card");
-    EXPECT_EQ(drawPile->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+    EXPECT_EQ(drawPile->actionInterface()->keyBindingsForAction(
+                  QAccessibleActionInterface::pressAction()),
               QStringList{"D"});
 
     int seats = 0;
     for (int i = 0; i < table->childCount(); ++i) {
         const QString name = table->child(i)->text(QAccessible::Name);
-        if (name.contains(QStringLiteral(" card")) && table->child(i)->role() == QAccessible::StaticText &&
+        if (name.contains(QStringLiteral(" card")) &&
+            table->child(i)->role() == QAccessible::StaticText &&
             !name.startsWith(QStringLiteral("Play pile"))) {
             ++seats;
-            EXPECT_EQ(name.endsWith(", playing now"), name.startsWith("Tester: ")) << name.toStdString();
+            EXPECT_EQ(name.endsWith(", playing now"), name.startsWith("Tester: "))
+                << name.toStdString();
         }
     }
     EXPECT_EQ(seats, state.NumOppos + 1);
-    EXPECT_NE(Part(QAccessible::StaticText, QStringLiteral("Tester: %1 cards").arg(count)), nullptr);
+    EXPECT_NE(Part(QAccessible::StaticText, QStringLiteral("Tester: %1 cards").arg(count)),
+              nullptr);
     EXPECT_NE(Part(QAccessible::Button, QStringLiteral("Sort Cards")), nullptr)
         << "the real widgets stay in the tree";
 }
 
-TEST_F(AccessibleTableTest, APressOnACardPlaysItOnceTheCallHasReturned) {
+TEST_F(AccessibleTableTest, APressOnACardPlaysItWhereAClickWould) {
     const TableState& state = window.State();
     ASSERT_EQ(state.CurrentPlayer, 0);
     int pos = 1;
@@ -146,9 +155,20 @@ TEST_F(AccessibleTableTest, APressOnACardPlaysItOnceTheCallHasReturned) {
     }
     ASSERT_LE(pos, state.Players[0].CardCount) << "this deal gives the human nothing to play";
     const int card = state.Hands.At(0, pos);
-    QAccessibleInterface* target = table->child(0)->child(pos - 1);
-    target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleActionInterface* press = table->child(0)->child(pos - 1)->actionInterface();
+
+    // A modal window takes the press away from the table, as it takes a click: here a
+    // balloon, which stands for a while by itself.
+    QTimer::singleShot(20, [press] { press->doAction(QAccessibleActionInterface::pressAction()); });
+    window.Context().Ui.ShowBalloon({1, 100, 100, 1, "Hold on...", 300});
+    QTest::qWait(50);
+    EXPECT_EQ(state.Cards[card].Owner, 0) << "a press went past a modal window";
+
+    // A wait holds it until it is over.
+    press->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(state.Cards[card].Owner, 0) << "the move ran inside the call";
+    window.Context().Ui.Wait(30000);
+    EXPECT_EQ(state.Cards[card].Owner, 0) << "the move ran inside a wait";
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.Cards[card].Owner != 0; }));
 }
 
@@ -162,7 +182,8 @@ TEST_F(AccessibleTableTest, TheScoreSheetReadsItsLinesAndAPressClosesIt) {
     ASSERT_EQ(sheet->childCount(), static_cast<int>(lines.size()));
     bool namesTheHuman = false;
     for (int i = 0; i < sheet->childCount(); ++i) {
-        namesTheHuman = namesTheHuman || sheet->child(i)->text(QAccessible::Name).contains("Tester");
+        namesTheHuman =
+            namesTheHuman || sheet->child(i)->text(QAccessible::Name).contains("Tester");
     }
     EXPECT_TRUE(namesTheHuman);
     sheet->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -126,7 +126,8 @@ bool NewColorDialog::TakeKey(const QKeyEvent& key) {
     if (across || upDown) {
         QPushButton* next = buttons_[0];
         if (focused != buttons_.end()) {
-            const layout::Rect& at = kChoices[static_cast<size_t>(focused - buttons_.begin())].Button;
+            const layout::Rect& at =
+                kChoices[static_cast<size_t>(focused - buttons_.begin())].Button;
             for (size_t i = 0; i < std::size(kChoices); ++i) {
                 const layout::Rect& other = kChoices[i].Button;
                 if (across ? (other.Top == at.Top && other.Left != at.Left)
