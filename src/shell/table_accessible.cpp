@@ -174,9 +174,12 @@ std::vector<PartKey> TableAccessible::PartsOf(PartKey key) const {
             parts.push_back({PartKind::Card, pos});
         }
     } else if (key.Kind == PartKind::ScoreSheet) {
-        const int lines = static_cast<int>(Table()->Controls().Scores.Lines.size());
-        for (int line = 0; line < lines; ++line) {
-            parts.push_back({PartKind::SheetLine, line});
+        // The blank lines at the top of the pad are paper, not something to read.
+        const auto& lines = Table()->Controls().Scores.Lines;
+        for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+            if (!SheetLineWords(lines[static_cast<size_t>(line)]).isEmpty()) {
+                parts.push_back({PartKind::SheetLine, line});
+            }
         }
     }
     return parts;

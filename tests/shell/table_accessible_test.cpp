@@ -178,14 +178,21 @@ TEST_F(AccessibleTableTest, TheScoreSheetReadsItsLinesAndAPressClosesIt) {
     QAccessibleInterface* sheet = table->child(0);
     ASSERT_EQ(sheet->text(QAccessible::Name), "Score sheet");
     EXPECT_EQ(sheet->role(), QAccessible::List);
-    const auto& lines = window.Controls().Scores.Lines;
-    ASSERT_EQ(sheet->childCount(), static_cast<int>(lines.size()));
-    bool namesTheHuman = false;
-    for (int i = 0; i < sheet->childCount(); ++i) {
-        namesTheHuman =
-            namesTheHuman || sheet->child(i)->text(QAccessible::Name).contains("Tester");
+    // The printed lines, the blank ones at the top of the pad left out.
+    QStringList printed;
+    for (const SheetLine& line : window.Controls().Scores.Lines) {
+        if (!line.empty()) {
+            printed << SheetLineWords(line);
+        }
     }
-    EXPECT_TRUE(namesTheHuman);
+    QStringList read;
+    for (int i = 0; i < sheet->childCount(); ++i) {
+        EXPECT_EQ(sheet->child(i)->role(), QAccessible::ListItem);
+        read << sheet->child(i)->text(QAccessible::Name);
+    }
+    ASSERT_EQ(read, printed);
+    EXPECT_EQ(read.front(), "Player Total");
+    EXPECT_EQ(read.filter(QStringLiteral("Tester")).size(), 1);
     sheet->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.State().HandNumber == 2; }));
 }
