@@ -1,6 +1,6 @@
 // Speed of the core's hot operations: the shuffle's rejection sampling, the legality
 // question the turn loop asks before every turn, a hand's redraw, the computer's choice
-// and a whole computer turn.
+// and a whole computer turn, with the events of play ignored or kept as a log keeps them.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -55,6 +55,23 @@ public:
     void MoveMainWindow(WindowPosition) override {}
 };
 
+// Keeps every event of play, as the game log does, and forgets them now and then so that
+// memory stays flat over millions of turns.
+class KeepingPlatform : public SilentPlatform {
+public:
+    void Report(const PlayEvent& event) override {
+        if (kept_.size() == kKept) {
+            kept_.clear();
+        }
+        kept_.push_back(event);
+    }
+
+private:
+    static constexpr std::size_t kKept = 4096;
+    std::vector<PlayEvent> kept_;
+};
+
+template <typename Ui = SilentPlatform>
 struct Table {
     Table() {
         BuildCatalog(state);
@@ -67,13 +84,13 @@ struct Table {
     }
     TableState state;
     ControlsModel controls;
-    SilentPlatform ui;
+    Ui ui;
     Random rnd{1};
     GameContext ctx{state, controls, ui, rnd};
 };
 
 void BM_ShuffleFullDeck(benchmark::State& run) {
-    Table t;
+    Table<> t;
     for (auto _ : run) {
         Shuffle(t.ctx);
         benchmark::DoNotOptimize(t.state.DrawOrder[1]);
@@ -83,7 +100,7 @@ BENCHMARK(BM_ShuffleFullDeck);
 
 // Mid-hand: most cards in hands, a few played cards to reshuffle.
 void BM_ShuffleFewPlayed(benchmark::State& run) {
-    Table t;
+    Table<> t;
     for (int n = 1; n <= kCardCount; ++n) {
         AddToHand(t.state, n % 8, n);
     }
@@ -105,7 +122,7 @@ BENCHMARK(BM_ShuffleFewPlayed);
 
 // A seat of ten cards none of which may go on a yellow 7: the whole hand is looked at.
 void BM_MustDraw(benchmark::State& run) {
-    Table t;
+    Table<> t;
     for (int n : {2, 4, 6, 8, 27, 29, 31, 33, 52, 54}) {
         AddToHand(t.state, 1, n);
     }
@@ -122,7 +139,7 @@ void BM_MustDraw(benchmark::State& run) {
 BENCHMARK(BM_MustDraw);
 
 void BM_ShowHand(benchmark::State& run) {
-    Table t;
+    Table<> t;
     for (int n = 1; n <= 15; ++n) {
         AddToHand(t.state, 1, n * 7);
     }
@@ -135,7 +152,11 @@ BENCHMARK(BM_ShowHand);
 
 // A hand under way at a table of seven opponents, about ten cards each, the human out so
 // that every turn is a computer's.
-struct MidGame : Table {
+template <typename Ui = SilentPlatform>
+struct MidGame : Table<Ui> {
+    using Table<Ui>::state;
+    using Table<Ui>::ctx;
+
     MidGame() {
         for (int s = 1; s <= 7; ++s) {
             AssignPersona(state, s, s);
@@ -158,7 +179,7 @@ struct MidGame : Table {
 };
 
 void BM_ComputerPlay(benchmark::State& run) {
-    MidGame t;
+    MidGame<> t;
     const int seat = t.state.CurrentPlayer;
     for (auto _ : run) {
         benchmark::DoNotOptimize(ComputerPlay(t.ctx, seat));
@@ -168,21 +189,22 @@ BENCHMARK(BM_ComputerPlay);
 
 // One whole computer turn as the turn loop takes it: the draw when nothing can be played,
 // the choice, the play and what it leaves pending. A finished hand is dealt anew off the
-// clock.
+// clock. Run with the events ignored and with them kept, which is the price of the log.
+template <typename Ui>
 void BM_ComputerTurn(benchmark::State& run) {
-    MidGame t;
+    MidGame<Ui> t;
     TableState& state = t.state;
     for (auto _ : run) {
         const int seat = state.CurrentPlayer;
         if (MustDraw(state, seat)) {
-            DrawCards(t.ctx, seat, 1);
+            DrawCards(t.ctx, seat, 1, DrawCause::NothingToPlay);
             if (MustDraw(state, seat)) {
                 AdvanceTurn(state);
             }
         } else {
             const int16_t c = ComputerPlay(t.ctx, seat);
             if (c == kNoPlay) {
-                DrawCards(t.ctx, seat, 1);
+                DrawCards(t.ctx, seat, 1, DrawCause::Chosen);
                 AdvanceTurn(state);
             } else {
                 PlayCard(t.ctx, c, seat);
@@ -196,7 +218,8 @@ void BM_ComputerTurn(benchmark::State& run) {
         }
     }
 }
-BENCHMARK(BM_ComputerTurn);
+BENCHMARK(BM_ComputerTurn<SilentPlatform>)->Name("BM_ComputerTurn/EventsIgnored");
+BENCHMARK(BM_ComputerTurn<KeepingPlatform>)->Name("BM_ComputerTurn/EventsKept");
 
 }  // namespace
 }  // namespace bsz

@@ -1,6 +1,7 @@
 // How the window paces the game: processor time against wall time during the waits and a
-// flight at each speed, the time from start to the first painted table beside a bare
-// window with a menu bar, and the peak memory. Run it on a display or offscreen:
+// flight at each speed, the cost of the game log's lines, the time from start to the first
+// painted table beside a bare window with a menu bar, and the peak memory. Run it on a display or
+// offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen brimstone-pace
 #include "process_usage.h"
@@ -88,6 +89,20 @@ int main(int argc, char* argv[]) {
         state.Players[1].CardCount = 1;
         Measure(label, [&] { bsz::FlyToPile(ctx, 5, 1); });
     }
+    // The log's price for a turn: each event put into words and added to the shown panel,
+    // then laid out and painted.
+    constexpr int kLogLines = 1000;
+    QElapsedTimer logClock;
+    logClock.start();
+    Measure("game log, 1000 lines", [&] {
+        for (int i = 0; i < kLogLines; ++i) {
+            ctx.Ui.Report(
+                {.Kind = bsz::PlayEventKind::CardPlayed, .Seat = 1, .Card = 5, .Count = 7});
+        }
+        QApplication::processEvents();
+    });
+    std::printf("game log: %.1f us a line\n",
+                static_cast<double>(logClock.nsecsElapsed()) / 1e3 / kLogLines);
     std::printf("peak memory %.1f MB, whole run %.2f s\n", bsz::bench::PeakMemoryMegabytes(),
                 static_cast<double>(launch.nsecsElapsed()) / 1e9);
     return 0;

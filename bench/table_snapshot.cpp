@@ -1,5 +1,6 @@
-// Paints the table as a player sees it in the middle of a hand with seven opponents, and
-// again with the score sheet over it, into two PNG files: a quick look at the whole layout.
+// Paints the table as a player sees it in the middle of a hand with seven opponents, seat 2
+// in turn and seat 5 out, the log beside it, and again with the score sheet over it, into
+// two PNG files: a quick look at the whole layout.
 //
 //   brimstone-snapshot HAND.png SHEET.png      (QT_SCALE_FACTOR=2 for a 2x look)
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include "cards/catalog.h"
 #include "cards/player_name.h"
 #include "game/draw_pile.h"
+#include "game/hands.h"
 #include "game/seating_layout.h"
 #include "play/new_game.h"
 #include "scoring/score_hand.h"
@@ -18,6 +20,7 @@
 #include "table/color_status.h"
 #include "table/hand_view.h"
 #include "table/layout.h"
+#include "table/seat_marks.h"
 
 namespace {
 
@@ -30,8 +33,7 @@ void DealAround(bsz::TableState& state) {
             while (state.Cards[next].Owner != bsz::kInDrawPile) {
                 ++next;
             }
-            state.Cards[next].Owner = static_cast<int16_t>(s);
-            state.Cards[next].HandPos = ++state.Players[s].CardCount;
+            bsz::AddToHand(state, s, next);
             state.Cards[next].FaceUp = s == 3 || (s == 0 && i == 1);
             ++next;
         }
@@ -81,6 +83,22 @@ int main(int argc, char* argv[]) {
     ctx.Controls.FlyingCard[0] = {
         5200, 3900, static_cast<bsz::PictureId>(state.Cards[140].Picture + 100), true};
     ctx.Controls.SortCardsButtonVisible = true;
+    using bsz::PlayEventKind;
+    state.HandNumber = 3;
+    ctx.Ui.Report({.Kind = PlayEventKind::HandDealt, .Seat = 1, .Count = 7});
+    ctx.Ui.Report({.Kind = PlayEventKind::FirstCard, .Card = 57});
+    ctx.Ui.Report({.Kind = PlayEventKind::CardPlayed, .Seat = 0, .Card = 65, .Count = 3});
+    ctx.Ui.Report({.Kind = PlayEventKind::CardPlayed, .Seat = 1, .Card = 209, .Count = 4});
+    ctx.Ui.Report({.Kind = PlayEventKind::ColorNamed, .Seat = 1, .Color = 'G'});
+    ctx.Ui.Report({.Kind = PlayEventKind::DroppedOut,
+                   .Seat = 5,
+                   .Other = 4,
+                   .Count = 8,
+                   .Drop = bsz::DropCause::Quitter});
+    state.CurrentPlayer = 2;
+    state.Players[5].Out = true;
+    state.PlayersIn = 7;
+    bsz::MarkSeats(state, ctx.Controls);
     window.Table()->Refresh();
     QApplication::processEvents();
     window.grab().save(QString::fromLocal8Bit(argv[1]));
@@ -88,12 +106,7 @@ int main(int argc, char* argv[]) {
     ctx.Controls.FlyingCard[0].Visible = false;
     state.HandOver = true;
     ctx.Controls.ShowCards.Checked = false;
-    for (int n = 1; n <= bsz::kCardCount; ++n) {
-        if (state.Cards[n].Owner == 4) {
-            state.Cards[n].Owner = bsz::kPlayed;
-        }
-    }
-    state.Players[4].CardCount = 0;
+    bsz::DiscardHand(state, 4);
     state.CurrentPlayer = 4;
     bsz::ScoreHand(ctx);
     window.Table()->Refresh();

@@ -33,6 +33,9 @@ struct CardBox {
 struct Label {
     std::string Caption;
     bool Visible = false;
+    // A seat's name: its turn now, or out of the hand.
+    bool InTurn = false;
+    bool Out = false;
 };
 
 struct Counter {
@@ -149,6 +152,7 @@ struct ControlsModel {
     MenuItem GameMode{"Play Sissy Game", true, false};
     MenuItem Talk{"Computer Players &Talk", true, true};
     MenuItem ShowCards{"Show &Cards at End of Hand", true, true};
+    MenuItem ShowLog{"Show Game &Log", true, true};
 };
 
 }  // namespace bsz

@@ -19,7 +19,7 @@ bool HoldsDefender(const TableState& state, int seat) {
 void QuitterStrikes(GameContext& ctx) {
     TableState& state = ctx.State;
     const int victim = state.CurrentPlayer;
-    DropOut(ctx, victim);
+    DropOut(ctx, victim, DropCause::Quitter, state.Attacker);
     RaiseGrudge(state, victim, state.Attacker, state.Players[victim].CardCount);
     TalkDropOut(ctx, victim, state.Attacker);
     state.TopPower = kNone;
@@ -36,9 +36,10 @@ void DrawPending(GameContext& ctx) {
     const bool lucky = n > 0 && Holds(state, victim, card::kLuckOfTheIrish);
     if (lucky) {
         RevealCard(ctx, card::kLuckOfTheIrish);
+        ctx.Ui.Report({.Kind = PlayEventKind::LuckSpared, .Seat = victim});
         --n;
     }
-    DrawCards(ctx, victim, n);
+    DrawCards(ctx, victim, n, DrawCause::Attack, state.Attacker);
     RaiseGrudge(state, victim, state.Attacker, n);
     TalkVictim(ctx, victim, n);
     TalkBystander(ctx, victim, state.Attacker, n);
@@ -58,11 +59,14 @@ void ResolvePending(GameContext& ctx) {
     TableState& state = ctx.State;
     switch (state.TopPower) {
         case power::kSkip:
+            ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
             AdvanceTurn(state);
             state.TopPower = kNone;
             break;
         case power::kDoubleSkip:
+            ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
             AdvanceTurn(state);
+            ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
             AdvanceTurn(state);
             state.TopPower = kNone;
             break;
@@ -87,22 +91,26 @@ void ResolvePending(GameContext& ctx) {
     }
 }
 
-int DrawSparedByLuck(GameContext& ctx, int seat, int count) {
+int DrawSparedByLuck(GameContext& ctx, int seat, int count, DrawCause cause, int by) {
     if (Holds(ctx.State, seat, card::kLuckOfTheIrish)) {
         RevealCard(ctx, card::kLuckOfTheIrish);
+        if (count > 0) {
+            ctx.Ui.Report({.Kind = PlayEventKind::LuckSpared, .Seat = seat});
+        }
         --count;
     }
-    DrawCards(ctx, seat, count);
+    DrawCards(ctx, seat, count, cause, by);
     return count;
 }
 
-void DrawCards(GameContext& ctx, int seat, int n) {
+void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
     if (n <= 0) {
         return;
     }
     TableState& state = ctx.State;
     PlayerRecord& player = state.Players[seat];
-    for (int i = 0; i < n; ++i) {
+    int drawn = 0;
+    for (; drawn < n; ++drawn) {
         const int16_t c = TakeTopCard(ctx);
         if (c < 1) {
             break;
@@ -117,6 +125,13 @@ void DrawCards(GameContext& ctx, int seat, int n) {
         if (player.CardCount > 6) {
             ctx.Controls.CardScroller[player.Slot].Visible = true;
         }
+    }
+    if (drawn > 0) {
+        ctx.Ui.Report({.Kind = PlayEventKind::CardsDrawn,
+                       .Seat = seat,
+                       .Other = by,
+                       .Count = drawn,
+                       .Draw = cause});
     }
     ShowHand(ctx, seat);
 }

@@ -12,10 +12,12 @@ namespace bsz {
 void ResolvePending(GameContext& ctx);
 
 // Draws `count` for the seat, one fewer when it holds the Luck o' the Irish, which is
-// shown first; returns the count it was made to draw.
-int DrawSparedByLuck(GameContext& ctx, int seat, int count);
+// shown first; returns the count it was made to draw. Cause and by (the seat behind the
+// draw, or -1) are reported with it.
+int DrawSparedByLuck(GameContext& ctx, int seat, int count, DrawCause cause, int by);
 
 // Gives the seat up to n cards from the draw pile; stops early when no card is left.
-void DrawCards(GameContext& ctx, int seat, int n);
+// Reports the cards drawn with their cause and the seat behind them (or -1).
+void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by = -1);
 
 }  // namespace bsz

@@ -28,9 +28,9 @@ std::string NameOf(const TableState& state, int seat) {
 }
 
 // A seat leaves the hand once only, whatever card asks for it again.
-void DropOutOnce(GameContext& ctx, int seat) {
+void DropOutOnce(GameContext& ctx, int seat, DropCause cause, int by) {
     if (!ctx.State.Players[seat].Out) {
-        DropOut(ctx, seat);
+        DropOut(ctx, seat, cause, by);
     }
 }
 
@@ -40,10 +40,25 @@ void ApplyWildDraw(GameContext& ctx, int card, int s) {
     // The Delayed Blast skips the next player before it strikes.
     if (card == card::kDelayedBlast && state.PlayersIn > 2) {
         AdvanceTurn(state);
+        ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
     }
-    const int added = DrawCount(state.Cards[card].DrawValue);
-    state.TopDraw = DrawLetter(PendingCount(state.TopDraw) + added);
+    const int before = PendingCount(state.TopDraw);
+    state.TopDraw = DrawLetter(before + DrawCount(state.Cards[card].DrawValue));
+    if (before > 0) {
+        ctx.Ui.Report(
+            {.Kind = PlayEventKind::StackRaised, .Seat = s, .Count = PendingCount(state.TopDraw)});
+    }
     AdvanceTurn(state);
+}
+
+// A defender has turned a pending wild draw or Quitter on the seat now in turn.
+void ReportStackPassed(GameContext& ctx, int card, int s) {
+    const TableState& state = ctx.State;
+    ctx.Ui.Report({.Kind = PlayEventKind::StackPassed,
+                   .Seat = s,
+                   .Other = state.CurrentPlayer,
+                   .Card = card,
+                   .Count = state.TopPower == power::kWildDraw ? PendingCount(state.TopDraw) : 0});
 }
 
 void ApplyMysteryDraw(GameContext& ctx, int s) {
@@ -66,14 +81,15 @@ void ApplyAids(GameContext& ctx, int s) {
     TableState& state = ctx.State;
     if (state.TopPower == power::kQuitter) {
         const int attacker = state.Attacker;
-        DropOutOnce(ctx, s);
-        DropOutOnce(ctx, attacker);
+        DropOutOnce(ctx, s, DropCause::AidsOnQuitter, attacker);
+        DropOutOnce(ctx, attacker, DropCause::AidsOnQuitter, s);
         TalkDropOut(ctx, s, attacker);
         state.TopPower = kNone;
     } else if (state.TopPower == power::kWildDraw) {
         const int half = PendingCount(state.TopDraw) / 2;
-        DrawSparedByLuck(ctx, state.Attacker, half);
-        RaiseGrudge(state, s, state.Attacker, DrawSparedByLuck(ctx, s, half));
+        DrawSparedByLuck(ctx, state.Attacker, half, DrawCause::StackSplit, s);
+        RaiseGrudge(state, s, state.Attacker,
+                    DrawSparedByLuck(ctx, s, half, DrawCause::StackSplit, state.Attacker));
         TalkBystander(ctx, s, state.Attacker, half);
         state.TopDraw = kNone;
         state.TopPower = kNone;
@@ -106,10 +122,11 @@ void ApplySpreader(GameContext& ctx, int s) {
             // Penn State sends the two cards back to the Spreader's player, and play
             // goes on from its holder.
             RevealCard(ctx, card::kPennState);
-            DrawSparedByLuck(ctx, s, 2);
+            DrawSparedByLuck(ctx, s, 2, DrawCause::PennState, w);
             state.CurrentPlayer = static_cast<int16_t>(w);
         } else {
-            RaiseGrudge(state, w, state.Attacker, DrawSparedByLuck(ctx, w, 2));
+            RaiseGrudge(state, w, state.Attacker,
+                        DrawSparedByLuck(ctx, w, 2, DrawCause::Spreader, s));
         }
     }
 }
@@ -189,8 +206,8 @@ void ApplyVictimCard(GameContext& ctx, int card, int s) {
         return;
     }
     if (card == card::kMad) {
-        DropOutOnce(ctx, v);
-        DropOutOnce(ctx, s);
+        DropOutOnce(ctx, v, DropCause::Mad, s);
+        DropOutOnce(ctx, s, DropCause::Mad, s);
         RaiseGrudge(state, v, s, state.Players[v].CardCount);
         TalkDropOut(ctx, s, v);
         AdvanceTurn(state);
@@ -209,6 +226,8 @@ void PlayCard(GameContext& ctx, int card, int seat) {
     FlyToPile(ctx, card, seat);
 
     const int b = TakeFromHand(state, card);
+    ctx.Ui.Report(
+        {.Kind = PlayEventKind::CardPlayed, .Seat = seat, .Card = card, .Count = player.CardCount});
     ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
     // The card was alone in its row, or six cards now fit the two rows on show.
     if ((b % 3 == 1 && b > player.CardCount && player.ScrollRow > 1) ||
@@ -271,6 +290,11 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
     } else if (card == card::kMagicRed5) {
         // On the Brimstone itself the Magic Red 5 cancels the whole pending count.
         if (state.BrimstoneOnTop) {
+            if (PendingCount(state.TopDraw) > 0) {
+                ctx.Ui.Report({.Kind = PlayEventKind::StackCancelled,
+                               .Seat = s,
+                               .Count = PendingCount(state.TopDraw)});
+            }
             state.TopPower = power::kMagicRed5;
             state.TopDraw = '0';
         }
@@ -284,13 +308,20 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
         if (IsAttackPending(state.TopPower)) {
             state.Attacker = static_cast<int16_t>(s);
         }
+        // A Glasnost leaves the turn where it is; its laid-open hand tells where it ended.
         if (state.TopPower != power::kGlasnost) {
             AdvanceTurn(state);
+            if (IsAttackPending(state.TopPower)) {
+                ReportStackPassed(ctx, card, s);
+            }
         }
     } else if (card == card::kFucker) {
         if (IsAttackPending(state.TopPower)) {
             state.CurrentPlayer = state.Attacker;
             state.Attacker = static_cast<int16_t>(s);
+            if (state.TopPower != power::kGlasnost) {
+                ReportStackPassed(ctx, card, s);
+            }
         } else {
             AdvanceTurn(state);
         }
@@ -302,6 +333,7 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
 }
 
 void ExposeHand(GameContext& ctx, int seat) {
+    ctx.Ui.Report({.Kind = PlayEventKind::HandExposed, .Seat = seat});
     TurnHandFaceUp(ctx.State, seat);
     ShowHand(ctx, seat);
     ctx.State.TopPower = kNone;

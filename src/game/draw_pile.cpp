@@ -4,6 +4,17 @@
 #include "game/hands.h"
 
 namespace bsz {
+namespace {
+
+int PileSize(const TableState& state) {
+    int size = 0;
+    while (size < kCardCount && state.DrawOrder[size + 1] != 0) {
+        ++size;
+    }
+    return size;
+}
+
+}  // namespace
 
 void ResetDeck(TableState& state) {
     EmptyHands(state);
@@ -69,7 +80,10 @@ int16_t TakeTopCard(GameContext& ctx) {
     TableState& state = ctx.State;
     if (state.DrawOrder[1] == 0) {
         Shuffle(ctx);
-        if (state.DrawOrder[1] == 0) {
+        if (state.DrawOrder[1] != 0) {
+            ctx.Ui.Report({.Kind = PlayEventKind::Reshuffled, .Count = PileSize(state)});
+        } else {
+            ctx.Ui.Report({.Kind = PlayEventKind::DrawPileEmpty});
             ctx.Ui.ShowMessage({"What a game!", "There are no more cards left in the deck!",
                                 BoxButtons::Ok, BoxIcon::Exclamation, 0});
             return 0;

@@ -1,11 +1,13 @@
 // Everything outside the game, as the game expects it: boxes and dialogs, the speech
 // balloon, redraws and waits, the beep, the mouse pointer, the score sheet's timer, the
-// settings store and the screen. The front end implements it with Qt; tests use a
-// scripted fake. Dialog answers come back as values; the callers store them.
+// settings store and the screen, and the events of play. The front end implements it with
+// Qt; tests use a scripted fake. Dialog answers come back as values; the callers store them.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "game/play_event.h"
 
 namespace bsz {
 
@@ -30,6 +32,7 @@ struct BalloonRequest {
     int Persona = 0;
     std::string Line;
     int Milliseconds = 0;
+    int Slot = 0;  // the speaker's place at the table, whose cards the balloon leaves clear
 };
 
 enum class Pointer { Default, Busy, NoDrop };
@@ -95,6 +98,9 @@ public:
     virtual std::vector<std::string> FontNames() const = 0;
     virtual WindowPosition MainWindowPosition() const = 0;
     virtual void MoveMainWindow(WindowPosition position) = 0;
+
+    // An event of play, reported as it happens. Platforms that keep no log ignore it.
+    virtual void Report(const PlayEvent&) {}
 };
 
 // The title of the game's own message boxes.

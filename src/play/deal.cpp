@@ -90,7 +90,7 @@ void FirstCardSpreader(GameContext& ctx) {
             RevealCard(ctx, card::kPennState);
             pennStateHolder = seat;
         } else {
-            DrawSparedByLuck(ctx, seat, 2);
+            DrawSparedByLuck(ctx, seat, 2, DrawCause::Spreader, -1);
         }
     }
     state.TopDraw = '0';
@@ -104,18 +104,19 @@ void FirstCardEffect(GameContext& ctx, int c) {
     TableState& state = ctx.State;
     const int dealer = state.CurrentPlayer;
     if (state.Cards[c].DrawValue == '2') {
-        DrawSparedByLuck(ctx, dealer, 2);
+        DrawSparedByLuck(ctx, dealer, 2, DrawCause::FirstCard, -1);
         AdvanceTurn(state);
         state.TopDraw = kNone;
         state.TopPower = kNone;
     } else if (c == card::kGlasnost) {
+        ctx.Ui.Report({.Kind = PlayEventKind::HandExposed, .Seat = dealer});
         TurnHandFaceUp(state, dealer);
         ShowHand(ctx, dealer);
         state.TopPower = kNone;
     } else if (Kind(c) == CardKind::Spreader) {
         FirstCardSpreader(ctx);
     } else if (c == card::kQuitter || c == card::kMad) {
-        DropOut(ctx, dealer);
+        DropOut(ctx, dealer, DropCause::FirstCard, -1);
         AdvanceTurn(state);
         state.TopPower = kNone;
     } else if (c == card::kMysteryDraw) {
@@ -158,6 +159,7 @@ void StartHand(GameContext& ctx) {
     ctx.Ui.Redraw();
 
     const int count = DealCount(ctx);
+    ctx.Ui.Report({.Kind = PlayEventKind::HandDealt, .Seat = state.CurrentPlayer, .Count = count});
     ctx.Ui.SetWindowPointer(Pointer::NoDrop);
     for (int s = 0; s <= state.NumOppos; ++s) {
         ctx.Controls.HowMany[state.Players[s].Slot].Visible = true;
@@ -167,6 +169,7 @@ void StartHand(GameContext& ctx) {
 
     const int16_t first = TakeTopCard(ctx);
     const CardRecord& c = state.Cards[first];
+    ctx.Ui.Report({.Kind = PlayEventKind::FirstCard, .Card = first});
     ctx.Controls.PlayPile.Picture = static_cast<PictureId>(FaceBitmapId(c));
     state.TopColor = c.Color;
     state.TopFace = c.Face;

@@ -43,7 +43,8 @@ void UpdateStreaks(TableState& state, const CardRecord& c) {
 // The human takes the pending count of a wild draw instead of answering it.
 void TakePendingDraw(GameContext& ctx) {
     TableState& state = ctx.State;
-    const int n = DrawSparedByLuck(ctx, 0, PendingCount(state.TopDraw));
+    const int n =
+        DrawSparedByLuck(ctx, 0, PendingCount(state.TopDraw), DrawCause::Attack, state.Attacker);
     TalkVictim(ctx, 0, n);
     TalkBystander(ctx, 0, state.Attacker, n);
     TalkAttack(ctx, 2, state.Attacker, n);
@@ -113,11 +114,12 @@ void DrawPileDoubleClicked(GameContext& ctx) {
         return;
     }
     if (state.HumanHasDrawn) {
+        ctx.Ui.Report({.Kind = PlayEventKind::Passed, .Seat = 0});
         AdvanceTurn(state);
         RunTurns(ctx);
         return;
     }
-    DrawCards(ctx, 0, 1);
+    DrawCards(ctx, 0, 1, DrawCause::Chosen);
     state.HumanHasDrawn = true;
 }
 

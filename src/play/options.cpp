@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kSettings = "Settings";
 constexpr const char* kWindow = "Window";
+// The game log's own key, beside the game's options.
+constexpr const char* kShowLog = "ShowLog";
 
 std::string FlagText(bool value) { return value ? "True" : "False"; }
 
@@ -101,6 +103,7 @@ void StartUp(GameContext& ctx) {
     ChooseSpeed(ctx, ReadNumber(ctx, "GameSpeed", speed::kSlow, speed::kFast, speed::kNormal));
     ctx.Controls.Talk.Checked = ReadFlag(ctx, "Talk", true);
     ctx.Controls.ShowCards.Checked = ReadFlag(ctx, "ShowCards", true);
+    ctx.Controls.ShowLog.Checked = ReadFlag(ctx, kShowLog, true);
     state.SissyGame = ReadFlag(ctx, "SissyGame", false);
     state.FirstGame = true;
     SetGameModeCaption(ctx);
@@ -133,6 +136,7 @@ void SaveSettings(GameContext& ctx) {
     ctx.Ui.WriteSetting(kSettings, "Talk", FlagText(ctx.Controls.Talk.Checked));
     ctx.Ui.WriteSetting(kSettings, "ShowCards", FlagText(ctx.Controls.ShowCards.Checked));
     ctx.Ui.WriteSetting(kSettings, "SissyGame", FlagText(state.SissyGame));
+    ctx.Ui.WriteSetting(kSettings, kShowLog, FlagText(ctx.Controls.ShowLog.Checked));
     const WindowPosition at = ctx.Ui.MainWindowPosition();
     ctx.Ui.WriteSetting(kWindow, "Top", PositionText(at.Top));
     ctx.Ui.WriteSetting(kWindow, "Left", PositionText(at.Left));

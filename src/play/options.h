@@ -31,7 +31,8 @@ void ChangeNumberOfOpponents(GameContext& ctx);
 // The switch between the full game and the Sissy game, offered only between games.
 void ToggleGameMode(GameContext& ctx);
 
-// Writes the five options and the window position, as the game does when it quits.
+// Writes the five options and the window position, as the game does when it quits, and
+// whether the game log is shown.
 void SaveSettings(GameContext& ctx);
 
 }  // namespace bsz

@@ -25,14 +25,25 @@ private:
 };
 
 // The last seat left in the hand goes out like a winner: its cards are discarded.
-void EndWithLastSeat(TableState& state) {
+void EndWithLastSeat(GameContext& ctx) {
+    TableState& state = ctx.State;
     state.HandOver = true;
     for (int s = 0; s <= state.NumOppos; ++s) {
         if (state.Players[s].Out) {
             continue;
         }
+        ctx.Ui.Report({.Kind = PlayEventKind::LastSeatIn, .Seat = s});
         DiscardHand(state, s);
     }
+}
+
+// The seat in turn gives the turn on without playing.
+void Pass(GameContext& ctx) {
+    TableState& state = ctx.State;
+    if (!state.Players[state.CurrentPlayer].Out) {
+        ctx.Ui.Report({.Kind = PlayEventKind::Passed, .Seat = state.CurrentPlayer});
+    }
+    AdvanceTurn(state);
 }
 
 // One computer seat's turn, or the human's automatic draw and pass, on a table where the
@@ -40,14 +51,14 @@ void EndWithLastSeat(TableState& state) {
 bool TakeTurn(GameContext& ctx, bool mustDraw) {
     TableState& state = ctx.State;
     if (mustDraw) {
-        AdvanceTurn(state);
+        Pass(ctx);
     } else if (state.CurrentPlayer == 0) {
         return false;
     } else {
         const int16_t c = ComputerPlay(ctx, state.CurrentPlayer);
         if (c == kNoPlay) {
-            DrawCards(ctx, state.CurrentPlayer, 1);
-            AdvanceTurn(state);
+            DrawCards(ctx, state.CurrentPlayer, 1, DrawCause::Chosen);
+            Pass(ctx);
         } else {
             PlayCard(ctx, c, state.CurrentPlayer);
             ResolvePending(ctx);
@@ -55,14 +66,14 @@ bool TakeTurn(GameContext& ctx, bool mustDraw) {
     }
     CheckBastardCards(ctx);
     if (state.CurrentPlayer == 0 && !state.HandOver && MustDraw(state, 0)) {
-        DrawCards(ctx, 0, 1);
+        DrawCards(ctx, 0, 1, DrawCause::NothingToPlay);
         state.HumanHasDrawn = true;
     }
     if (state.CurrentPlayer == 0 && (state.Players[0].Out || MustDraw(state, 0))) {
-        AdvanceTurn(state);
+        Pass(ctx);
     }
     if (state.PlayersIn <= 1) {
-        EndWithLastSeat(state);
+        EndWithLastSeat(ctx);
     }
     return true;
 }
@@ -99,7 +110,7 @@ void RunTurns(GameContext& ctx) {
         state.HumanHasDrawn = false;
         Pause(ctx);
         if (mustDraw) {
-            DrawCards(ctx, state.CurrentPlayer, 1);
+            DrawCards(ctx, state.CurrentPlayer, 1, DrawCause::NothingToPlay);
             mustDraw = MustDraw(state, state.CurrentPlayer);
             if (state.CurrentPlayer == 0) {
                 state.HumanHasDrawn = true;
@@ -108,6 +119,7 @@ void RunTurns(GameContext& ctx) {
             // Nobody can move and nothing can be drawn: the hand ends where it stands
             // instead of passing round for ever, and everybody scores what he holds.
             if (HandIsBlocked(state)) {
+                ctx.Ui.Report({.Kind = PlayEventKind::HandBlocked});
                 state.HandOver = true;
                 continue;
             }
@@ -127,6 +139,7 @@ void RunTurns(GameContext& ctx) {
             return;
         }
         if (++state.TurnsThisHand >= kMaxTurnsPerHand) {
+            ctx.Ui.Report({.Kind = PlayEventKind::TurnLimit});
             state.HandOver = true;
         }
     }

@@ -45,14 +45,15 @@ void ChooseColor(GameContext& ctx, int seat) {
 void NameColor(GameContext& ctx, int seat) {
     if (seat != 0) {
         ChooseColor(ctx, seat);
-        return;
+    } else {
+        ctx.Ui.SetWindowPointer(Pointer::Default);
+        const char picked = ctx.Ui.NewColor(ctx.State.TopColor);
+        ctx.Ui.SetWindowPointer(Pointer::NoDrop);
+        // The dialog offers the four colours only; anything else would leave a wild
+        // colour in force that no card could follow.
+        ctx.State.TopColor = ColourOf(picked) != nullptr ? picked : kCardColours[0].Letter;
     }
-    ctx.Ui.SetWindowPointer(Pointer::Default);
-    const char picked = ctx.Ui.NewColor(ctx.State.TopColor);
-    ctx.Ui.SetWindowPointer(Pointer::NoDrop);
-    // The dialog offers the four colours only; anything else would leave a wild colour
-    // in force that no card could follow.
-    ctx.State.TopColor = ColourOf(picked) != nullptr ? picked : kCardColours[0].Letter;
+    ctx.Ui.Report({.Kind = PlayEventKind::ColorNamed, .Seat = seat, .Color = ctx.State.TopColor});
 }
 
 }  // namespace bsz

@@ -31,7 +31,8 @@ void Squawk(GameContext& ctx, int seat, const std::string& line) {
     const BalloonSpot spot = ctx.State.BalloonSpots[speaker.Slot];
     ctx.Ui.SetScreenPointer(Pointer::NoDrop);
     ctx.Ui.ShowBalloon({seat, spot.X + kBalloonLeftCorrection, spot.Y + kBalloonTopCorrection,
-                        speaker.Persona, line, kMillisecondsPerCharacter * CharacterCount(line)});
+                        speaker.Persona, line, kMillisecondsPerCharacter * CharacterCount(line),
+                        speaker.Slot});
     ctx.Ui.SetScreenPointer(Pointer::Default);
 }
 

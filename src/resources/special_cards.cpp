@@ -6,6 +6,7 @@
 #include <QPolygonF>
 #include <QTransform>
 #include <array>
+#include <cstddef>
 
 #include "resources/card_symbols.h"
 #include "resources/card_template.h"
@@ -98,30 +99,32 @@ constexpr CardColor B = CardColor::Blue;
 constexpr CardColor Y = CardColor::Yellow;
 constexpr CardColor W = CardColor::Wild;
 
-// Pictures 55..81 in order.
+// Pictures 55..81 in order. Each label names its card as the card help does, so that a
+// newcomer finds the card's entry; a name longer than the band holds readably (ten
+// letters) keeps its best-known words, cut short where they must be.
 constexpr std::array<Special, 27> kSpecials = {{
-    {R, "HOLY", "holy_defender", nullptr},
+    {R, "HOLY DEF.", "holy_defender", nullptr},
     {R, "GLASNOST", "glasnost", nullptr},
-    {R, "MAGIC", nullptr, PaintMagicRed5},
+    {R, "MAGIC RED", nullptr, PaintMagicRed5},
     {R, "SPREADER", nullptr, PaintSpreader},
-    {R, "2 SKIPS", nullptr, PaintDoubleSkip},
+    {R, "DBL-SKIP", nullptr, PaintDoubleSkip},
     {R, "REV SKIP", nullptr, PaintReverseSkip},
     {G, "QUITTER", "quitter", nullptr},
     {G, "AIDS", "aids", nullptr},
     {G, "LUCK", "luck", nullptr},
     {G, "SPREADER", nullptr, PaintSpreader},
-    {G, "2 SKIPS", nullptr, PaintDoubleSkip},
+    {G, "DBL-SKIP", nullptr, PaintDoubleSkip},
     {G, "REV SKIP", nullptr, PaintReverseSkip},
-    {B, "THE BIRD", "bird", nullptr},
-    {B, "PENN ST", "pennant", nullptr},
+    {B, "FUCKER", "bird", nullptr},
+    {B, "PENN STATE", "pennant", nullptr},
     {B, "SPREADER", nullptr, PaintSpreader},
-    {B, "2 SKIPS", nullptr, PaintDoubleSkip},
+    {B, "DBL-SKIP", nullptr, PaintDoubleSkip},
     {B, "REV SKIP", nullptr, PaintReverseSkip},
-    {Y, "DISMAL", "toilet", nullptr},
+    {Y, "SHITTER", "toilet", nullptr},
     {Y, "M.A.D.", "mushroom_cloud", nullptr},
     {Y, "SIXTY-NINE", nullptr, PaintSixtyNine},
     {Y, "SPREADER", nullptr, PaintSpreader},
-    {Y, "2 SKIPS", nullptr, PaintDoubleSkip},
+    {Y, "DBL-SKIP", nullptr, PaintDoubleSkip},
     {Y, "REV SKIP", nullptr, PaintReverseSkip},
     {W, "BRIMSTONE", nullptr, PaintBrimstone},
     {W, "MYSTERY", nullptr, PaintMysteryDraw},
@@ -131,6 +134,10 @@ constexpr std::array<Special, 27> kSpecials = {{
 
 }  // namespace
 
+QString SpecialCardLabel(int picture) {
+    return QString::fromLatin1(kSpecials[static_cast<std::size_t>(picture - 55)].label);
+}
+
 void PaintSpecialCard(QPainter& p, int picture) {
     const Special& card = kSpecials[picture - 55];
     PaintCardBlank(p, card.color);
@@ -139,7 +146,7 @@ void PaintSpecialCard(QPainter& p, int picture) {
         PaintEmblem(p, card.emblem);
     if (card.paint)
         card.paint(p, card.color);
-    PaintLabel(p, card.color, QString::fromLatin1(card.label));
+    PaintLabel(p, card.color, SpecialCardLabel(picture));
 }
 
 }  // namespace bsz::art

@@ -214,6 +214,10 @@ void PrintHandScores(GameContext& ctx, const Tally& tally) {
     for (int s = 0; s <= state.NumOppos; ++s) {
         PlayerRecord& player = state.Players[s];
         player.Score = static_cast<float>(static_cast<double>(player.Score) + tally.HandTotal[s]);
+        ctx.Ui.Report({.Kind = PlayEventKind::HandScored,
+                       .Seat = s,
+                       .Total = tally.HandTotal[s],
+                       .Score = player.Score});
         ctx.Controls.Scores.Lines.push_back({{kSheetNameColumn, SheetNameAndStars(player)},
                                              {kSheetHandColumn, SheetNumber(tally.HandTotal[s])},
                                              {kSheetScoreColumn, SheetNumber(player.Score)}});
@@ -229,6 +233,9 @@ void ScoreHand(GameContext& ctx) {
         ShowOpponentsCards(ctx);
     }
     FindWinner(state);
+    if (state.Players[state.CurrentPlayer].CardCount <= 0) {
+        ctx.Ui.Report({.Kind = PlayEventKind::HandWon, .Seat = state.CurrentPlayer});
+    }
     WriteScoringPoints(state);
 
     Tally tally;

@@ -25,7 +25,8 @@ constexpr layout::Rect kLabel2{2040, 120, 4215, 255};
 constexpr layout::Rect kLabel1{2040, 480, 6135, 1695};
 constexpr layout::Rect kLabel3{2040, 2280, 6135, 1095};
 
-// The cards lie tilted in two loose columns, each one over the one above it; a box holds
+// The cards lie tilted in two loose columns, each one over the one below it, so that the
+// name at a card's foot always shows and only the corner above it is hidden; a box holds
 // a card of 645 x 885 twips at any of these tilts.
 struct ScatteredCard {
     int Picture;
@@ -84,8 +85,8 @@ AboutBox::AboutBox(QWidget* mainWindow) : QDialog(mainWindow) {
     setPalette(palette);
     setAutoFillBackground(true);
 
-    // From the top down, so that each card lies over the one above it.
-    for (int i = 10; i >= 0; --i) {
+    // From the bottom up, so that each card lies over the one below it.
+    for (int i = 0; i <= 10; ++i) {
         const ScatteredCard& card = kImages[i];
         auto* image = new PictureWidget(card.Picture + 100, this, card.Tilt);
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));

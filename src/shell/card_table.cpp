@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
 #include <cstdlib>
@@ -19,12 +20,15 @@
 #include "resources/picture_library.h"
 #include "shell/about_box.h"
 #include "shell/dialogs/statistics_dialog.h"
+#include "shell/event_words.h"
+#include "shell/game_log.h"
 #include "shell/help_window.h"
 #include "shell/qt_platform.h"
 #include "shell/table_fonts.h"
 #include "shell/table_widget.h"
 #include "table/hand_view.h"
 #include "table/layout.h"
+#include "table/seat_marks.h"
 
 namespace bsz {
 namespace {
@@ -42,6 +46,7 @@ QString Caption(const MenuItem& item) { return QString::fromStdString(item.Capti
 CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     : QMainWindow(parent),
       table_(new TableWidget(controls_, state_, this)),
+      log_(new GameLog(this)),
       platform_(std::make_unique<QtPlatform>(*this, *table_)),
       ctx_{state_, controls_, *platform_, random_},
       endProgram_(endProgram ? std::move(endProgram) : [] { std::_Exit(0); }) {
@@ -54,6 +59,7 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     setCentralWidget(table_);
     // The table's client area holds the whole layout; menus and frame come on top.
     table_->setMinimumSize(table_->sizeHint());
+    addDockWidget(Qt::RightDockWidgetArea, log_);
 
     hintTimer_ = new QTimer(this);
     hintTimer_->setSingleShot(true);
@@ -65,6 +71,7 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     ConnectTable();
     platform_->OnScoreTimer = [this] { Run([this] { CloseScoreSheet(ctx_, false); }); };
     platform_->OnRepaint = [this] { SyncWithGame(); };
+    platform_->OnEvent = [this](const PlayEvent& event) { log_->Add(EventWords(state_, event)); };
 
     adjustSize();
     StartUp(ctx_);
@@ -132,6 +139,10 @@ void CardTable::BuildMenus() {
         options, "ShowCards", Caption(controls_.ShowCards), QKeySequence(Qt::CTRL | Qt::Key_C),
         [this] { Run([this] { controls_.ShowCards.Checked = !controls_.ShowCards.Checked; }); });
     showCards_->setCheckable(true);
+    showLog_ =
+        add(options, "ShowLog", Caption(controls_.ShowLog), QKeySequence(Qt::CTRL | Qt::Key_L),
+            [this] { Run([this] { controls_.ShowLog.Checked = !controls_.ShowLog.Checked; }); });
+    showLog_->setCheckable(true);
     options->addSeparator();
     gameMode_ = add(options, "GameMode", Caption(controls_.GameMode), QKeySequence(),
                     [this] { Run([this] { ToggleGameMode(ctx_); }); });
@@ -199,13 +210,29 @@ void CardTable::SyncWithGame() {
     sync(changeNumOppos_, controls_.ChangeNumOppos);
     sync(talk_, controls_.Talk);
     sync(showCards_, controls_.ShowCards);
+    sync(showLog_, controls_.ShowLog);
+    if (log_->isVisibleTo(this) != controls_.ShowLog.Checked) {
+        ShowLog(controls_.ShowLog.Checked);
+    }
     gameMode_->setEnabled(controls_.GameMode.Enabled);
     gameMode_->setText(Caption(controls_.GameMode));
     hint_->setEnabled(HintAvailable(state_));
     for (int i = speed::kSlow; i <= speed::kFast; ++i) {
         speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
     }
+    MarkSeats(state_, controls_);
     table_->Refresh();
+}
+
+void CardTable::ShowLog(bool shown) {
+    const int tableWidth = table_->width();
+    log_->setVisible(shown);
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    // The window takes the panel's width, or gives it back: the table keeps its size.
+    layout()->activate();
+    resize(width() + tableWidth - table_->width(), height());
 }
 
 void CardTable::Quit() {

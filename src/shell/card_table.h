@@ -18,6 +18,7 @@ class QTimer;
 
 namespace bsz {
 
+class GameLog;
 class QtPlatform;
 class TableWidget;
 
@@ -33,6 +34,7 @@ public:
     const ControlsModel& Controls() const { return controls_; }
     GameContext& Context() { return ctx_; }
     TableWidget* Table() const { return table_; }
+    GameLog* Log() const { return log_; }
     QAction* Action(const char* name) const;
 
     // The Quit command: stores the options and the window position, then ends.
@@ -49,6 +51,8 @@ private:
     // Runs a command of the game, then brings the window up to date.
     void Run(const std::function<void()>& command);
     void SyncWithGame();
+    // Shows or hides the game log beside the table.
+    void ShowLog(bool shown);
     void RunDeferredSoon();
     void ShowHintForAWhile();
 
@@ -56,6 +60,7 @@ private:
     ControlsModel controls_;
     Random random_;
     TableWidget* table_ = nullptr;
+    GameLog* log_ = nullptr;
     std::unique_ptr<QtPlatform> platform_;
     GameContext ctx_;
     std::function<void()> endProgram_;
@@ -65,6 +70,7 @@ private:
     QAction* changeNumOppos_ = nullptr;
     QAction* talk_ = nullptr;
     QAction* showCards_ = nullptr;
+    QAction* showLog_ = nullptr;
     QAction* gameMode_ = nullptr;
     QAction* hint_ = nullptr;
     QTimer* hintTimer_ = nullptr;

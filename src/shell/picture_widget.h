@@ -15,6 +15,7 @@ public:
     PictureWidget(int pictureId, QWidget* parent, qreal tiltDegrees = 0);
 
     int PictureId() const { return pictureId_; }
+    qreal Tilt() const { return tilt_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

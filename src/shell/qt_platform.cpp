@@ -184,6 +184,12 @@ WindowPosition QtPlatform::MainWindowPosition() const {
     return {at.x() * layout::kTwipsPerPixel, at.y() * layout::kTwipsPerPixel};
 }
 
+void QtPlatform::Report(const PlayEvent& event) {
+    if (OnEvent) {
+        OnEvent(event);
+    }
+}
+
 void QtPlatform::MoveMainWindow(WindowPosition position) {
     window_.move(position.Left / layout::kTwipsPerPixel, position.Top / layout::kTwipsPerPixel);
 }

@@ -35,6 +35,8 @@ public:
     std::function<void()> OnScoreTimer;
     // Brings the window's widgets and menus in line with the game before it repaints.
     std::function<void()> OnRepaint;
+    // Hears every event of play as it is reported.
+    std::function<void(const PlayEvent&)> OnEvent;
 
     BoxAnswer ShowMessage(const MessageBoxRequest& box) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
@@ -63,6 +65,7 @@ public:
     std::vector<std::string> FontNames() const override;
     WindowPosition MainWindowPosition() const override;
     void MoveMainWindow(WindowPosition position) override;
+    void Report(const PlayEvent& event) override;
 
     // Writes the settings through to their file now.
     void FlushSettings();

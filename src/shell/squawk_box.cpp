@@ -4,13 +4,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "resources/picture_library.h"
+#include "shell/balloon_place.h"
 #include "shell/pixels.h"
 #include "shell/table_fonts.h"
+#include "shell/table_widget.h"
 #include "table/layout.h"
 
 namespace bsz {
@@ -111,12 +116,42 @@ private:
     QTimer timer_;
 };
 
+// The balloon at the game's spot, in screen coordinates, moved onto the table, off the
+// speaker's cards and onto the screen. The table's rule works in the table's twips.
+QRect OnTableAndScreen(const QWidget& mainWindow, const QRect& atSpot, int slot) {
+    QRect place = atSpot;
+    if (const auto* table = mainWindow.window()->findChild<const TableWidget*>()) {
+        const QPoint origin = table->mapToGlobal(QPoint(0, 0));
+        const auto twips = [table](QPoint pixels) {
+            return table->ToTwips(QPointF(pixels)).toPoint();
+        };
+        const QRect spotTwips(twips(atSpot.topLeft() - origin),
+                              twips(atSpot.bottomRight() + QPoint(1, 1) - origin) - QPoint(1, 1));
+        const QRect tableTwips(twips(QPoint(0, 0)),
+                               twips(QPoint(table->width(), table->height())) - QPoint(1, 1));
+        std::array<bool, 8> seated{};
+        for (int s = 0; s <= 7; ++s) {
+            seated[static_cast<std::size_t>(s)] = table->Controls().PlayerName[s].Visible;
+        }
+        const QRect placed = PlaceBalloon(spotTwips, slot, tableTwips, seated);
+        place.moveTopLeft(table->FromTwips(QPointF(placed.topLeft())).toPoint() + origin);
+    }
+    if (const QScreen* screen = mainWindow.screen()) {
+        place = KeptInside(place, screen->availableGeometry());
+    }
+    return place;
+}
+
 }  // namespace
 
 void ShowSquawkBox(QWidget* mainWindow, const BalloonRequest& balloon) {
     SquawkBox box(mainWindow, balloon);
     const QPoint corner = mainWindow ? mainWindow->window()->frameGeometry().topLeft() : QPoint();
-    box.move(corner + QPoint(Pixels(balloon.Left), Pixels(balloon.Top)));
+    QRect place(corner + QPoint(Pixels(balloon.Left), Pixels(balloon.Top)), box.size());
+    if (mainWindow) {
+        place = OnTableAndScreen(*mainWindow, place, balloon.Slot);
+    }
+    box.move(place.topLeft());
     box.exec();
 }
 

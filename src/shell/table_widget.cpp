@@ -1,5 +1,6 @@
 #include "shell/table_widget.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,10 +9,12 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "resources/picture_library.h"
+#include "shell/bordered_label.h"
+#include "shell/label_ink.h"
 #include "shell/pixels.h"
+#include "shell/score_pad_type.h"
 #include "shell/table_accessible.h"
 #include "shell/table_fonts.h"
 #include "table/hand_view.h"
@@ -32,14 +35,56 @@ constexpr qreal kCardHeightPixels = 59;
 // Twips to logical pixels.
 qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
 
-void PaintBorderedLabel(QPainter& painter, const QRect& rect, const QString& text,
-                        const QFont& font, QColor fore, QColor back) {
-    painter.fillRect(rect, back);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+// A seat's name. The seat in turn stands on a dark plate with a pointer beside it, in
+// yellow for a computer seat; the player's own turn says so in white. A seat out of the
+// hand is dimmed and says so.
+void PaintSeatName(QPainter& painter, const QRect& rect, const Label& name, const QFont& font,
+                   bool human) {
     painter.setFont(font);
-    painter.setPen(fore);
-    painter.drawText(rect, Qt::AlignCenter, text);
+    const QFontMetrics metrics(font);
+    QString text = QString::fromStdString(name.Caption);
+    if (name.Out) {
+        const QString out = QStringLiteral(" (out)");
+        text = metrics.elidedText(text, Qt::ElideRight,
+                                  rect.width() - metrics.horizontalAdvance(out)) +
+               out;
+        painter.setPen(QColor(255, 255, 255, 150));
+        painter.drawText(rect, Qt::AlignCenter, text);
+        return;
+    }
+    if (!name.InTurn) {
+        painter.setPen(Qt::white);
+        painter.drawText(rect, Qt::AlignCenter, text);
+        return;
+    }
+    constexpr int kPadding = 14;
+    if (human) {
+        const QString yours = QStringLiteral(" \u2013 your turn");
+        text = metrics.elidedText(text, Qt::ElideRight,
+                                  rect.width() - kPadding - metrics.horizontalAdvance(yours)) +
+               yours;
+    }
+    const QColor plate(16, 16, 16);
+    const QColor accent(255, 236, 90);
+    const QColor ink = human ? QColor(Qt::white) : accent;
+    const int width = std::min(rect.width(), metrics.horizontalAdvance(text) + kPadding);
+    const QRectF plateRect(rect.center().x() + 1 - width / 2.0, rect.top(), width, rect.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(accent, human ? 2 : 1));
+    painter.setBrush(plate);
+    const qreal inset = human ? 1 : 0.5;
+    painter.drawRoundedRect(plateRect.adjusted(inset, inset, -inset, -inset), 4, 4);
+    // The pointer, left of the plate, points at the name.
+    const qreal midY = plateRect.center().y();
+    const qreal tip = plateRect.left() - 2;
+    const QPointF pointer[3] = {{tip, midY}, {tip - 7, midY - 5}, {tip - 7, midY + 5}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(accent);
+    painter.drawPolygon(pointer, 3);
+    painter.restore();
+    painter.setPen(ink);
+    painter.drawText(plateRect, Qt::AlignCenter, text);
 }
 
 // The red corner of a human card the opponents have seen: a small red wedge under a
@@ -78,23 +123,6 @@ void PaintRing(QPainter& painter, const QRectF& card) {
     const qreal all = kInner + kOuter;
     frame(card.adjusted(-all, -all, all, all), kOuter, Qt::white);
     frame(card.adjusted(-kInner, -kInner, kInner, kInner), kInner, Qt::black);
-}
-
-// The sheet's columns are counted in average character widths, the classic average of
-// lowercase letters and the blank weighted by how often they occur in English text. Fonts
-// of today often report a plain average over all their glyphs instead, which is wider and
-// would push the last column off the pad.
-qreal SheetColumnWidth(const QFontMetricsF& metrics) {
-    static constexpr std::pair<char, int> kWeights[] = {
-        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
-        {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
-        {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
-        {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166}};
-    qreal width = 0;
-    for (const auto& [letter, weight] : kWeights) {
-        width += metrics.horizontalAdvance(QChar(letter)) * weight;
-    }
-    return width / 1000;
 }
 
 }  // namespace
@@ -249,6 +277,10 @@ QPointF TableWidget::ToTwips(QPointF pixels) const {
     return pixels * static_cast<qreal>(layout::kTwipsPerPixel);
 }
 
+QPointF TableWidget::FromTwips(QPointF twips) const {
+    return twips / static_cast<qreal>(layout::kTwipsPerPixel);
+}
+
 void TableWidget::PaintPicture(QPainter& painter, int left, int top, PictureId id) const {
     if (id == kNoPicture) {
         return;
@@ -293,16 +325,15 @@ void TableWidget::PaintHands(QPainter& painter) const {
         }
         const Label& name = controls_.PlayerName[slot];
         if (name.Visible) {
-            painter.setFont(labelFont);
-            painter.setPen(Qt::white);
-            painter.drawText(PixelRect(layout::PlayerNameRect(slot)), Qt::AlignCenter,
-                             QString::fromStdString(name.Caption));
+            PaintSeatName(painter, PixelRect(layout::PlayerNameRect(slot)), name, labelFont,
+                          slot == 0);
         }
         const Counter& counter = controls_.HowMany[slot];
         if (counter.Visible) {
-            PaintBorderedLabel(painter, PixelRect(layout::HowManyRect(slot)),
-                               QString::fromStdString(counter.Caption), labelFont,
-                               FromBgr(counter.ForeColor), FromBgr(counter.BackColor));
+            PaintBorderedLabel(
+                painter, PixelRect(layout::HowManyRect(slot)),
+                QString::fromStdString(counter.Caption),
+                {labelFont, FromBgr(counter.ForeColor), FromBgr(counter.BackColor), QColor()});
         }
     }
 }
@@ -341,10 +372,10 @@ void TableWidget::PaintMiddle(QPainter& painter) const {
     if (color.Visible) {
         // The caption stays readable on each colour's own ground.
         const QColor back = FromBgr(color.BackColor);
-        const QColor fore = back.lightnessF() > 0.45 ? Qt::black : Qt::white;
         PaintBorderedLabel(painter, PixelRect(layout::kColorStatus),
                            QString::fromStdString(color.Caption),
-                           GameFont(QStringLiteral("Arial"), 9.75, true), fore, back);
+                           {GameFont(QStringLiteral("Arial"), 9.75, true), ReadableInk(back), back,
+                            kColorLabelRim});
     }
     if (controls_.ShufflingVisible) {
         PaintPicture(painter, layout::kShuffling.Left, layout::kShuffling.Top, kShufflingPicture);
@@ -383,13 +414,13 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
     const layout::Rect& sheet = layout::kScores;
     PaintPicture(painter, sheet.Left, sheet.Top, kScorePadPicture);
     const QRect area = PixelRect(sheet);
-    const QFont font = GameFont(QString::fromStdString(controls_.Scores.FontFamily), 14.25, false);
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
+    const ScorePadType type = ScorePadTypeFor(QString::fromStdString(controls_.Scores.FontFamily));
+    const QFontMetricsF metrics(type.Font);
+    painter.setFont(type.Font);
     painter.setPen(Qt::black);
     painter.save();
     painter.setClipRect(area);
-    const qreal column = SheetColumnWidth(metrics);
+    const qreal column = type.Column;
     int line = 0;
     for (const SheetLine& printed : controls_.Scores.Lines) {
         qreal end = 0;
@@ -401,9 +432,9 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
                 ++line;
             }
             const QString shown = QString::fromStdString(text.Text);
-            painter.drawText(QPointF(area.left() + x,
-                                     area.top() + line * metrics.lineSpacing() + metrics.ascent()),
-                             shown);
+            painter.drawText(
+                QPointF(area.left() + x, area.top() + line * type.LineSpacing + metrics.ascent()),
+                shown);
             end = x + metrics.horizontalAdvance(shown);
         }
         ++line;

@@ -33,8 +33,11 @@ public:
     void Refresh();
     QScrollBar* CardScroller(int slot) const { return scrollers_[static_cast<size_t>(slot)]; }
     QPushButton* SortCardsButton() const { return sortButton_; }
-
     const ControlsModel& Controls() const { return controls_; }
+    // Between the widget's logical pixels and the table's twips.
+    QPointF ToTwips(QPointF pixels) const;
+    QPointF FromTwips(QPointF twips) const;
+
     const TableState& State() const { return state_; }
     // Where a control of the layout stands in this widget.
     QRect ControlRect(const layout::Rect& twips) const;
@@ -75,7 +78,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QPointF ToTwips(QPointF pixels) const;
     // The hand position shown in the human's first place.
     int FirstShown() const;
     // Keeps the focus on a card in view when the hand or its window changed.

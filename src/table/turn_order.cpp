@@ -50,7 +50,12 @@ void ReverseDirection(GameContext& ctx) {
     ctx.Controls.CWVisible = ctx.State.Direction == -1;
 }
 
-void DropOut(GameContext& ctx, int p) {
+void DropOut(GameContext& ctx, int p, DropCause cause, int by) {
+    ctx.Ui.Report({.Kind = PlayEventKind::DroppedOut,
+                   .Seat = p,
+                   .Other = by,
+                   .Count = ctx.State.Players[p].CardCount,
+                   .Drop = cause});
     ctx.State.Players[p].Out = true;
     ctx.State.PlayersIn = static_cast<int16_t>(ctx.State.PlayersIn - 1);
     ShowHand(ctx, p);

@@ -174,7 +174,7 @@ TEST_F(ForcedDrawsTest, DrawingShowsTheCountTheScrollBarAndTheEmptyPile) {
     Give(1, {2, 3, 4, 5, 6, 7});
     const int slot = state.Players[1].Slot;
     Shuffle(ctx);
-    DrawCards(ctx, 1, 1);
+    DrawCards(ctx, 1, 1, DrawCause::NothingToPlay);
     EXPECT_EQ(controls.HowMany[slot].Caption, "7");
     EXPECT_TRUE(controls.CardScroller[slot].Visible);
 
@@ -185,7 +185,7 @@ TEST_F(ForcedDrawsTest, DrawingShowsTheCountTheScrollBarAndTheEmptyPile) {
             state.DrawOrder[k] = 0;
         }
     }
-    DrawCards(ctx, 1, 1);
+    DrawCards(ctx, 1, 1, DrawCause::NothingToPlay);
     EXPECT_EQ(controls.DrawPile.Look, DrawPileLook::EmptyOutline);
     EXPECT_EQ(Count(1), 8);
 }
@@ -193,8 +193,8 @@ TEST_F(ForcedDrawsTest, DrawingShowsTheCountTheScrollBarAndTheEmptyPile) {
 TEST_F(ForcedDrawsTest, DrawingNothingDoesNothing) {
     Shuffle(ctx);
     const int redraws = ui.Redraws;
-    DrawCards(ctx, 1, 0);
-    DrawCards(ctx, 1, -3);
+    DrawCards(ctx, 1, 0, DrawCause::NothingToPlay);
+    DrawCards(ctx, 1, -3, DrawCause::NothingToPlay);
     EXPECT_EQ(ui.Redraws, redraws);
     EXPECT_EQ(Count(1), 0);
 }

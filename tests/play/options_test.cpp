@@ -148,5 +148,20 @@ TEST_F(OptionsTest, TheGameModeSwitchOffersTheOtherMode) {
     EXPECT_EQ(controls.GameMode.Caption, "Play Sissy Game");
 }
 
+TEST_F(OptionsTest, TheGameLogKeepsItsOwnKey) {
+    StartUp(ctx);
+    EXPECT_TRUE(controls.ShowLog.Checked) << "shown on a first start";
+    controls.ShowLog.Checked = false;
+    SaveSettings(ctx);
+    EXPECT_EQ(Saved("Settings", "ShowLog"), "False");
+    EXPECT_EQ(Saved("Settings", "ShowCards"), "True") << "the other keys keep their meaning";
+    StartUp(ctx);
+    EXPECT_FALSE(controls.ShowLog.Checked);
+
+    Stored("Settings", "ShowLog", "off");
+    StartUp(ctx);
+    EXPECT_TRUE(controls.ShowLog.Checked) << "an unreadable value falls back";
+}
+
 }  // namespace
 }  // namespace bsz

@@ -22,6 +22,7 @@ TEST_F(SquawkTest, ShowsTheLineBesideTheSpeakersSlotWithItsFace) {
     const BalloonRequest& b = ui.Balloons[0];
     // Seat 3 of four opponents sits at slot 5, top left.
     EXPECT_EQ(state.Players[3].Slot, 5);
+    EXPECT_EQ(b.Slot, 5);
     EXPECT_EQ(b.Left, 120 + 20);
     EXPECT_EQ(b.Top, 240 + 600);
     EXPECT_EQ(b.Persona, 7);

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QTest>
 
+#include "resources/picture_library.h"
 #include "shell/modal_answerer.h"
 #include "shell/picture_widget.h"
 
@@ -51,6 +53,33 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheCardsAndClosesWithOk) {
     EXPECT_TRUE(textsFit);
     // Image1..Image11.
     EXPECT_EQ(pictures, (std::vector<int>{78, 55, 61, 67, 72, 62, 63, 56, 57, 73, 74}));
+}
+
+// Where a part of a card, given from the card's top-left corner, lies in the box.
+QPolygonF InTheBox(const PictureWidget& image, const QRectF& part) {
+    const QSizeF card = PictureSize(image.PictureId());
+    QTransform place;
+    place.translate(QRectF(image.geometry()).center().x(), QRectF(image.geometry()).center().y());
+    place.rotate(image.Tilt());
+    place.translate(-card.width() / 2, -card.height() / 2);
+    return place.map(QPolygonF(part));
+}
+
+TEST(AboutBoxTest, NoCardLiesOverTheNameAtAnotherCardsFoot) {
+    AboutBox box(nullptr);
+    const QObjectList stacking = box.children();
+    for (const PictureWidget* under : box.Images()) {
+        const QSizeF card = PictureSize(under->PictureId());
+        // The label band across the card's foot.
+        const QPolygonF name = InTheBox(*under, QRectF(3, 44, card.width() - 6, 12));
+        for (const PictureWidget* over : box.Images()) {
+            if (stacking.indexOf(over) > stacking.indexOf(under)) {
+                EXPECT_FALSE(name.intersects(InTheBox(*over, QRectF(QPointF(0, 0), card))))
+                    << over->objectName().toStdString() << " over the name of "
+                    << under->objectName().toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST(CardTableTest, TheMenusReadAsTheGameNamesThem) {
         {"Fast", "Fast", QKeySequence(Qt::Key_F3), true, false},
         {"Talk", "Computer Players &Talk", QKeySequence(Qt::CTRL | Qt::Key_T), true, true},
         {"ShowCards", "Show &Cards at End of Hand", QKeySequence(Qt::CTRL | Qt::Key_C), true, true},
+        {"ShowLog", "Show Game &Log", QKeySequence(Qt::CTRL | Qt::Key_L), true, true},
         {"GameMode", "Play Sissy Game", QKeySequence(), true, false},
         {"ViewHelp", "Help with &Cards", QKeySequence(Qt::SHIFT | Qt::Key_F1), true, false},
         {"GameHelp", "Help with &Game", QKeySequence(Qt::SHIFT | Qt::Key_F2), true, false},

@@ -93,6 +93,24 @@ TEST_F(DialogTest, DealHowManyAlwaysOpensAtSevenAndTheFigureFollowsTheBar) {
     EXPECT_EQ(ShowDealHowMany(&main), 15);
 }
 
+TEST_F(DialogTest, DealHowManyKeysMoveTheCountTheWayTheBarsArrowsDo) {
+    struct Case {
+        Qt::Key key;
+        int expected;
+    };
+    for (const Case& c :
+         {Case{Qt::Key_Right, 8}, Case{Qt::Key_Up, 8}, Case{Qt::Key_Left, 6}, Case{Qt::Key_Down, 6},
+          Case{Qt::Key_PageUp, 8}, Case{Qt::Key_PageDown, 6}}) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        WhenModalOpens([&](QDialog& dialog) {
+            auto* bar = Control<QScrollBar>(dialog, "DealScroller");
+            QTest::keyClick(bar, c.key);
+            QTest::keyClick(bar, Qt::Key_Return);
+        });
+        EXPECT_EQ(ShowDealHowMany(&main), c.expected);
+    }
+}
+
 TEST_F(DialogTest, NewColorPreselectsTheColourInForceOnly) {
     struct Case {
         char topColor;
@@ -115,19 +133,54 @@ TEST_F(DialogTest, NewColorPreselectsTheColourInForceOnly) {
     }
 }
 
-TEST_F(DialogTest, NewColorButtonsLieOnSwatchesOfTheirColours) {
+// How many pixels of the colour lie in a row from the start, stepping away from it.
+int RunOf(const QImage& image, QPoint start, QPoint step, const QColor& colour) {
+    int run = 0;
+    for (QPoint p = start; image.rect().contains(p) && image.pixelColor(p) == colour; p += step) {
+        ++run;
+    }
+    return run;
+}
+
+TEST_F(DialogTest, NewColorButtonsLieOnSwatchesOfTheirColoursInsideAFrame) {
     WhenModalOpens([](QDialog& dialog) {
         EXPECT_EQ(Control<QPushButton>(dialog, "PickColor3")->text(), "Yellow");
         const QImage image = dialog.grab().toImage();
-        const int right = dialog.width() - 2;
-        const int bottom = dialog.height() - 2;
-        // Red and Blue above, Yellow and Green below; each corner is a swatch's margin.
-        EXPECT_EQ(image.pixelColor(QPoint(1, 1) * image.devicePixelRatio()), QColor(255, 0, 0));
-        EXPECT_EQ(image.pixelColor(QPoint(right, 1) * image.devicePixelRatio()), QColor(0, 0, 255));
-        EXPECT_EQ(image.pixelColor(QPoint(1, bottom) * image.devicePixelRatio()),
-                  QColor(255, 255, 0));
-        EXPECT_EQ(image.pixelColor(QPoint(right, bottom) * image.devicePixelRatio()),
-                  QColor(0, 128, 0));
+        const qreal ratio = image.devicePixelRatio();
+        const int right = dialog.width() - 1;
+        const int bottom = dialog.height() - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+            EXPECT_EQ(image.pixelColor(corner * ratio), QColor(Qt::black))
+                << "a frame sets the window off the table";
+        }
+        // Red and Blue above, Yellow and Green below; each colour shows the same width
+        // on every side of its button.
+        const QColor colours[4] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255),
+                                   QColor(255, 255, 0)};
+        const QPoint corners[4] = {
+            {1, 1}, {right - 1, bottom - 1}, {right - 1, 1}, {1, bottom - 1}};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(image.pixelColor(corners[i] * ratio), colours[i]);
+            const QRect button =
+                Control<QPushButton>(dialog,
+                                     QStringLiteral("PickColor%1").arg(i).toLatin1().constData())
+                    ->geometry();
+            const QPoint middle = button.center();
+            const int left =
+                RunOf(image, QPoint(button.left() - 1, middle.y()) * ratio, {-1, 0}, colours[i]);
+            EXPECT_GT(left, 0);
+            EXPECT_EQ(
+                RunOf(image, QPoint(button.right() + 1, middle.y()) * ratio, {1, 0}, colours[i]),
+                left);
+            EXPECT_EQ(
+                RunOf(image, QPoint(middle.x(), button.top() - 1) * ratio, {0, -1}, colours[i]),
+                left);
+            EXPECT_EQ(
+                RunOf(image, QPoint(middle.x(), button.bottom() + 1) * ratio, {0, 1}, colours[i]),
+                left);
+        }
         Click(dialog, "PickColor1");
     });
     EXPECT_EQ(ShowNewColor(&main, 'W'), 'G');
@@ -226,7 +279,7 @@ TEST_F(DialogTest, EachDialogOpensAtItsOffsetFromTheMainWindowWithoutACloseButto
     const Case cases[] = {
         {"Okay", {238, 173}, {177, 161}, "", false, OpenPickNumber},
         {"IHaveChosen", {227, 338}, {185, 121}, "", false, OpenDealHowMany},
-        {"PickColor0", {258, 189}, {112, 79}, "Pick Color", true, OpenNewColor},
+        {"PickColor0", {258, 189}, {114, 82}, "Pick Color", true, OpenNewColor},
         {"DoomButton", {187, 329}, {265, 132}, "", true, OpenGetEm},
     };
     main.setCursor(Qt::ForbiddenCursor);

@@ -5,10 +5,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 
 #include "shell/card_table.h"
+#include "shell/game_log.h"
 #include "shell/table_driver.h"
 #include "shell/table_widget.h"
 
@@ -47,6 +50,15 @@ TEST(EndToEndTest, AHandPlayedByDoubleClicksEndsOnTheScoreSheetAndTheNextIsDealt
     const QImage table = window.Table()->grab().toImage();
     const QPoint middle = test::PixelOf(layout::kScores) * table.devicePixelRatio();
     EXPECT_NE(table.pixelColor(middle), QColor(0, 128, 0)) << "the sheet is not painted";
+
+    // The log told the hand from its deal to its totals, and its newest line is in view.
+    const QPlainTextEdit* log = window.Log()->Lines();
+    const QStringList lines = log->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.front().startsWith("Hand 1 of a new game: ")) << lines.front().toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("The first card is ")).size(), 1);
+    EXPECT_FALSE(lines.filter(QStringLiteral("You play the ")).isEmpty());
+    EXPECT_TRUE(lines.back().endsWith(" in all.")) << lines.back().toStdString();
+    EXPECT_EQ(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
 
     QTest::mouseClick(window.Table(), Qt::LeftButton, {}, test::PixelOf(layout::kScores));
     EXPECT_FALSE(controls.Scores.Visible);

@@ -14,6 +14,7 @@
 #include "cards/catalog.h"
 #include "shell/about_box.h"
 #include "shell/card_table.h"
+#include "shell/game_log.h"
 #include "shell/help_window.h"
 #include "shell/modal_answerer.h"
 #include "shell/table_driver.h"
@@ -209,6 +210,40 @@ TEST(MenuCommandsTest, SlowIsStoredAtQuitAndRestoredAtStartUp) {
     EXPECT_TRUE(again.Action("Slow")->isChecked());
     EXPECT_FALSE(again.Action("Normal")->isChecked());
     EXPECT_FALSE(again.Action("Fast")->isChecked());
+    ClearSettings();
+}
+
+// The log stands beside the table, never over it: hiding it gives its width back.
+TEST(MenuCommandsTest, CtrlLShowsAndHidesTheLogBesideTheTableAndQuitKeepsTheChoice) {
+    ClearSettings();
+    {
+        CardTable window([] {});
+        ShowActive(window);
+        ASSERT_TRUE(window.Log()->isVisible()) << "shown on a first start";
+        EXPECT_GE(window.Log()->x(), window.Table()->geometry().right());
+        const int withLog = window.width();
+
+        Press(window, QKeySequence(Qt::CTRL | Qt::Key_L));
+        EXPECT_FALSE(window.Log()->isVisible());
+        EXPECT_FALSE(window.Action("ShowLog")->isChecked());
+        EXPECT_EQ(window.width(), window.Table()->width()) << "the window gives the width back";
+        EXPECT_EQ(window.Table()->size(), window.Table()->sizeHint()) << "the table keeps its size";
+
+        Press(window, QKeySequence(Qt::CTRL | Qt::Key_L));
+        EXPECT_TRUE(window.Log()->isVisible());
+        EXPECT_EQ(window.width(), withLog);
+        Press(window, QKeySequence(Qt::CTRL | Qt::Key_L));
+        window.Action("QuitGame")->trigger();
+    }
+    EXPECT_EQ(QSettings(QStringLiteral("BSZ"), QStringLiteral("BSZ"))
+                  .value(QStringLiteral("Settings/ShowLog"))
+                  .toString(),
+              "False");
+    CardTable again([] {});
+    ShowActive(again);
+    EXPECT_FALSE(again.Log()->isVisible());
+    EXPECT_FALSE(again.Action("ShowLog")->isChecked());
+    EXPECT_EQ(again.width(), again.Table()->width()) << "no room kept for the hidden log";
     ClearSettings();
 }
 

@@ -8,11 +8,18 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <array>
 #include <cstdlib>
 
+#include "cards/controls_model.h"
+#include "game/seating_layout.h"
 #include "resources/picture_library.h"
+#include "shell/balloon_place.h"
 #include "shell/modal_answerer.h"
+#include "shell/table_widget.h"
+#include "table/layout.h"
 
 namespace bsz {
 namespace {
@@ -102,7 +109,7 @@ protected:
 TEST_F(SquawkBoxTest, StandsBesideTheSeatWithFaceAndLineUntilItsTimeIsUp) {
     Sighting seen;
     const qint64 elapsed =
-        ShowAndWatch(&mainWindow, {2, 6140, 3000, 3, "I'm not <b>x</b>!", 150}, seen);
+        ShowAndWatch(&mainWindow, {2, 6140, 3000, 3, "I'm not <b>x</b>!", 150, 2}, seen);
 
     EXPECT_TRUE(seen.visible);
     EXPECT_TRUE(seen.stillUpAfterInput) << "clicks and keys do not close it early";
@@ -120,7 +127,7 @@ TEST_F(SquawkBoxTest, ALongLineGrowsTheBalloonToShowEveryWord) {
         "Thank you, sir, may I have another ... and another, and another, and yet another "
         "one after that, until the whole deck is mine to hold.";
     Sighting seen;
-    ShowAndWatch(&mainWindow, {5, 140, 840, 8, line, 50}, seen);
+    ShowAndWatch(&mainWindow, {5, 140, 840, 8, line, 50, 5}, seen);
     EXPECT_EQ(seen.line.toStdString(), line);
     EXPECT_EQ(seen.frame.width(), 233);
     EXPECT_GT(seen.frame.height(), 42);
@@ -139,8 +146,75 @@ TEST_F(SquawkBoxTest, AnEmptyLineClosesAtOnce) {
         }
     });
     guard.start(3000);
-    ShowSquawkBox(&mainWindow, {1, 6140, 5160, 1, "", 0});
+    ShowSquawkBox(&mainWindow, {1, 6140, 5160, 1, "", 0, 1});
     EXPECT_TRUE(guard.isActive());
+}
+
+TEST_F(SquawkBoxTest, OverTheTableItStandsOnTheTableAndOffTheSpeakersCards) {
+    // The right-hand seat's spot puts the balloon over the seat's own cards and past the
+    // table's right edge.
+    ControlsModel controls;
+    const TableState state;
+    TableWidget table(controls, state, &mainWindow);
+    table.setGeometry(0, 20, 640, 442);
+    table.show();
+    Sighting seen;
+    ShowAndWatch(&mainWindow, {2, 6140, 3000, 3, "Take that!", 50, 2}, seen);
+    const QRect onScreen(table.mapToGlobal(QPoint(0, 0)), table.size());
+    EXPECT_TRUE(onScreen.contains(seen.frame)) << "wholly on the table";
+    const QRect area = SpeakerArea(2);
+    const int twips = layout::kTwipsPerPixel;
+    const QRect cards(area.topLeft() / twips, area.size() / twips);
+    EXPECT_FALSE(seen.frame.intersects(cards.translated(onScreen.topLeft())));
+}
+
+TEST_F(SquawkBoxTest, ByTheScreensEdgeItStaysOnTheScreen) {
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    mainWindow.move(screen.right() - 300, screen.bottom() - 250);
+    Sighting seen;
+    ShowAndWatch(&mainWindow, {1, 6140, 5160, 1, "Ha!", 30, 1}, seen);
+    EXPECT_TRUE(screen.contains(seen.frame));
+}
+
+TEST(BalloonPlace, EachSeatsBalloonLiesOnTheTableBesideTheSpeaker) {
+    const QRect table(0, 0, layout::kWindowWidth, layout::kWindowHeight);
+    // The game's spots with its corrections, read as the table's own twips.
+    const QPoint spots[8] = {{3140, 5160}, {6140, 5160}, {6140, 3000}, {6140, 840},
+                             {3140, 840},  {140, 840},   {140, 3000},  {140, 5160}};
+    for (const int opponents : {2, 3, 7}) {
+        std::array<bool, 8> seated{true};
+        for (int seat = 1; seat <= opponents; ++seat) {
+            seated[static_cast<std::size_t>(SeatSlot(opponents, seat))] = true;
+        }
+        for (int seat = 1; seat <= opponents; ++seat) {
+            const int slot = SeatSlot(opponents, seat);
+            // A one-line balloon and one of four lines.
+            for (const int height : {630, 1350}) {
+                SCOPED_TRACE(testing::Message()
+                             << opponents << " opponents, slot " << slot << ", height " << height);
+                const QRect spot(spots[slot], QSize(3495, height));
+                const QRect placed = PlaceBalloon(spot, slot, table, seated);
+                EXPECT_EQ(placed.size(), spot.size());
+                EXPECT_TRUE(table.contains(placed));
+                EXPECT_FALSE(placed.intersects(SpeakerArea(slot)));
+                if (height > 630) {
+                    continue;
+                }
+                for (int other = 0; other <= 7; ++other) {
+                    EXPECT_FALSE(other != slot && seated[static_cast<std::size_t>(other)] &&
+                                 placed.intersects(SpeakerArea(other)))
+                        << "a one-line balloon covers no other player, here slot " << other;
+                }
+                if (opponents < 7) {
+                    EXPECT_EQ(placed.top(), spot.top())
+                        << "beside the cards, where a place is free";
+                }
+            }
+        }
+    }
+    // A spot already clear of the speaker and on the table is kept.
+    const QRect clear(3000, 2500, 3495, 630);
+    EXPECT_EQ(PlaceBalloon(clear, 2, table, {}), clear);
 }
 
 }  // namespace

@@ -122,4 +122,14 @@ std::vector<std::string> FakePlatform::LinesOf(int seat) const {
     return lines;
 }
 
+std::vector<PlayEvent> FakePlatform::ReportedOf(PlayEventKind kind) const {
+    std::vector<PlayEvent> events;
+    for (const PlayEvent& event : Reported) {
+        if (event.Kind == kind) {
+            events.push_back(event);
+        }
+    }
+    return events;
+}
+
 }  // namespace bsz::test

@@ -44,6 +44,7 @@ public:
     std::vector<FocusTarget> Focused;
     std::vector<char> ColorDialogTopColors;
     std::vector<std::vector<std::string>> VictimDialogNames;
+    std::vector<PlayEvent> Reported;
     int Beeps = 0;
     int Redraws = 0;
     int Yields = 0;
@@ -77,9 +78,12 @@ public:
     std::vector<std::string> FontNames() const override { return Fonts; }
     WindowPosition MainWindowPosition() const override { return Window; }
     void MoveMainWindow(WindowPosition position) override { Window = position; }
+    void Report(const PlayEvent& event) override { Reported.push_back(event); }
 
     // The lines said by a seat, in order.
     std::vector<std::string> LinesOf(int seat) const;
+    // The events of one kind reported so far, in order.
+    std::vector<PlayEvent> ReportedOf(PlayEventKind kind) const;
 };
 
 }  // namespace bsz::test

@@ -112,7 +112,7 @@ TEST_F(TurnOrderTest, DropOutKeepsTheCardsAndEmptiesThePlaces) {
     ShowHand(ctx, 2);
     const int slot = state.Players[2].Slot;
     controls.HowMany[slot].Caption = "7";
-    DropOut(ctx, 2);
+    DropOut(ctx, 2, DropCause::Mad, 1);
 
     EXPECT_TRUE(state.Players[2].Out);
     EXPECT_EQ(state.PlayersIn, 3);

@@ -1,6 +1,5 @@
 #include "shell/dialogs/deal_how_many_dialog.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -43,9 +42,11 @@ DealHowManyDialog::DealHowManyDialog(QWidget* mainWindow) : QDialog(mainWindow) 
     scroller_->setValue(kStart);
     // A click in the trough moves it by one card, as an arrow does.
     scroller_->setPageStep(1);
+    // A scroll bar turns its keys round by default, as a scrolled page needs; here the
+    // bar is a number line, so Right and Up raise the count as the right arrow does.
+    scroller_->setInvertedControls(false);
     // Taking the focus lets the arrow keys move it; Enter still reaches OK.
     scroller_->setFocusPolicy(Qt::StrongFocus);
-    scroller_->installEventFilter(this);
 
     auto* indicator = new QLabel(QString::number(kStart), this);
     indicator->setObjectName(QStringLiteral("DealIndicator"));
@@ -60,21 +61,6 @@ DealHowManyDialog::DealHowManyDialog(QWidget* mainWindow) : QDialog(mainWindow) 
     chosen->setGeometry(PixelRect({1680, 1200, 735, 375}));
     chosen->setDefault(true);
     connect(chosen, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-bool DealHowManyDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scroller_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Right || key == Qt::Key_Up) {
-            scroller_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            return true;
-        }
-        if (key == Qt::Key_Left || key == Qt::Key_Down) {
-            scroller_->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 int DealHowManyDialog::Answer() const { return scroller_->value(); }

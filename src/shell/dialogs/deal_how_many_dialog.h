@@ -20,10 +20,6 @@ public:
     // OK is the only way out: Escape and closing the window do nothing.
     void reject() override {}
 
-protected:
-    // A scroll bar's arrow keys follow a document's direction: Right would lower the count.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QScrollBar* scroller_ = nullptr;
 };

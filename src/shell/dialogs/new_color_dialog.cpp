@@ -8,35 +8,55 @@
 #include <iterator>
 
 #include "shell/dialogs/dialog_frame.h"
+#include "shell/label_ink.h"
 
 namespace bsz {
 
 namespace {
 
+// The four colours lie in the four quarters of the window, inside a thin black frame
+// that sets the window off the table even where the table's own green meets it. Each
+// button lies in the middle of its quarter, so that its colour shows the same width all
+// round it.
+constexpr int kFrame = 15;
+constexpr int kQuarterWidth = 840;
+constexpr int kQuarterHeight = 600;
+constexpr int kMargin = 60;
+
 constexpr DialogDesign kDesign{.LeftOffset = 3870,
                                .TopOffset = 2835,
-                               .Width = 1680,
-                               .Height = 1185,
+                               .Width = 2 * kQuarterWidth + 2 * kFrame,
+                               .Height = 2 * kQuarterHeight + 2 * kFrame,
                                .Caption = "Pick Color",
-                               .WindowBackground = true,
                                .ArrowPointer = true};
 
 struct ColorChoice {
     char Letter;
     const char* Caption;
     QRgb Color;
-    layout::Rect Button;
-    layout::Rect Swatch;
+    int Column;
+    int Row;
 };
 
 // In button order, which is the order of the letters "RGBY"; on the window Red and Blue
 // stand above Yellow and Green.
 constexpr ColorChoice kChoices[4] = {
-    {'R', "Red", qRgb(255, 0, 0), {120, 120, 735, 495}, {0, 0, 855, 615}},
-    {'G', "Green", qRgb(0, 128, 0), {840, 600, 735, 495}, {840, 600, 855, 615}},
-    {'B', "Blue", qRgb(0, 0, 255), {840, 120, 735, 495}, {840, 0, 855, 615}},
-    {'Y', "Yellow", qRgb(255, 255, 0), {120, 600, 735, 495}, {0, 600, 855, 615}},
+    {'R', "Red", qRgb(255, 0, 0), 0, 0},
+    {'G', "Green", qRgb(0, 128, 0), 1, 1},
+    {'B', "Blue", qRgb(0, 0, 255), 1, 0},
+    {'Y', "Yellow", qRgb(255, 255, 0), 0, 1},
 };
+
+constexpr layout::Rect Swatch(const ColorChoice& choice) {
+    return {kFrame + choice.Column * kQuarterWidth, kFrame + choice.Row * kQuarterHeight,
+            kQuarterWidth, kQuarterHeight};
+}
+
+constexpr layout::Rect Button(const ColorChoice& choice) {
+    const layout::Rect swatch = Swatch(choice);
+    return {swatch.Left + kMargin, swatch.Top + kMargin, swatch.Width - 2 * kMargin,
+            swatch.Height - 2 * kMargin};
+}
 
 void Paint(QWidget& widget, QPalette::ColorRole role, QRgb color) {
     QPalette palette = widget.palette();
@@ -44,15 +64,31 @@ void Paint(QWidget& widget, QPalette::ColorRole role, QRgb color) {
     widget.setPalette(palette);
 }
 
+// A button in its colour as it is, flat, so that its caption's ink can be chosen to read
+// well on it; a style of its own would lighten or grey the face. The preselected button
+// has the heavier border, and a pressed one darkens.
+QString FlatButtonStyle(const QColor& face) {
+    return QStringLiteral(
+               "QPushButton { background-color: %1; color: %2; border: 1px solid "
+               "black; border-radius: 3px; }"
+               "QPushButton:focus { border: 2px solid black; }"
+               "QPushButton:pressed { background-color: %3; }")
+        .arg(face.name(), ReadableInk(face).name(), face.darker(130).name());
+}
+
 }  // namespace
 
 NewColorDialog::NewColorDialog(char topColor, QWidget* mainWindow) : QDialog(mainWindow) {
     SetUpDialog(*this, kDesign);
+    QPalette frame = palette();
+    frame.setColor(QPalette::Window, Qt::black);
+    setPalette(frame);
+    setAutoFillBackground(true);
 
     // The swatches first, so that every button lies on top of its own.
     for (const ColorChoice& choice : kChoices) {
         auto* swatch = new QWidget(this);
-        swatch->setGeometry(PixelRect(choice.Swatch));
+        swatch->setGeometry(PixelRect(Swatch(choice)));
         swatch->setAutoFillBackground(true);
         swatch->setEnabled(false);
         Paint(*swatch, QPalette::Window, choice.Color);
@@ -61,11 +97,8 @@ NewColorDialog::NewColorDialog(char topColor, QWidget* mainWindow) : QDialog(mai
         const ColorChoice& choice = kChoices[i];
         auto* button = new QPushButton(QString::fromUtf8(choice.Caption), this);
         button->setObjectName(QStringLiteral("PickColor%1").arg(i));
-        button->setGeometry(PixelRect(choice.Button));
-        Paint(*button, QPalette::Button, choice.Color);
-        // The caption stays readable on the darker colours.
-        Paint(*button, QPalette::ButtonText,
-              QColor(choice.Color).lightnessF() > 0.45 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        button->setGeometry(PixelRect(Button(choice)));
+        button->setStyleSheet(FlatButtonStyle(QColor(choice.Color)));
         // Qt would make the first button the default when none is preselected.
         button->setAutoDefault(false);
         if (choice.Letter == topColor) {
@@ -126,12 +159,11 @@ bool NewColorDialog::TakeKey(const QKeyEvent& key) {
     if (across || upDown) {
         QPushButton* next = buttons_[0];
         if (focused != buttons_.end()) {
-            const layout::Rect& at =
-                kChoices[static_cast<size_t>(focused - buttons_.begin())].Button;
+            const ColorChoice& at = kChoices[static_cast<size_t>(focused - buttons_.begin())];
             for (size_t i = 0; i < std::size(kChoices); ++i) {
-                const layout::Rect& other = kChoices[i].Button;
-                if (across ? (other.Top == at.Top && other.Left != at.Left)
-                           : (other.Left == at.Left && other.Top != at.Top)) {
+                const ColorChoice& other = kChoices[i];
+                if (across ? (other.Row == at.Row && other.Column != at.Column)
+                           : (other.Column == at.Column && other.Row != at.Row)) {
                     next = buttons_[i];
                 }
             }

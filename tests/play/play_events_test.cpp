@@ -1,0 +1,380 @@
+// The events of play the core reports: what each move reports, and over whole games that
+// the reports account for every card that enters or leaves a hand.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "effects/forced_draws.h"
+#include "effects/play_card.h"
+#include "game/draw_pile.h"
+#include "play/deal.h"
+#include "play/human_turn.h"
+#include "play/turn_loop.h"
+#include "scoring/score_hand.h"
+#include "sim/auto_play.h"
+#include "support/table_fixture.h"
+
+namespace bsz {
+
+// Found by GoogleTest next to the type, so that a failure shows the event's fields.
+void PrintTo(const PlayEvent& e, std::ostream* out);
+void PrintTo(const PlayEvent& e, std::ostream* out) {
+    *out << "{kind " << static_cast<int>(e.Kind) << ", seat " << e.Seat << ", other " << e.Other
+         << ", card " << e.Card << ", count " << e.Count << ", draw " << static_cast<int>(e.Draw)
+         << ", drop " << static_cast<int>(e.Drop) << ", total " << e.Total << "}";
+}
+
+namespace {
+
+constexpr int kRed2 = 3;
+constexpr int kRed5 = 11;
+constexpr int kRed7 = 15;
+constexpr int kRed9 = 19;
+constexpr int kBlue3 = 57;
+constexpr int kYellow7 = 90;
+constexpr int kWildDraw4 = 105;
+constexpr int kSpreader = 129;
+constexpr int kRedDoubleSkip = 131;
+
+PlayEvent Drawn(int seat, int count, DrawCause cause, int by) {
+    return {.Kind = PlayEventKind::CardsDrawn,
+            .Seat = seat,
+            .Other = by,
+            .Count = count,
+            .Draw = cause};
+}
+
+PlayEvent Dropped(int seat, int count, DropCause cause, int by) {
+    return {.Kind = PlayEventKind::DroppedOut,
+            .Seat = seat,
+            .Other = by,
+            .Count = count,
+            .Drop = cause};
+}
+
+PlayEvent OfSeat(PlayEventKind kind, int seat) { return {.Kind = kind, .Seat = seat}; }
+
+class PlayEventsTest : public test::TableFixture {
+protected:
+    void SetUp() override {
+        StartPlay(3, 2, kRed5);
+        controls.Talk.Checked = false;
+    }
+
+    void Play(int card, int seat) {
+        state.CurrentPlayer = static_cast<int16_t>(seat);
+        PlayCard(ctx, card, seat);
+        ResolvePending(ctx);
+    }
+
+    std::vector<PlayEvent> Of(PlayEventKind kind) const { return ui.ReportedOf(kind); }
+
+    // The cards come off the draw pile next, in this order.
+    void PutOnTop(std::initializer_list<int> cards) {
+        int k = 1;
+        for (int n : cards) {
+            TakeFromPile(n);
+            for (int j = kCardCount; j > k; --j) {
+                state.DrawOrder[j] = state.DrawOrder[j - 1];
+            }
+            state.DrawOrder[k++] = static_cast<int16_t>(n);
+        }
+    }
+};
+
+TEST_F(PlayEventsTest, AWildDrawReportsThePlayTheColourAndTheLuckySmallerDraw) {
+    Give(1, {card::kBrimstone, kBlue3});
+    Give(2, {kRed2, card::kLuckOfTheIrish});
+    Play(card::kBrimstone, 1);
+    ASSERT_GE(ui.Reported.size(), 2u);
+    EXPECT_EQ(
+        ui.Reported[0],
+        (PlayEvent{
+            .Kind = PlayEventKind::CardPlayed, .Seat = 1, .Card = card::kBrimstone, .Count = 1}));
+    EXPECT_EQ(ui.Reported[1],
+              (PlayEvent{.Kind = PlayEventKind::ColorNamed, .Seat = 1, .Color = state.TopColor}));
+    EXPECT_EQ(Of(PlayEventKind::LuckSpared),
+              std::vector<PlayEvent>{OfSeat(PlayEventKind::LuckSpared, 2)});
+    EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
+              std::vector<PlayEvent>{Drawn(2, 7, DrawCause::Attack, 1)});
+}
+
+TEST_F(PlayEventsTest, ASpreaderReportsEachDrawAndThePennStateSendingItBack) {
+    Give(1, {kSpreader, kBlue3});
+    Give(2, {kRed2});
+    Give(3, {card::kPennState});
+    Give(0, {kRed9});
+    Play(kSpreader, 1);
+    EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
+              (std::vector<PlayEvent>{Drawn(2, 2, DrawCause::Spreader, 1),
+                                      Drawn(1, 2, DrawCause::PennState, 3),
+                                      Drawn(0, 2, DrawCause::Spreader, 1)}));
+}
+
+TEST_F(PlayEventsTest, AStackReportsEachRaiseEachPassingOnAndTheDrawOfItsLastTaker) {
+    Give(1, {card::kBrimstone, kBlue3});
+    Give(2, {kWildDraw4, kBlue3 + 1});
+    Give(3, {card::kHolyDefender, kRed2});
+    Give(0, {card::kFucker, kRed7});
+    Play(card::kBrimstone, 1);
+    Play(kWildDraw4, 2);
+    Play(card::kHolyDefender, 3);
+    Play(card::kFucker, 0);
+    EXPECT_EQ(
+        Of(PlayEventKind::StackRaised),
+        (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackRaised, .Seat = 2, .Count = 12}}))
+        << "the Brimstone starts the count; only what is laid on it raises it";
+    EXPECT_EQ(Of(PlayEventKind::StackPassed),
+              (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackPassed,
+                                       .Seat = 3,
+                                       .Other = 0,
+                                       .Card = card::kHolyDefender,
+                                       .Count = 12},
+                                      {.Kind = PlayEventKind::StackPassed,
+                                       .Seat = 0,
+                                       .Other = 3,
+                                       .Card = card::kFucker,
+                                       .Count = 12}}));
+    EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
+              std::vector<PlayEvent>{Drawn(3, 12, DrawCause::Attack, 0)});
+}
+
+TEST_F(PlayEventsTest, TheMagicRedFiveReportsTheCountItCancels) {
+    Give(1, {card::kBrimstone, kBlue3});
+    // The defender lets the count wait for an answer; the Magic Red 5 is none.
+    Give(2, {card::kMagicRed5, card::kHolyDefender});
+    Play(card::kBrimstone, 1);
+    Play(card::kMagicRed5, 2);
+    EXPECT_EQ(
+        Of(PlayEventKind::StackCancelled),
+        (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackCancelled, .Seat = 2, .Count = 8}}));
+    EXPECT_TRUE(Of(PlayEventKind::CardsDrawn).empty());
+}
+
+TEST_F(PlayEventsTest, AQuitterPassedOnReportsItsNewVictim) {
+    Give(1, {card::kQuitter, kBlue3});
+    Give(2, {card::kHolyDefender, kRed2});
+    Give(3, {kRed9});
+    Play(card::kQuitter, 1);
+    Play(card::kHolyDefender, 2);
+    EXPECT_EQ(Of(PlayEventKind::StackPassed),
+              (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackPassed,
+                                       .Seat = 2,
+                                       .Other = 3,
+                                       .Card = card::kHolyDefender}}));
+    EXPECT_EQ(Of(PlayEventKind::DroppedOut),
+              std::vector<PlayEvent>{Dropped(3, 1, DropCause::Quitter, 2)});
+}
+
+TEST_F(PlayEventsTest, AGlasnostReportsTheHandItLaysOpen) {
+    Give(1, {card::kGlasnost, kBlue3});
+    Give(2, {kRed2, kRed7});
+    state.Grudge(1, 2) = 10;
+    Play(card::kGlasnost, 1);
+    EXPECT_EQ(Of(PlayEventKind::HandExposed),
+              std::vector<PlayEvent>{OfSeat(PlayEventKind::HandExposed, 2)});
+}
+
+TEST_F(PlayEventsTest, ASeatWithNothingToPlayDrawsAndPassesAndTheHumanPassesByTheDrawPile) {
+    Give(0, {kRed2, kBlue3});
+    Give(1, {kBlue3 + 1});
+    Give(2, {kBlue3 + 2});
+    Give(3, {kRed9, kRed7});
+    // Seat 1 draws a card it cannot play; seat 2 then draws the one it can.
+    PutOnTop({kYellow7, kRed7 + 1});
+    state.CurrentPlayer = 1;
+    RunTurns(ctx);
+    EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
+              (std::vector<PlayEvent>{Drawn(1, 1, DrawCause::NothingToPlay, -1),
+                                      Drawn(2, 1, DrawCause::NothingToPlay, -1)}));
+    EXPECT_EQ(Of(PlayEventKind::Passed), std::vector<PlayEvent>{OfSeat(PlayEventKind::Passed, 1)})
+        << "seat 2 played the card it drew";
+    ASSERT_EQ(state.CurrentPlayer, 0);
+
+    ui.Reported.clear();
+    DrawPileDoubleClicked(ctx);
+    DrawPileDoubleClicked(ctx);
+    // The computers play on after the human's pass.
+    ASSERT_GE(ui.Reported.size(), 2u);
+    EXPECT_EQ(ui.Reported[0], Drawn(0, 1, DrawCause::Chosen, -1));
+    EXPECT_EQ(ui.Reported[1], OfSeat(PlayEventKind::Passed, 0));
+}
+
+TEST_F(PlayEventsTest, AidsReportsBothHalvesOfTheSplitStack) {
+    Give(1, {card::kBrimstone, kBlue3});
+    Give(2, {card::kAids, card::kLuckOfTheIrish, kRed2});
+    Play(card::kBrimstone, 1);
+    Play(card::kAids, 2);
+    EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
+              (std::vector<PlayEvent>{Drawn(1, 4, DrawCause::StackSplit, 2),
+                                      Drawn(2, 3, DrawCause::StackSplit, 1)}));
+    EXPECT_EQ(Of(PlayEventKind::LuckSpared),
+              std::vector<PlayEvent>{OfSeat(PlayEventKind::LuckSpared, 2)});
+}
+
+TEST_F(PlayEventsTest, DropOutsReportTheirCauseAndTheCardsHeld) {
+    StartPlay(4, 2, kYellow7);
+    Give(4, {card::kQuitter, kBlue3});
+    Give(0, {kRed2, kRed7});
+    Play(card::kQuitter, 4);
+    EXPECT_EQ(Of(PlayEventKind::DroppedOut),
+              std::vector<PlayEvent>{Dropped(0, 2, DropCause::Quitter, 4)});
+
+    ui.Reported.clear();
+    Give(1, {card::kMad, kBlue3});
+    Give(2, {kRed2 + 1, kRed7 + 1, kRed9 + 1});
+    state.Grudge(1, 2) = 10;
+    Play(card::kMad, 1);
+    EXPECT_EQ(Of(PlayEventKind::DroppedOut),
+              (std::vector<PlayEvent>{Dropped(2, 3, DropCause::Mad, 1),
+                                      Dropped(1, 1, DropCause::Mad, 1)}));
+}
+
+TEST_F(PlayEventsTest, SkipsReportEverySeatPassedOver) {
+    Give(1, {kRedDoubleSkip, kBlue3});
+    Play(kRedDoubleSkip, 1);
+    EXPECT_EQ(Of(PlayEventKind::Skipped),
+              (std::vector<PlayEvent>{OfSeat(PlayEventKind::Skipped, 2),
+                                      OfSeat(PlayEventKind::Skipped, 3)}));
+
+    ui.Reported.clear();
+    Give(1, {card::kDelayedBlast});
+    Play(card::kDelayedBlast, 1);
+    EXPECT_EQ(Of(PlayEventKind::Skipped),
+              std::vector<PlayEvent>{OfSeat(PlayEventKind::Skipped, 2)});
+    EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
+              std::vector<PlayEvent>{Drawn(3, 4, DrawCause::Attack, 1)});
+}
+
+TEST_F(PlayEventsTest, AnEmptyDrawPileIsReshuffledOrReportedEmpty) {
+    Seat(3);
+    state.DrawOrder.Fill(0);
+    for (int n = 1; n <= kCardCount; ++n) {
+        state.Cards[n].Owner = n <= 10 ? kPlayed : kOutOfPlay;
+    }
+    DrawCards(ctx, 1, 1, DrawCause::NothingToPlay);
+    EXPECT_EQ(ui.Reported, (std::vector<PlayEvent>{
+                               {.Kind = PlayEventKind::Reshuffled, .Count = 10},
+                               Drawn(1, 1, DrawCause::NothingToPlay, -1),
+                           }));
+
+    ui.Reported.clear();
+    DrawCards(ctx, 1, 12, DrawCause::Attack, 2);
+    EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
+              std::vector<PlayEvent>{Drawn(1, 9, DrawCause::Attack, 2)})
+        << "the count drawn, not the count asked";
+    EXPECT_EQ(Of(PlayEventKind::DrawPileEmpty).size(), 1u);
+}
+
+TEST_F(PlayEventsTest, AFirstMadTakesTheDealerOutAtTheDeal) {
+    SeatForPlay(3, 2);
+    state.CurrentPlayer = 1;
+    StackDeck({2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37, card::kMad});
+    rnd.Script({0.0});
+    StartHand(ctx);
+    EXPECT_EQ(Of(PlayEventKind::HandDealt),
+              (std::vector<PlayEvent>{{.Kind = PlayEventKind::HandDealt, .Seat = 1, .Count = 5}}));
+    EXPECT_EQ(Of(PlayEventKind::FirstCard),
+              (std::vector<PlayEvent>{{.Kind = PlayEventKind::FirstCard, .Card = card::kMad}}));
+    EXPECT_EQ(Of(PlayEventKind::DroppedOut),
+              std::vector<PlayEvent>{Dropped(1, 5, DropCause::FirstCard, -1)});
+}
+
+TEST_F(PlayEventsTest, AScoredHandReportsTheWinnerAndEverySeatsTotals) {
+    Give(1, {kRed2, kRed7});
+    Give(2, {kBlue3});
+    Give(3, {kYellow7});
+    state.CurrentPlayer = 0;
+    state.HandOver = true;
+    controls.ShowCards.Checked = false;
+    ScoreHand(ctx);
+    const std::vector<PlayEvent> scored = Of(PlayEventKind::HandScored);
+    ASSERT_EQ(scored.size(), 4u);
+    EXPECT_EQ(Of(PlayEventKind::HandWon),
+              std::vector<PlayEvent>{OfSeat(PlayEventKind::HandWon, 0)});
+    for (int s = 0; s <= 3; ++s) {
+        EXPECT_EQ(scored[static_cast<std::size_t>(s)].Seat, s);
+        EXPECT_EQ(scored[static_cast<std::size_t>(s)].Score, state.Players[s].Score);
+    }
+    EXPECT_EQ(scored[0].Total, 0);
+    EXPECT_EQ(scored[1].Total, state.Cards[kRed2].Points + state.Cards[kRed7].Points);
+}
+
+// Follows every hand by its reports alone and compares with the table as each arrives.
+class LedgerPlatform : public sim::AutoPlatform {
+public:
+    LedgerPlatform(uint64_t seed, const TableState& state) : AutoPlatform(seed), state_(state) {}
+
+    void Report(const PlayEvent& e) override {
+        switch (e.Kind) {
+            case PlayEventKind::HandDealt:
+                held_.Fill(e.Count);
+                break;
+            case PlayEventKind::FirstCard:
+                ExpectAllHeld();
+                break;
+            case PlayEventKind::CardsDrawn:
+                EXPECT_GT(e.Count, 0);
+                EXPECT_NE(e.Draw, DrawCause::None);
+                held_[e.Seat] += e.Count;
+                EXPECT_EQ(held_[e.Seat], state_.Players[e.Seat].CardCount) << "seat " << e.Seat;
+                break;
+            case PlayEventKind::CardPlayed:
+                EXPECT_EQ(--held_[e.Seat], e.Count);
+                EXPECT_EQ(e.Count, state_.Players[e.Seat].CardCount);
+                break;
+            case PlayEventKind::DroppedOut:
+                EXPECT_FALSE(state_.Players[e.Seat].Out) << "a seat leaves once";
+                EXPECT_NE(e.Drop, DropCause::None);
+                EXPECT_EQ(e.Count, held_[e.Seat]);
+                break;
+            case PlayEventKind::HandScored:
+                ++scored_;
+                break;
+            default:
+                break;
+        }
+    }
+
+    int Scored() const { return scored_; }
+
+private:
+    // Dealing counts only from its end: the first card closes it.
+    void ExpectAllHeld() {
+        for (int s = 0; s <= state_.NumOppos; ++s) {
+            EXPECT_EQ(held_[s], state_.Players[s].CardCount) << "seat " << s << " after the deal";
+        }
+    }
+
+    const TableState& state_;
+    RangedArray<int, 0, kMaxSeat> held_;
+    int scored_ = 0;
+};
+
+struct LedgerCase {
+    int NumOppos;
+    bool Sissy;
+    uint64_t Seed;
+};
+
+class LedgerTest : public ::testing::TestWithParam<LedgerCase> {};
+
+TEST_P(LedgerTest, TheReportsAccountForEveryCardOfEveryHand) {
+    const LedgerCase& c = GetParam();
+    TableState state;
+    ControlsModel controls;
+    LedgerPlatform ui(c.Seed, state);
+    Random rnd(c.Seed);
+    GameContext ctx{state, controls, ui, rnd};
+    sim::PrepareTable(state, c.NumOppos, c.Sissy, 2);
+    const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 20000, [] {});
+    ASSERT_TRUE(report.Ended);
+    EXPECT_EQ(ui.Scored(), report.Hands * (c.NumOppos + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, LedgerTest,
+                         ::testing::Values(LedgerCase{2, false, 5}, LedgerCase{4, true, 6},
+                                           LedgerCase{7, false, 7}));
+
+}  // namespace
+}  // namespace bsz
