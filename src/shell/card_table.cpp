@@ -60,6 +60,8 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     // The table's client area holds the whole layout; menus and frame come on top.
     table_->setMinimumSize(table_->sizeHint());
     addDockWidget(Qt::RightDockWidgetArea, log_);
+    // The log's lines reach a screen reader through the table, where its user sits.
+    connect(log_, &GameLog::LineAdded, table_, &TableWidget::TellLogLine);
 
     hintTimer_ = new QTimer(this);
     hintTimer_->setSingleShot(true);

@@ -16,6 +16,7 @@ namespace bsz {
 namespace {
 
 enum class PartKind {
+    Log,
     ScoreSheet,
     SheetLine,
     Hand,
@@ -118,6 +119,8 @@ public:
 
     // Sends the changes since the last call.
     void TellChanges();
+    // Tells the log's newest line, every time: two turns may well read the same.
+    void TellLog();
     // Tells which part has the focus: always, or only when it is another than last told.
     void TellFocus(bool always);
 
@@ -161,6 +164,9 @@ std::vector<PartKey> TableAccessible::Parts() const {
         if (controls.PlayerName[state.Players[seat].Slot].Visible) {
             parts.push_back({PartKind::Seat, seat});
         }
+    }
+    if (!table.NewestLogLine().isEmpty()) {
+        parts.push_back({PartKind::Log, 0});
     }
     return parts;
 }
@@ -306,6 +312,15 @@ void TableAccessible::TellChanges() {
     TellFocus(false);
 }
 
+void TableAccessible::TellLog() {
+    const PartKey log{PartKind::Log, 0};
+    QAccessibleInterface* part = Part(log);
+    heard_[log] = {part->text(QAccessible::Name), part->text(QAccessible::Description),
+                   part->childCount()};
+    QAccessibleEvent changed(part, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void TableAccessible::TellFocus(bool always) {
     if (!Table()->hasFocus()) {
         focusTold_ = nullptr;
@@ -410,6 +425,8 @@ QString TablePart::text(QAccessible::Text t) const {
                 return HandPlace(state, key_.Index);
             case PartKind::DrawPile:
                 return DrawPileAction(state);
+            case PartKind::Log:
+                return QStringLiteral("Game log");
             default:
                 return {};
         }
@@ -436,6 +453,8 @@ QString TablePart::text(QAccessible::Text t) const {
             return DirectionWords(controls);
         case PartKind::Seat:
             return SeatWords(state, controls, key_.Index);
+        case PartKind::Log:
+            return table.NewestLogLine();
     }
     return {};
 }
@@ -477,6 +496,9 @@ QRect TablePart::rect() const {
         case PartKind::Direction:
             r = table.ControlRect(layout::kDirectionArrow);
             break;
+        case PartKind::Log:
+            // The log stands beside the table, not on it.
+            return {};
         case PartKind::Seat: {
             const int slot = state.Players[key_.Index].Slot;
             r = table.ControlRect(layout::PlayerNameRect(slot))
@@ -498,6 +520,8 @@ QAccessible::Role TablePart::role() const {
             return QAccessible::ListItem;
         case PartKind::DrawPile:
             return QAccessible::Button;
+        case PartKind::Log:
+            return QAccessible::Notification;
         default:
             return QAccessible::StaticText;
     }
@@ -610,6 +634,12 @@ void InstallTableAccessibility() {
 void TellFocusedCard(TableWidget& table) {
     if (TableAccessible* iface = ExistingInterface(table)) {
         iface->TellFocus(true);
+    }
+}
+
+void TellLogChanged(TableWidget& table) {
+    if (TableAccessible* iface = ExistingInterface(table)) {
+        iface->TellLog();
     }
 }
 

@@ -1,8 +1,9 @@
 // The table as assistive technology sees it. The table widget paints everything itself, so
 // its accessible interface lists what it shows as children of its own: the human's hand
 // with a child for each card (press: play it), the play pile, the colour label, the draw
-// pile (press: draw or pass), the direction of play, each seat and the score sheet's
-// lines. Presses call the same handlers as the mouse, after the caller has returned.
+// pile (press: draw or pass), the direction of play, each seat, the score sheet's lines
+// and the game log's newest line, whose every change is told. Presses call the same
+// handlers as the mouse, where a click would reach them.
 #pragma once
 
 namespace bsz {
@@ -18,5 +19,9 @@ void TellFocusedCard(TableWidget& table);
 // Tells assistive technology what the table shows differently since it last told it: a
 // name that changed, parts that came or went.
 void TellTableChanged(TableWidget& table);
+
+// Tells assistive technology that the game log has a new line: the log's part takes it
+// for its name.
+void TellLogChanged(TableWidget& table);
 
 }  // namespace bsz

@@ -261,6 +261,11 @@ void TableWidget::PlayCard(int handPos) {
     }
 }
 
+void TableWidget::TellLogLine(const QString& line) {
+    newestLogLine_ = line;
+    TellLogChanged(*this);
+}
+
 void TableWidget::PressDrawPile() {
     if (controls_.DrawPile.Visible && !controls_.Scores.Visible) {
         emit DrawPileDoubleClicked();

@@ -55,6 +55,10 @@ public:
     // A click on the score sheet, when it is up.
     void PressScoreSheet();
 
+    // The newest line of the game log, which assistive technology hears as it comes.
+    void TellLogLine(const QString& line);
+    const QString& NewestLogLine() const { return newestLogLine_; }
+
     // Whether the player's input is held back now, while the game waits or a card flies.
     bool InputHeld() const { return heldInputs_ > 0; }
     // The platform holds the input around each of its waits.
@@ -93,6 +97,7 @@ private:
     const TableState& state_;
     int focus_ = 1;
     int heldInputs_ = 0;
+    QString newestLogLine_;
     std::array<QScrollBar*, 8> scrollers_{};
     QPushButton* sortButton_ = nullptr;
     bool syncing_ = false;

@@ -5,14 +5,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <vector>
 
 #include "cards/catalog.h"
 #include "rules/legality.h"
 #include "shell/card_table.h"
+#include "shell/game_log.h"
 #include "shell/table_driver.h"
 #include "shell/table_widget.h"
 #include "shell/table_words.h"
@@ -143,6 +146,17 @@ TEST_F(AccessibleTableTest, TheDealtTableReadsAsItIsShown) {
               nullptr);
     EXPECT_NE(Part(QAccessible::Button, QStringLiteral("Sort Cards")), nullptr)
         << "the real widgets stay in the tree";
+
+    // The log's newest line is the name of a part of its own, and follows the log.
+    auto* log = window.findChild<GameLog*>();
+    ASSERT_NE(log, nullptr);
+    const QString newest = log->Lines()->document()->lastBlock().text();
+    ASSERT_FALSE(newest.isEmpty()) << "the deal wrote nothing in the log";
+    QAccessibleInterface* logPart = Part(QAccessible::Notification, newest);
+    ASSERT_NE(logPart, nullptr);
+    EXPECT_EQ(logPart->text(QAccessible::Description), "Game log");
+    log->Add(QStringLiteral("Something happened."));
+    EXPECT_EQ(logPart->text(QAccessible::Name), "Something happened.");
 }
 
 TEST_F(AccessibleTableTest, APressOnACardPlaysItWhereAClickWould) {
