@@ -1,7 +1,7 @@
 // How the window paces the game: processor time against wall time during the waits and a
 // flight at each speed, the cost of the game log's lines, the time from start to the first
-// painted table beside a bare window with a menu bar, and the peak memory. Run it on a display or
-// offscreen:
+// painted table beside a bare window with a menu bar, what a table grown to fill a large
+// screen costs, and the peak memory. Run it on a display or offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen brimstone-pace
 #include "process_usage.h"
@@ -18,6 +18,8 @@
 #include "game/seating_layout.h"
 #include "shell/card_table.h"
 #include "shell/table_fonts.h"
+#include "shell/table_widget.h"
+#include "table/hand_view.h"
 #include "table/movement.h"
 
 namespace {
@@ -34,6 +36,21 @@ void Measure(const char* what, Work work) {
     const double cpu = ProcessorSeconds() - cpuBefore;
     std::printf("%-28s wall %7.3f s  processor %6.3f s  (%4.1f%%)\n", what, seconds, cpu,
                 seconds > 0 ? 100.0 * cpu / seconds : 0.0);
+}
+
+// Six cards in each of the four hands, every box on show, as in the middle of a hand.
+void DealSixEach(bsz::GameContext& ctx) {
+    bsz::TableState& state = ctx.State;
+    int next = 1;
+    for (int s = 0; s <= 3; ++s) {
+        state.Players[s].CardCount = 0;
+        for (int k = 0; k < 6; ++k, ++next) {
+            state.Cards[next].Owner = static_cast<int16_t>(s);
+            state.Cards[next].HandPos = ++state.Players[s].CardCount;
+            ctx.Controls.Display(10 * state.Players[s].Slot + k).Visible = true;
+        }
+        bsz::ShowHand(ctx, s);
+    }
 }
 
 double MillisecondsToFirstPaint(QWidget& window) {
@@ -103,6 +120,30 @@ int main(int argc, char* argv[]) {
     });
     std::printf("game log: %.1f us a line\n",
                 static_cast<double>(logClock.nsecsElapsed()) / 1e3 / kLogLines);
+    // Each step of dragging the window's edge gives the table a new size, for which every
+    // picture on it is rendered afresh; a flight on the grown table paints from them again.
+    state.GameSpeed = 1;
+    DealSixEach(ctx);
+    bsz::TableWidget& grown = *table.Table();
+    for (const int times : {1, 2, 3}) {
+        char label[64];
+        std::snprintf(label, sizeof label, "new size, table at %dx", times);
+        Measure(label, [&] {
+            table.resize(table.size() - grown.size() + grown.sizeHint() * times);
+            grown.repaint();
+        });
+        std::snprintf(label, sizeof label, "10 frames, table at %dx", times);
+        Measure(label, [&] {
+            for (int frame = 0; frame < 10; ++frame) {
+                grown.repaint();
+            }
+        });
+        std::snprintf(label, sizeof label, "flight, table at %dx", times);
+        state.Cards[30].Owner = 1;
+        state.Cards[30].HandPos = 7;
+        state.Players[1].CardCount = 7;
+        Measure(label, [&] { bsz::FlyToPile(ctx, 30, 1); });
+    }
     std::printf("peak memory %.1f MB, whole run %.2f s\n", bsz::bench::PeakMemoryMegabytes(),
                 static_cast<double>(launch.nsecsElapsed()) / 1e9);
     return 0;

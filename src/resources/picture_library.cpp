@@ -1,10 +1,13 @@
 // The lookup keeps one rendered pixmap per (id, pixel ratio): the table repaints its cards
 // many times a second while they fly, and rendering the vector art each time would be waste.
+// A table that grows with its window asks for a new ratio at every size the player drags it
+// through, so the store is bounded and lets the renderings used longest ago go first.
 #include "resources/picture_library.h"
 
+#include <QCache>
 #include <QCoreApplication>
-#include <QHash>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -36,11 +39,19 @@ void PaintLogical(QPainter& p, int id) {
     }
 }
 
-using PixmapCache = QHash<std::pair<int, qreal>, QPixmap>;
+using PixmapCache = QCache<std::pair<int, qreal>, QPixmap>;
+
+// Enough for every picture of the game rendered for a table filling a 4K screen, twice over;
+// each pixmap costs its size in kilobytes.
+constexpr qsizetype kCacheKilobytes = qsizetype{64} * 1024;
+
+qsizetype KilobytesOf(const QPixmap& pixmap) {
+    return std::max<qsizetype>(1, qsizetype{pixmap.width()} * pixmap.height() * 4 / 1024);
+}
 
 // Pixmaps must not outlive the application object, so the cache empties when it goes.
 PixmapCache& Cache() {
-    static PixmapCache cache;
+    static PixmapCache cache(kCacheKilobytes);
     static bool emptiedAtQuit = false;
     if (!emptiedAtQuit) {
         emptiedAtQuit = true;
@@ -83,7 +94,7 @@ QPixmap Picture(int id, qreal devicePixelRatio) {
     if (logical.isEmpty() || !(devicePixelRatio > 0))
         return {};
     const auto key = std::make_pair(id, devicePixelRatio);
-    if (auto found = cache.constFind(key); found != cache.constEnd())
+    if (const QPixmap* found = cache.object(key))
         return *found;
 
     const QSize device(static_cast<int>(std::lround(logical.width() * devicePixelRatio)),
@@ -95,7 +106,7 @@ QPixmap Picture(int id, qreal devicePixelRatio) {
         PaintPicture(p, QRectF(QPointF(0, 0), device), id);
     }
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    cache.insert(key, pixmap);
+    cache.insert(key, new QPixmap(pixmap), KilobytesOf(pixmap));
     return pixmap;
 }
 

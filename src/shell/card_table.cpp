@@ -26,6 +26,7 @@
 #include "shell/qt_platform.h"
 #include "shell/table_fonts.h"
 #include "shell/table_widget.h"
+#include "shell/window_size.h"
 #include "table/hand_view.h"
 #include "table/layout.h"
 #include "table/seat_marks.h"
@@ -53,11 +54,10 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     setObjectName(QStringLiteral("CardTable"));
     setWindowTitle(QStringLiteral("Brimstone ZAP!"));
     setWindowIcon(AppIcon());
-    // The layout is fixed, so a maximised window would only add green.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFont(GameFont(QStringLiteral("System"), 9.75, true));
     setCentralWidget(table_);
-    // The table's client area holds the whole layout; menus and frame come on top.
+    // The table's client area holds the whole layout at its own size, the least it is shown
+    // at; menus and frame come on top. A larger window grows the table with it.
     table_->setMinimumSize(table_->sizeHint());
     addDockWidget(Qt::RightDockWidgetArea, log_);
     // The log's lines reach a screen reader through the table, where its user sits.
@@ -77,7 +77,9 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
 
     adjustSize();
     StartUp(ctx_);
+    // The log is shown or hidden first: the size kept is the window's with the log as it was.
     SyncWithGame();
+    RestoreWindowSize(*this, *platform_);
     // A balloon or a dialog holds the main window's menus; quitting must not wait for it.
     qApp->installEventFilter(this);
 }
@@ -240,6 +242,7 @@ void CardTable::ShowLog(bool shown) {
 void CardTable::Quit() {
     RecordAbandonedGame(*platform_, state_, controls_.Scores);
     SaveSettings(ctx_);
+    StoreWindowSize(*this, *platform_);
     platform_->FlushSettings();
     endProgram_();
 }

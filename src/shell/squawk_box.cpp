@@ -13,6 +13,7 @@
 
 #include "resources/picture_library.h"
 #include "shell/balloon_place.h"
+#include "shell/over_table.h"
 #include "shell/pixels.h"
 #include "shell/table_fonts.h"
 #include "shell/table_widget.h"
@@ -21,16 +22,18 @@
 namespace bsz {
 namespace {
 
-using layout::kTwipsPerPixel;
+// The balloon's parts in twips, as the layout gives them.
+constexpr layout::Rect kBalloon{0, 0, 3495, 600};
+constexpr layout::Rect kFace{120, 120, 495, 495};
+constexpr layout::Rect kOutburst{720, 120, 2655, 495};
 
-constexpr int kWidth = 3495 / kTwipsPerPixel;
-constexpr int kHeight = 600 / kTwipsPerPixel;
-constexpr QRect kFaceRect(120 / kTwipsPerPixel, 120 / kTwipsPerPixel, 495 / kTwipsPerPixel,
-                          495 / kTwipsPerPixel);
-constexpr QRect kOutburstRect(720 / kTwipsPerPixel, 120 / kTwipsPerPixel, 2655 / kTwipsPerPixel,
-                              495 / kTwipsPerPixel);
-// The single fixed border, drawn on the window's outermost pixels.
-constexpr int kBorder = 1;
+// A part of the balloon in pixels, grown with the table.
+QRect Grown(const layout::Rect& twips, double factor) {
+    const auto pixels = [factor](int t) {
+        return static_cast<int>(std::lround(t * factor / layout::kTwipsPerPixel));
+    };
+    return {pixels(twips.Left), pixels(twips.Top), pixels(twips.Width), pixels(twips.Height)};
+}
 
 // The persona's face, painted as vector art at whatever scale the screen has.
 class FaceView : public QWidget {
@@ -51,9 +54,11 @@ private:
 
 class SquawkBox : public QDialog {
 public:
-    SquawkBox(QWidget* parent, const BalloonRequest& balloon)
+    // factor: how much the table has grown; the balloon grows alike.
+    SquawkBox(QWidget* parent, const BalloonRequest& balloon, double factor)
         : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-          milliseconds_(std::max(0, balloon.Milliseconds)) {
+          milliseconds_(std::max(0, balloon.Milliseconds)),
+          border_(std::max(1, static_cast<int>(std::lround(factor)))) {
         setObjectName(QStringLiteral("SquawkBox"));
         setModal(true);
         // A square opaque window: translucency would leave black corners without a
@@ -64,12 +69,13 @@ public:
         colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
         setPalette(colours);
         setAutoFillBackground(true);
-        setFont(GameFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        setFont(GameFont(QStringLiteral("MS Sans Serif"), 8.25 * factor, true));
         // The player waits for the balloon to go; the pointer says so.
         setCursor(Qt::ForbiddenCursor);
 
         auto* face = new FaceView(balloon.Persona, this);
-        face->setGeometry(kFaceRect);
+        const QRect faceRect = Grown(kFace, factor);
+        face->setGeometry(faceRect);
 
         auto* outburst = new QLabel(this);
         outburst->setObjectName(QStringLiteral("Outburst"));
@@ -81,12 +87,13 @@ public:
         // A long line grows the balloon downwards rather than losing its last words. The
         // face reaches past the nominal height, so the balloon always grows to hold it whole
         // inside the border.
-        QRect outburstRect = kOutburstRect;
+        QRect outburstRect = Grown(kOutburst, factor);
         outburstRect.setHeight(
-            std::max(kOutburstRect.height(), outburst->heightForWidth(kOutburstRect.width())));
+            std::max(outburstRect.height(), outburst->heightForWidth(outburstRect.width())));
         outburst->setGeometry(outburstRect);
-        const int contentBottom = std::max(kFaceRect.bottom(), outburstRect.bottom()) + 1;
-        setFixedSize(kWidth, std::max(kHeight, contentBottom + kBorder));
+        const QRect balloonRect = Grown(kBalloon, factor);
+        const int contentBottom = std::max(faceRect.bottom(), outburstRect.bottom()) + 1;
+        setFixedSize(balloonRect.width(), std::max(balloonRect.height(), contentBottom + border_));
 
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
@@ -103,8 +110,11 @@ protected:
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QColor ink = palette().color(QPalette::WindowText);
+        painter.fillRect(0, 0, width(), border_, ink);
+        painter.fillRect(0, height() - border_, width(), border_, ink);
+        painter.fillRect(0, 0, border_, height(), ink);
+        painter.fillRect(width() - border_, 0, border_, height(), ink);
     }
 
     // Keys must not end the balloon early; the timer does. A close request of the window
@@ -113,6 +123,8 @@ protected:
 
 private:
     int milliseconds_;
+    // The single fixed border, on the window's outermost pixels, as thick as the table's lines.
+    int border_;
     QTimer timer_;
 };
 
@@ -120,7 +132,7 @@ private:
 // speaker's cards and onto the screen. The table's rule works in the table's twips.
 QRect OnTableAndScreen(const QWidget& mainWindow, const QRect& atSpot, int slot) {
     QRect place = atSpot;
-    if (const auto* table = mainWindow.window()->findChild<const TableWidget*>()) {
+    if (const TableWidget* table = TableUnder(&mainWindow)) {
         const QPoint origin = table->mapToGlobal(QPoint(0, 0));
         const auto twips = [table](QPoint pixels) {
             return table->ToTwips(QPointF(pixels)).toPoint();
@@ -145,9 +157,9 @@ QRect OnTableAndScreen(const QWidget& mainWindow, const QRect& atSpot, int slot)
 }  // namespace
 
 void ShowSquawkBox(QWidget* mainWindow, const BalloonRequest& balloon) {
-    SquawkBox box(mainWindow, balloon);
-    const QPoint corner = mainWindow ? mainWindow->window()->frameGeometry().topLeft() : QPoint();
-    QRect place(corner + QPoint(Pixels(balloon.Left), Pixels(balloon.Top)), box.size());
+    SquawkBox box(mainWindow, balloon, TableFactor(mainWindow));
+    QRect place(OverTablePosition(mainWindow, QPoint(Pixels(balloon.Left), Pixels(balloon.Top))),
+                box.size());
     if (mainWindow) {
         place = OnTableAndScreen(*mainWindow, place, balloon.Slot);
     }

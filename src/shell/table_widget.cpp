@@ -1,12 +1,15 @@
 #include "shell/table_widget.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +37,32 @@ constexpr qreal kCardHeightPixels = 59;
 
 // Twips to logical pixels.
 qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
+
+// How many pixels of the screen one pixel of the table takes at the painter's scale.
+qreal DevicePixelsPerTablePixel(const QPainter& painter) { return painter.deviceTransform().m11(); }
+
+// A point of the table moved onto a whole pixel of the screen, so that pictures are copied
+// pixel for pixel at every scale.
+QPointF OnDevicePixel(const QPainter& painter, QPointF table) {
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF device = toDevice.map(table);
+    return toDevice.inverted().map(QPointF(std::round(device.x()), std::round(device.y())));
+}
+
+// The hands' scroll bars grow with the table: their arrow buttons stay as long as the bar
+// is wide, so that a bar keeps its shape at every size.
+class HandScrollBarStyle : public QProxyStyle {
+public:
+    HandScrollBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ScrollBarExtent && widget != nullptr) {
+            return widget->width();
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 // A seat's name. The seat in turn stands on a dark plate with a pointer beside it, in
 // yellow for a computer seat; the player's own turn says so in white. A seat out of the
@@ -100,10 +129,7 @@ void PaintExposedMarker(QPainter& painter, QPoint corner) {
 // A rectangle moved out to whole device pixels, so that what fills it has sharp edges at
 // any scale.
 QRectF OnDevicePixels(const QPainter& painter, const QRectF& r) {
-    const qreal ratio = painter.deviceTransform().m11();
-    const auto snap = [ratio](qreal v) { return std::round(v * ratio) / ratio; };
-    return QRectF(QPointF(snap(r.left()), snap(r.top())),
-                  QPointF(snap(r.right()), snap(r.bottom())));
+    return {OnDevicePixel(painter, r.topLeft()), OnDevicePixel(painter, r.bottomRight())};
 }
 
 // The keyboard's focus ring round a card: a black line against the card's edge and a
@@ -136,7 +162,6 @@ TableWidget::TableWidget(ControlsModel& controls, const TableState& state, QWidg
     setFocusPolicy(Qt::StrongFocus);
     for (int slot = 0; slot <= 7; ++slot) {
         auto* bar = new QScrollBar(Qt::Vertical, this);
-        bar->setGeometry(PixelRect(layout::CardScrollerRect(slot)));
         bar->setPageStep(1);
         bar->hide();
         connect(bar, &QScrollBar::valueChanged, this, [this, slot](int value) {
@@ -152,10 +177,14 @@ TableWidget::TableWidget(ControlsModel& controls, const TableState& state, QWidg
     // classic button that wraps its words.
     sortButton_ = new QPushButton(QStringLiteral("Sort\nCards"), this);
     sortButton_->setAccessibleName(QStringLiteral("Sort Cards"));
-    sortButton_->setFont(GameFont(QStringLiteral("Arial Narrow"), 9.75, false));
-    sortButton_->setGeometry(PixelRect(layout::kSortCardsButton));
     sortButton_->hide();
     connect(sortButton_, &QPushButton::clicked, this, &TableWidget::SortCardsClicked);
+    // Made after the bars, so that as the table goes the bars go before their style.
+    auto* barStyle = new HandScrollBarStyle;
+    barStyle->setParent(this);
+    for (QScrollBar* bar : scrollers_) {
+        bar->setStyle(barStyle);
+    }
     // Tab goes from the table to the human's scroll bar, the others' bars, then the button.
     QWidget* previous = this;
     for (QScrollBar* bar : scrollers_) {
@@ -164,6 +193,7 @@ TableWidget::TableWidget(ControlsModel& controls, const TableState& state, QWidg
         previous = bar;
     }
     setTabOrder(previous, sortButton_);
+    PlaceRealWidgets();
 }
 
 QSize TableWidget::sizeHint() const {
@@ -171,9 +201,23 @@ QSize TableWidget::sizeHint() const {
             static_cast<int>(Px(layout::kWindowHeight))};
 }
 
+void TableWidget::resizeEvent(QResizeEvent*) {
+    scale_ = TableScale::Fitting(size());
+    PlaceRealWidgets();
+}
+
+void TableWidget::PlaceRealWidgets() {
+    for (int slot = 0; slot <= 7; ++slot) {
+        scrollers_[static_cast<size_t>(slot)]->setGeometry(
+            scale_.ToWidget(layout::CardScrollerRect(slot)));
+    }
+    sortButton_->setGeometry(scale_.ToWidget(layout::kSortCardsButton));
+    sortButton_->setFont(GameFont(QStringLiteral("Arial Narrow"), 9.75 * scale_.Factor(), false));
+}
+
 void TableWidget::Refresh() {
     // The score sheet lies over the table: the real widgets under it give way while it is up.
-    const QRect sheet = controls_.Scores.Visible ? PixelRect(layout::kScores) : QRect();
+    const QRect sheet = controls_.Scores.Visible ? scale_.ToWidget(layout::kScores) : QRect();
     const auto uncovered = [&sheet](const QWidget* widget) {
         return !sheet.intersects(widget->geometry());
     };
@@ -200,7 +244,7 @@ void TableWidget::Refresh() {
     TellTableChanged(*this);
 }
 
-QRect TableWidget::ControlRect(const layout::Rect& twips) const { return PixelRect(twips); }
+QRect TableWidget::ControlRect(const layout::Rect& twips) const { return scale_.ToWidget(twips); }
 
 int TableWidget::FocusedCard() const { return state_.Players[0].CardCount > 0 ? focus_ : 0; }
 
@@ -278,27 +322,19 @@ void TableWidget::PressScoreSheet() {
     }
 }
 
-QPointF TableWidget::ToTwips(QPointF pixels) const {
-    return pixels * static_cast<qreal>(layout::kTwipsPerPixel);
-}
-
-QPointF TableWidget::FromTwips(QPointF twips) const {
-    return twips / static_cast<qreal>(layout::kTwipsPerPixel);
-}
-
 void TableWidget::PaintPicture(QPainter& painter, int left, int top, PictureId id) const {
     if (id == kNoPicture) {
         return;
     }
-    const qreal ratio = devicePixelRatioF();
-    // Snap to whole device pixels so that the pictures stay sharp at any scale.
-    const QPointF at(std::round(Px(left) * ratio) / ratio, std::round(Px(top) * ratio) / ratio);
-    painter.drawPixmap(at, Picture(id, ratio));
+    // Rendered for the screen pixels the table has grown to, and copied onto whole ones.
+    const QPointF at = OnDevicePixel(painter, QPointF(Px(left), Px(top)));
+    painter.drawPixmap(at, Picture(id, DevicePixelsPerTablePixel(painter)));
 }
 
 void TableWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), FromBgr(kTableGreen));
+    painter.setTransform(scale_.ToWidget());
     PaintHands(painter);
     PaintFocusRing(painter);
     PaintMiddle(painter);
@@ -348,8 +384,8 @@ void TableWidget::PaintFocusRing(QPainter& painter) const {
     if (!hasFocus() || FocusedCard() == 0 || k < 0 || !controls_.Display(k).Visible) {
         return;
     }
-    const QRect box = ControlRect(layout::CardBoxRect(0, k));
-    PaintRing(painter, QRectF(box.topLeft(), QSizeF(kCardWidthPixels, kCardHeightPixels)));
+    const layout::Rect box = layout::CardBoxRect(0, k);
+    PaintRing(painter, QRectF(Px(box.Left), Px(box.Top), kCardWidthPixels, kCardHeightPixels));
 }
 
 void TableWidget::PaintMiddle(QPainter& painter) const {
@@ -448,9 +484,9 @@ void TableWidget::PaintScoreSheet(QPainter& painter) const {
 }
 
 void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPointF t = ToTwips(event->position());
-    const int x = static_cast<int>(t.x());
-    const int y = static_cast<int>(t.y());
+    const QPoint twips = scale_.TwipUnder(event->position());
+    const int x = twips.x();
+    const int y = twips.y();
     if (controls_.Scores.Visible && layout::kScores.Contains(x, y)) {
         emit ScoresClicked();
         return;
@@ -477,9 +513,8 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {
-    const QPointF t = ToTwips(event->position());
-    if (controls_.Scores.Visible &&
-        layout::kScores.Contains(static_cast<int>(t.x()), static_cast<int>(t.y()))) {
+    const QPoint twips = scale_.TwipUnder(event->position());
+    if (controls_.Scores.Visible && layout::kScores.Contains(twips.x(), twips.y())) {
         emit ScoresClicked();
     }
 }

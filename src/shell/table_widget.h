@@ -1,9 +1,11 @@
 // The table: one widget that paints the controls model in the game's own coordinates
-// (twips, 15 to a logical pixel), so the fixed layout stays exact and Qt's high-DPI
-// scaling keeps it sharp. The scroll bars and the Sort Cards button are real widgets.
-// Double-clicks are hit-tested against the controls and reported as signals. The keyboard
-// reaches the same signals: a focused card of the human's hand, moved with the arrows, is
-// played with Enter or Space, and D stands for a double-click on the draw pile.
+// (twips, 15 to a logical pixel), so the fixed layout stays exact. When the widget is
+// larger than the layout, one mapping grows the table to fit (see table_scale.h), and the
+// vector art is rendered afresh for the size, so it stays sharp. The scroll bars and the
+// Sort Cards button are real widgets placed by the same mapping. Double-clicks are
+// hit-tested against the controls and reported as signals. The keyboard reaches the same
+// signals: a focused card of the human's hand, moved with the arrows, is played with Enter
+// or Space, and D stands for a double-click on the draw pile.
 #pragma once
 
 #include <QPointF>
@@ -12,6 +14,7 @@
 
 #include "cards/controls_model.h"
 #include "cards/table_state.h"
+#include "shell/table_scale.h"
 #include "table/layout.h"
 
 class QPainter;
@@ -28,15 +31,18 @@ public:
     // the human's whole hand and its window, the seats, whose turn it is.
     TableWidget(ControlsModel& controls, const TableState& state, QWidget* parent = nullptr);
 
+    // The layout's own size, the smallest the table is shown at.
     QSize sizeHint() const override;
+    // How the table lies in the widget at its present size.
+    const TableScale& Scale() const { return scale_; }
     // Brings the real widgets in line with the model and schedules a repaint.
     void Refresh();
     QScrollBar* CardScroller(int slot) const { return scrollers_[static_cast<size_t>(slot)]; }
     QPushButton* SortCardsButton() const { return sortButton_; }
     const ControlsModel& Controls() const { return controls_; }
-    // Between the widget's logical pixels and the table's twips.
-    QPointF ToTwips(QPointF pixels) const;
-    QPointF FromTwips(QPointF twips) const;
+    // Between the widget's logical pixels and the table's twips, at the table's present size.
+    QPointF ToTwips(QPointF pixels) const { return scale_.ToTwips(pixels); }
+    QPointF FromTwips(QPointF twips) const { return scale_.FromTwips(twips); }
 
     const TableState& State() const { return state_; }
     // Where a control of the layout stands in this widget.
@@ -80,8 +86,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void PlaceRealWidgets();
     // The hand position shown in the human's first place.
     int FirstShown() const;
     // Keeps the focus on a card in view when the hand or its window changed.
@@ -95,6 +103,7 @@ private:
 
     ControlsModel& controls_;
     const TableState& state_;
+    TableScale scale_;
     int focus_ = 1;
     int heldInputs_ = 0;
     QString newestLogLine_;

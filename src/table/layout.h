@@ -1,5 +1,6 @@
 // Where every control of the main window stands, in twips from the table's top left.
-// The layout is fixed: nothing moves when the window is resized.
+// The layout is fixed: a larger window grows the table as a whole, so nothing moves
+// against anything else.
 #pragma once
 
 #include "cards/index_check.h"

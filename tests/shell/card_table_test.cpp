@@ -29,7 +29,7 @@ TEST(CardTableTest, StartsAsAnEmptyGreenTable) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), "Brimstone ZAP!");
-    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << "it may grow";
     EXPECT_EQ(window.Table()->size(), QSize(640, 442));
 
     const QImage table = window.Table()->grab().toImage();

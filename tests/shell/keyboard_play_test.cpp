@@ -57,11 +57,13 @@ protected:
 
     void Press(Qt::Key key) { QTest::keyClick(&table, key); }
 
-    // The colour just outside the top left corner of a card place of the human.
+    // The colour in the middle of the ring's white band, off the top left corner of a card
+    // place of the human, at the table's present scale.
     QColor RingAt(int k) {
         const QImage image = table.grab().toImage();
-        const QPoint corner = table.ControlRect(layout::CardBoxRect(0, k)).topLeft();
-        return image.pixelColor((corner - QPoint(2, 2)) * image.devicePixelRatio());
+        const QPointF corner = table.ControlRect(layout::CardBoxRect(0, k)).topLeft();
+        const QPointF band = corner - QPointF(2.5, 2.5) * table.Scale().Factor();
+        return image.pixelColor((band * image.devicePixelRatio()).toPoint());
     }
 
     ControlsModel controls;
@@ -141,6 +143,9 @@ TEST_F(HandKeysTest, ARingShowsTheFocusedCardWhileTheTableHasTheFocus) {
     Press(Qt::Key_Down);
     EXPECT_EQ(RingAt(4), QColor(Qt::white));
     EXPECT_EQ(RingAt(1), kGreen);
+    // The ring grows with the table.
+    table.resize(table.sizeHint() * 2);
+    EXPECT_EQ(RingAt(4), QColor(Qt::white));
     table.CardScroller(0)->setFocus();
     EXPECT_EQ(RingAt(4), kGreen);
 }

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "shell/dialogs/dialog_frame.h"
+#include "shell/over_table.h"
 #include "shell/table_fonts.h"
 
 namespace bsz {
@@ -67,6 +68,7 @@ int DealHowManyDialog::Answer() const { return scroller_->value(); }
 
 int ShowDealHowMany(QWidget* mainWindow) {
     DealHowManyDialog dialog(mainWindow);
+    GrowWithTable(dialog);
     dialog.exec();
     return dialog.Answer();
 }

@@ -1,6 +1,7 @@
 // What the four small dialogs share: a fixed window without a close button, placed at a
 // fixed offset from the main window, lettered in the dialogs' font. Positions and sizes
-// are in twips, as the game's layout gives them.
+// are in twips, as the game's layout gives them, at the table's own size; a dialog grows
+// with the table as it opens (over_table.h).
 #pragma once
 
 #include <QRect>

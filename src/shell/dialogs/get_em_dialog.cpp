@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "shell/dialogs/dialog_frame.h"
+#include "shell/over_table.h"
 
 namespace bsz {
 
@@ -58,6 +59,7 @@ int GetEmDialog::Answer() const {
 
 int ShowGetEm(QWidget* mainWindow, const std::vector<std::string>& opponentNames) {
     GetEmDialog dialog(opponentNames, mainWindow);
+    GrowWithTable(dialog);
     dialog.exec();
     return dialog.Answer();
 }

@@ -9,6 +9,7 @@
 
 #include "shell/dialogs/dialog_frame.h"
 #include "shell/label_ink.h"
+#include "shell/over_table.h"
 
 namespace bsz {
 
@@ -176,6 +177,7 @@ bool NewColorDialog::TakeKey(const QKeyEvent& key) {
 
 char ShowNewColor(QWidget* mainWindow, char topColor) {
     NewColorDialog dialog(topColor, mainWindow);
+    GrowWithTable(dialog);
     dialog.exec();
     return dialog.Answer();
 }

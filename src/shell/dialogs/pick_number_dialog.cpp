@@ -6,6 +6,7 @@
 
 #include "cards/table_state.h"
 #include "shell/dialogs/dialog_frame.h"
+#include "shell/over_table.h"
 
 namespace bsz {
 
@@ -74,6 +75,7 @@ int PickNumberDialog::Answer() const {
 
 int ShowPickNumber(QWidget* mainWindow, int current) {
     PickNumberDialog dialog(current, mainWindow);
+    GrowWithTable(dialog);
     dialog.exec();
     return dialog.Answer();
 }
