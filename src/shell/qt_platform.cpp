@@ -115,7 +115,9 @@ void QtPlatform::HoldFor(int milliseconds) {
     }
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    table_.HoldInput(true);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    table_.HoldInput(false);
 }
 
 void QtPlatform::Beep() { QApplication::beep(); }
@@ -135,7 +137,9 @@ void QtPlatform::SetScreenPointer(Pointer pointer) {
 }
 
 void QtPlatform::Focus(FocusTarget target) {
-    if (target == FocusTarget::HumanCardScroller) {
+    // The table's own arrows scroll the hand too: a player at the keyboard keeps his card,
+    // also while a balloon or a dialog has the window's activation.
+    if (target == FocusTarget::HumanCardScroller && window_.focusWidget() != &table_) {
         table_.CardScroller(0)->setFocus();
     } else {
         table_.setFocus();
