@@ -14,7 +14,13 @@ std::string HowToPlayText() {
            "or use a menu command. When it is in the \"prohibited\" shape, you must wait your "
            "turn.\r\r"
            "You do not have to tell the computer to draw cards for you. Drawing is handled "
-           "automatically.";
+           "automatically.\r\r"
+           "You can also play from the keyboard. While the table has the focus (click it, or "
+           "press Tab until it has), the arrow keys, Home and End move the white frame from card "
+           "to card in your hand, and Enter or the Space bar plays the framed card. D draws from "
+           "the draw pile, or passes after drawing. Tab goes on to the scroll bars and the Sort "
+           "Cards button. Enter closes the score sheet, and in the Pick Color box a color's "
+           "first letter picks it.";
 }
 
 void ShowHowToPlay(GameContext& ctx) {

@@ -1,4 +1,4 @@
-// "Help with Game": how the player plays with the mouse alone, in one message box.
+// "Help with Game": how the player plays with the mouse or the keyboard, in one message box.
 #pragma once
 
 #include <string>

@@ -46,7 +46,7 @@ QString Caption(const MenuItem& item) { return QString::fromStdString(item.Capti
 
 CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     : QMainWindow(parent),
-      table_(new TableWidget(controls_, this)),
+      table_(new TableWidget(controls_, state_, this)),
       log_(new GameLog(this)),
       platform_(std::make_unique<QtPlatform>(*this, *table_)),
       ctx_{state_, controls_, *platform_, random_},
@@ -60,6 +60,8 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     // at; menus and frame come on top. A larger window grows the table with it.
     table_->setMinimumSize(table_->sizeHint());
     addDockWidget(Qt::RightDockWidgetArea, log_);
+    // The log's lines reach a screen reader through the table, where its user sits.
+    connect(log_, &GameLog::LineAdded, table_, &TableWidget::TellLogLine);
 
     hintTimer_ = new QTimer(this);
     hintTimer_->setSingleShot(true);

@@ -74,9 +74,9 @@ int QtPlatform::GetEm(const std::vector<std::string>& opponentNames) {
 }
 
 void QtPlatform::ShowBalloon(const BalloonRequest& balloon) {
-    ++holding_;
+    StartHolding();
     ShowSquawkBox(&window_, balloon);
-    --holding_;
+    StopHolding();
 }
 
 void QtPlatform::Redraw() {
@@ -138,7 +138,7 @@ void QtPlatform::HoldFor(int milliseconds) {
     // Input is not excluded: a key held back by the loop would be lost if a balloon opened
     // before the game took it, and Quit would wait for the next yield. The commands the
     // input asks for are deferred instead (Defer).
-    ++holding_;
+    StartHolding();
     if (milliseconds <= 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     } else {
@@ -146,6 +146,16 @@ void QtPlatform::HoldFor(int milliseconds) {
         QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::AllEvents);
     }
+    StopHolding();
+}
+
+void QtPlatform::StartHolding() {
+    ++holding_;
+    table_.HoldInput(true);
+}
+
+void QtPlatform::StopHolding() {
+    table_.HoldInput(false);
     --holding_;
 }
 
@@ -166,7 +176,9 @@ void QtPlatform::SetScreenPointer(Pointer pointer) {
 }
 
 void QtPlatform::Focus(FocusTarget target) {
-    if (target == FocusTarget::HumanCardScroller) {
+    // The table's own arrows scroll the hand too: a player at the keyboard keeps his card,
+    // also while a balloon or a dialog has the window's activation.
+    if (target == FocusTarget::HumanCardScroller && window_.focusWidget() != &table_) {
         table_.CardScroller(0)->setFocus();
     } else {
         table_.setFocus();

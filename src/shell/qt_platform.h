@@ -84,6 +84,10 @@ public:
 
 private:
     void Sync();
+    // Around each wait, flight and balloon: the game's commands and the table's presses
+    // wait until it is over.
+    void StartHolding();
+    void StopHolding();
     // Lets the window repaint and take timers and input for a while (for 0 ms: what is
     // pending), while the game's commands wait.
     void HoldFor(int milliseconds);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -17,7 +18,9 @@
 #include "shell/label_ink.h"
 #include "shell/pixels.h"
 #include "shell/score_pad_type.h"
+#include "shell/table_accessible.h"
 #include "shell/table_fonts.h"
+#include "table/hand_view.h"
 #include "table/layout.h"
 
 namespace bsz {
@@ -123,10 +126,38 @@ void PaintExposedMarker(QPainter& painter, QPoint corner) {
     painter.fillRect(corner.x(), corner.y(), 7, 1, Qt::black);
 }
 
+// A rectangle moved out to whole device pixels, so that what fills it has sharp edges at
+// any scale.
+QRectF OnDevicePixels(const QPainter& painter, const QRectF& r) {
+    return {OnDevicePixel(painter, r.topLeft()), OnDevicePixel(painter, r.bottomRight())};
+}
+
+// The keyboard's focus ring round a card: a black line against the card's edge and a
+// white band outside it, which stands out on the green cloth and on every card face.
+void PaintRing(QPainter& painter, const QRectF& card) {
+    constexpr qreal kInner = 1;
+    constexpr qreal kOuter = 2;
+    const auto frame = [&painter](const QRectF& outside, qreal width, const QColor& colour) {
+        const QRectF o = OnDevicePixels(painter, outside);
+        const QRectF i = OnDevicePixels(painter, outside.adjusted(width, width, -width, -width));
+        painter.fillRect(QRectF(o.topLeft(), QPointF(o.right(), i.top())), colour);
+        painter.fillRect(QRectF(QPointF(o.left(), i.bottom()), o.bottomRight()), colour);
+        painter.fillRect(QRectF(QPointF(o.left(), i.top()), QPointF(i.left(), i.bottom())), colour);
+        painter.fillRect(QRectF(QPointF(i.right(), i.top()), QPointF(o.right(), i.bottom())),
+                         colour);
+    };
+    const qreal all = kInner + kOuter;
+    frame(card.adjusted(-all, -all, all, all), kOuter, Qt::white);
+    frame(card.adjusted(-kInner, -kInner, kInner, kInner), kInner, Qt::black);
+}
+
 }  // namespace
 
-TableWidget::TableWidget(ControlsModel& controls, QWidget* parent)
-    : QWidget(parent), controls_(controls) {
+TableWidget::TableWidget(ControlsModel& controls, const TableState& state, QWidget* parent)
+    : QWidget(parent), controls_(controls), state_(state) {
+    InstallTableAccessibility();
+    setObjectName(QStringLiteral("Table"));
+    setAccessibleName(QStringLiteral("Card table"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     for (int slot = 0; slot <= 7; ++slot) {
@@ -154,6 +185,14 @@ TableWidget::TableWidget(ControlsModel& controls, QWidget* parent)
     for (QScrollBar* bar : scrollers_) {
         bar->setStyle(barStyle);
     }
+    // Tab goes from the table to the human's scroll bar, the others' bars, then the button.
+    QWidget* previous = this;
+    for (QScrollBar* bar : scrollers_) {
+        bar->setFocusPolicy(Qt::StrongFocus);
+        setTabOrder(previous, bar);
+        previous = bar;
+    }
+    setTabOrder(previous, sortButton_);
     PlaceRealWidgets();
 }
 
@@ -189,10 +228,98 @@ void TableWidget::Refresh() {
         bar->setRange(model.Min, model.Max);
         bar->setValue(model.Value);
         bar->setVisible(model.Visible && uncovered(bar));
+        // A screen reader names the hand a bar scrolls.
+        const QString name = slot == 0
+                                 ? QStringLiteral("Your cards")
+                                 : QString::fromStdString(controls_.PlayerName[slot].Caption) +
+                                       QStringLiteral("'s cards");
+        if (bar->accessibleName() != name) {
+            bar->setAccessibleName(name);
+        }
     }
     syncing_ = false;
     sortButton_->setVisible(controls_.SortCardsButtonVisible && uncovered(sortButton_));
+    KeepFocusInView();
     update();
+    TellTableChanged(*this);
+}
+
+QRect TableWidget::ControlRect(const layout::Rect& twips) const { return scale_.ToWidget(twips); }
+
+int TableWidget::FocusedCard() const { return state_.Players[0].CardCount > 0 ? focus_ : 0; }
+
+int TableWidget::FirstShown() const {
+    return (std::max<int>(state_.Players[0].ScrollRow, 1) - 1) * 3 + 1;
+}
+
+int TableWidget::ShownPlace(int handPos) const {
+    const int k = handPos - FirstShown();
+    return k >= 0 && k <= 5 ? k : -1;
+}
+
+void TableWidget::KeepFocusInView() {
+    const int count = state_.Players[0].CardCount;
+    if (count == 0) {
+        return;
+    }
+    const int first = FirstShown();
+    const int moved = std::clamp(focus_, first, std::min(first + 5, count));
+    if (moved != focus_) {
+        focus_ = moved;
+        if (hasFocus()) {
+            TellFocusedCard(*this);
+        }
+    }
+}
+
+void TableWidget::FocusCard(int handPos) {
+    const int count = state_.Players[0].CardCount;
+    if (count == 0) {
+        return;
+    }
+    focus_ = std::clamp(handPos, 1, count);
+    // The window moves by as few rows as show the card: up to its row, or down until
+    // its row is the lower one.
+    const int row = (focus_ - 1) / 3 + 1;
+    const int shown = std::max<int>(state_.Players[0].ScrollRow, 1);
+    const int wanted =
+        std::min<int>(row < shown ? row : std::max(shown, row - 1), LastScrollRow(count));
+    if (wanted != shown) {
+        scrollers_[0]->setValue(wanted);
+    }
+    update();
+    if (hasFocus()) {
+        TellFocusedCard(*this);
+    }
+}
+
+void TableWidget::PlayCard(int handPos) {
+    if (controls_.Scores.Visible) {
+        return;
+    }
+    FocusCard(handPos);
+    // With no cards the first place stands for the hand, as a double-click on it would.
+    const int k = FocusedCard() > 0 ? ShownPlace(focus_) : 0;
+    if (controls_.Display(k).Visible) {
+        emit DisplayDoubleClicked(k);
+    }
+}
+
+void TableWidget::TellLogLine(const QString& line) {
+    newestLogLine_ = line;
+    TellLogChanged(*this);
+}
+
+void TableWidget::PressDrawPile() {
+    if (controls_.DrawPile.Visible && !controls_.Scores.Visible) {
+        emit DrawPileDoubleClicked();
+    }
+}
+
+void TableWidget::PressScoreSheet() {
+    if (controls_.Scores.Visible) {
+        emit ScoresClicked();
+    }
 }
 
 void TableWidget::PaintPicture(QPainter& painter, int left, int top, PictureId id) const {
@@ -209,6 +336,7 @@ void TableWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), FromBgr(kTableGreen));
     painter.setTransform(scale_.ToWidget());
     PaintHands(painter);
+    PaintFocusRing(painter);
     PaintMiddle(painter);
     PaintHint(painter);
     for (int i = 0; i <= 1; ++i) {
@@ -249,6 +377,15 @@ void TableWidget::PaintHands(QPainter& painter) const {
                 {labelFont, FromBgr(counter.ForeColor), FromBgr(counter.BackColor), QColor()});
         }
     }
+}
+
+void TableWidget::PaintFocusRing(QPainter& painter) const {
+    const int k = ShownPlace(focus_);
+    if (!hasFocus() || FocusedCard() == 0 || k < 0 || !controls_.Display(k).Visible) {
+        return;
+    }
+    const layout::Rect box = layout::CardBoxRect(0, k);
+    PaintRing(painter, QRectF(Px(box.Left), Px(box.Top), kCardWidthPixels, kCardHeightPixels));
 }
 
 void TableWidget::PaintMiddle(QPainter& painter) const {
@@ -358,6 +495,11 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         for (int k = 0; k < 6; ++k) {
             if (controls_.Display(10 * slot + k).Visible &&
                 layout::CardBoxRect(slot, k).Contains(x, y)) {
+                // The keyboard's focus goes where the mouse played.
+                const int handPos = FirstShown() + k;
+                if (slot == 0 && handPos <= state_.Players[0].CardCount) {
+                    focus_ = handPos;
+                }
                 emit DisplayDoubleClicked(10 * slot + k);
                 return;
             }
@@ -375,6 +517,72 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     if (controls_.Scores.Visible && layout::kScores.Contains(twips.x(), twips.y())) {
         emit ScoresClicked();
     }
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event) {
+    // Shortcuts and the menus' keys carry modifiers; the table takes only bare keys.
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A held key plays one card, not one after each answer of the table.
+    const bool once = !event->isAutoRepeat();
+    switch (event->key()) {
+        case Qt::Key_Left:
+            FocusCard(focus_ - 1);
+            break;
+        case Qt::Key_Right:
+            FocusCard(focus_ + 1);
+            break;
+        case Qt::Key_Up:
+            FocusCard(focus_ - 3);
+            break;
+        case Qt::Key_Down:
+            FocusCard(focus_ + 3);
+            break;
+        case Qt::Key_Home:
+            FocusCard(1);
+            break;
+        case Qt::Key_End:
+            FocusCard(state_.Players[0].CardCount);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (once) {
+                if (controls_.Scores.Visible) {
+                    PressScoreSheet();
+                } else {
+                    PlayCard(focus_);
+                }
+            }
+            break;
+        case Qt::Key_Escape:
+            if (once) {
+                PressScoreSheet();
+            }
+            break;
+        case Qt::Key_D:
+            if (once) {
+                PressDrawPile();
+            }
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void TableWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    TellFocusedCard(*this);
+}
+
+void TableWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace bsz

@@ -3,7 +3,9 @@
 // larger than the layout, one mapping grows the table to fit (see table_scale.h), and the
 // vector art is rendered afresh for the size, so it stays sharp. The scroll bars and the
 // Sort Cards button are real widgets placed by the same mapping. Double-clicks are
-// hit-tested against the controls and reported as signals.
+// hit-tested against the controls and reported as signals. The keyboard reaches the same
+// signals: a focused card of the human's hand, moved with the arrows, is played with Enter
+// or Space, and D stands for a double-click on the draw pile.
 #pragma once
 
 #include <QPointF>
@@ -11,7 +13,9 @@
 #include <array>
 
 #include "cards/controls_model.h"
+#include "cards/table_state.h"
 #include "shell/table_scale.h"
+#include "table/layout.h"
 
 class QPainter;
 class QPushButton;
@@ -23,7 +27,9 @@ class TableWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TableWidget(ControlsModel& controls, QWidget* parent = nullptr);
+    // The state is read for what the table tells by keyboard and to assistive technology:
+    // the human's whole hand and its window, the seats, whose turn it is.
+    TableWidget(ControlsModel& controls, const TableState& state, QWidget* parent = nullptr);
 
     // The layout's own size, the smallest the table is shown at.
     QSize sizeHint() const override;
@@ -38,6 +44,32 @@ public:
     QPointF ToTwips(QPointF pixels) const { return scale_.ToTwips(pixels); }
     QPointF FromTwips(QPointF twips) const { return scale_.FromTwips(twips); }
 
+    const TableState& State() const { return state_; }
+    // Where a control of the layout stands in this widget.
+    QRect ControlRect(const layout::Rect& twips) const;
+
+    // The place (0..5) of the human's hand that shows a hand position, or -1.
+    int ShownPlace(int handPos) const;
+    // The hand position of the human's card that has the keyboard focus; 0 without cards.
+    int FocusedCard() const;
+    // Moves the focus to a card of the human's hand and scrolls the hand to show it.
+    void FocusCard(int handPos);
+    // Plays a card of the human's hand as a double-click on it would, once it is in view.
+    void PlayCard(int handPos);
+    // A double-click on the draw pile, when it is on the table and not under the sheet.
+    void PressDrawPile();
+    // A click on the score sheet, when it is up.
+    void PressScoreSheet();
+
+    // The newest line of the game log, which assistive technology hears as it comes.
+    void TellLogLine(const QString& line);
+    const QString& NewestLogLine() const { return newestLogLine_; }
+
+    // Whether the player's input is held back now, while the game waits or a card flies.
+    bool InputHeld() const { return heldInputs_ > 0; }
+    // The platform holds the input around each of its waits.
+    void HoldInput(bool held) { heldInputs_ += held ? 1 : -1; }
+
 signals:
     void DisplayDoubleClicked(int index);
     void DrawPileDoubleClicked();
@@ -51,18 +83,30 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PlaceRealWidgets();
+    // The hand position shown in the human's first place.
+    int FirstShown() const;
+    // Keeps the focus on a card in view when the hand or its window changed.
+    void KeepFocusInView();
     void PaintHands(QPainter& painter) const;
+    void PaintFocusRing(QPainter& painter) const;
     void PaintMiddle(QPainter& painter) const;
     void PaintScoreSheet(QPainter& painter) const;
     void PaintHint(QPainter& painter) const;
     void PaintPicture(QPainter& painter, int left, int top, PictureId id) const;
 
     ControlsModel& controls_;
+    const TableState& state_;
     TableScale scale_;
+    int focus_ = 1;
+    int heldInputs_ = 0;
+    QString newestLogLine_;
     std::array<QScrollBar*, 8> scrollers_{};
     QPushButton* sortButton_ = nullptr;
     bool syncing_ = false;

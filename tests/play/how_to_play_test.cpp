@@ -13,7 +13,7 @@ namespace {
 
 class HowToPlayTest : public test::TableFixture {};
 
-TEST_F(HowToPlayTest, FiveParagraphsWithTheirBreaks) {
+TEST_F(HowToPlayTest, SixParagraphsWithTheirBreaks) {
     ShowHowToPlay(ctx);
     ASSERT_EQ(ui.Boxes.size(), 1u);
     const MessageBoxRequest& box = ui.Boxes[0];
@@ -26,14 +26,19 @@ TEST_F(HowToPlayTest, FiveParagraphsWithTheirBreaks) {
     for (std::string line; std::getline(text, line, '\r');) {
         lines.push_back(line);
     }
-    ASSERT_EQ(lines.size(), 7u) << "blank lines after the first, third and fourth piece";
+    ASSERT_EQ(lines.size(), 9u) << "blank lines after the first, third, fourth and fifth piece";
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[3], "");
     EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[7], "");
     // The second piece runs on into the third after its closing blank.
     EXPECT_NE(lines[2].find("illegal play. If you want to draw"), std::string::npos);
     EXPECT_NE(lines[4].find("\"prohibited\" shape"), std::string::npos);
     EXPECT_EQ(lines[6].rfind("You do not have to tell the computer", 0), 0u);
+    // The keys of the table: the frame's, the play's, the draw pile's.
+    for (const char* key : {"arrow keys", "Enter or the Space bar", "D draws"}) {
+        EXPECT_NE(lines[8].find(key), std::string::npos) << key;
+    }
 }
 
 }  // namespace

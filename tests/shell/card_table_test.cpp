@@ -117,11 +117,12 @@ TEST(CardTableTest, OptionsToggleAndQuitStoresThemAndEnds) {
 
 class TableWidgetTest : public ::testing::Test {
 protected:
-    TableWidgetTest() : table(controls) {
+    TableWidgetTest() : table(controls, state) {
         table.resize(table.sizeHint());
         table.show();
     }
     ControlsModel controls;
+    TableState state;
     TableWidget table;
 };
 

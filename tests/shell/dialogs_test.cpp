@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,52 @@ TEST_F(DialogTest, GetEmListsTheOpponentsInSeatOrderWithNoneChosen) {
             }
         });
         EXPECT_EQ(ShowGetEm(&main, names), c.expected);
+    }
+}
+
+// Every dialog answers from the keyboard alone, the keys going where the player's go: to
+// the widget in focus.
+TEST_F(DialogTest, EveryDialogAnswersFromTheKeyboardAlone) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        std::function<int()> show;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the number from the one chosen",
+         {Qt::Key_Down, Qt::Key_Return},
+         [this] { return ShowPickNumber(&main, 5); },
+         6},
+        {"the deal count",
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return},
+         [this] { return ShowDealHowMany(&main); },
+         10},
+        {"a colour by its initial", {Qt::Key_G}, [this] { return ShowNewColor(&main, 'W'); }, 'G'},
+        {"a colour by the arrows from none",
+         {Qt::Key_Down, Qt::Key_Return},
+         [this] { return ShowNewColor(&main, 'W'); },
+         'R'},
+        {"a colour by the arrows round the window",
+         {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Space},
+         [this] { return ShowNewColor(&main, 'R'); },
+         'Y'},
+        {"a victim",
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
+         [this] {
+             return ShowGetEm(&main, {"Death", "Auntie", "Ned"});
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WhenModalOpens([&](QDialog& dialog) {
+            for (const int key : c.keys) {
+                QWidget* focused = dialog.focusWidget();
+                QTest::keyClick(focused != nullptr ? focused : &dialog, static_cast<Qt::Key>(key));
+            }
+        });
+        EXPECT_EQ(c.show(), c.expected);
     }
 }
 

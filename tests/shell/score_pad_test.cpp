@@ -36,7 +36,8 @@ TEST(ScorePad, TheWidestTotalFitsThePadInEveryFace) {
         controls.Scores.FontFamily = family;
         controls.Scores.Lines = {{{kSheetNameColumn, "Player"}, {kSheetScoreColumn, "Total"}},
                                  {{kSheetNameColumn, "Tester"}, {kSheetScoreColumn, "-1084.5 "}}};
-        TableWidget table(controls);
+        const TableState state;
+        TableWidget table(controls, state);
         table.resize(table.sizeHint());
         const QImage image = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect pad = PixelRect(layout::kScores);

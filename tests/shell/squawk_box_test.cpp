@@ -182,7 +182,8 @@ TEST_F(SquawkBoxTest, OverTheTableItStandsOnTheTableAndOffTheSpeakersCards) {
     // The right-hand seat's spot puts the balloon over the seat's own cards and past the
     // table's right edge.
     ControlsModel controls;
-    TableWidget table(controls, &mainWindow);
+    const TableState state;
+    TableWidget table(controls, state, &mainWindow);
     table.setGeometry(0, 20, 640, 442);
     table.show();
     Sighting seen;

@@ -76,7 +76,8 @@ QWidget* StandingBalloon() {
     return nullptr;
 }
 
-AnswerEveryModal::AnswerEveryModal(QString name) : name_(std::move(name)) {
+AnswerEveryModal::AnswerEveryModal(QString name, Input input)
+    : name_(std::move(name)), input_(input) {
     poll_.setInterval(kPollMilliseconds);
     QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
     poll_.start();
@@ -89,7 +90,11 @@ void AnswerEveryModal::Poll() {
         return;
     }
     last_ = modal;
-    Answer(*modal);
+    if (input_ == Input::Keyboard) {
+        AnswerByKeys(*modal);
+    } else {
+        Answer(*modal);
+    }
 }
 
 void AnswerEveryModal::Answer(QWidget& modal) {
@@ -133,6 +138,43 @@ void AnswerEveryModal::Answer(QWidget& modal) {
     }
 }
 
+void AnswerEveryModal::AnswerByKeys(QWidget& modal) {
+    // The keys go where the player's keys go: to the widget in focus.
+    const auto press = [&modal](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* focused = modal.focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : &modal, key, modifiers);
+    };
+    if (qobject_cast<QMessageBox*>(&modal) != nullptr) {
+        answered_ << modal.windowTitle();
+    } else if (qobject_cast<DealHowManyDialog*>(&modal) != nullptr) {
+        answered_ << QStringLiteral("DealHowMany");
+    } else if (qobject_cast<NewColorDialog*>(&modal) != nullptr) {
+        answered_ << QStringLiteral("NewColor");
+        static constexpr Qt::Key kInitials[] = {Qt::Key_R, Qt::Key_G, Qt::Key_B, Qt::Key_Y};
+        press(kInitials[colorTurn_++ % 4]);
+        return;
+    } else if (auto* dialog = qobject_cast<GetEmDialog*>(&modal)) {
+        answered_ << QStringLiteral("GetEm");
+        const auto* victims = dialog->findChild<QListWidget*>(QStringLiteral("PossibleVictims"));
+        ASSERT_NE(victims, nullptr);
+        for (int line = 0; line < victims->count(); ++line) {
+            press(Qt::Key_Down);
+        }
+    } else if (qobject_cast<PickNumberDialog*>(&modal) != nullptr) {
+        answered_ << QStringLiteral("PickNumber");
+    } else if (modal.findChild<QLineEdit*>() != nullptr) {
+        answered_ << QStringLiteral("Name");
+        press(Qt::Key_A, Qt::ControlModifier);
+        QWidget* field = modal.focusWidget();
+        ASSERT_NE(qobject_cast<QLineEdit*>(field), nullptr) << "the name box's field has no focus";
+        QTest::keyClicks(field, name_);
+    } else {
+        Answer(modal);
+        return;
+    }
+    press(Qt::Key_Return);
+}
+
 void StoreQuickOptions() {
     QSettings stored(QStringLiteral("BSZ"), QStringLiteral("BSZ"));
     stored.clear();
@@ -159,14 +201,42 @@ void MakeHumanMove(CardTable& window) {
     QTest::mouseDClick(table, Qt::LeftButton, {}, PixelOf(layout::CardBoxRect(0, k)));
 }
 
-void PlayHandOut(CardTable& window) {
+void Reactivate(QWidget& window) {
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+}
+
+void MakeHumanMoveByKeys(CardTable& window) {
+    TableWidget* table = window.Table();
+    Reactivate(window);
+    ASSERT_EQ(QApplication::focusWidget(), table) << "the table does not have the focus";
+    const int pos = PlayablePosition(window.State());
+    if (pos == 0) {
+        QTest::keyClick(table, Qt::Key_D);
+        return;
+    }
+    QTest::keyClick(table, Qt::Key_Home);
+    for (int i = 1; i < pos; ++i) {
+        QTest::keyClick(table, Qt::Key_Right);
+    }
+    ASSERT_EQ(table->FocusedCard(), pos);
+    QTest::keyClick(table, Qt::Key_Return);
+}
+
+void PlayHandOut(CardTable& window, Input input) {
     const TableState& state = window.State();
     const ControlsModel& controls = window.Controls();
     for (int moves = 0; !controls.Scores.Visible; ++moves) {
         ASSERT_LT(moves, kMaxMoves) << "the hand did not end";
         ASSERT_EQ(state.CurrentPlayer, 0) << "the table came back with no move for the human";
         const auto before = Progress(state);
-        MakeHumanMove(window);
+        if (input == Input::Keyboard) {
+            MakeHumanMoveByKeys(window);
+        } else {
+            MakeHumanMove(window);
+        }
         if (!controls.Scores.Visible) {
             ASSERT_NE(Progress(state), before) << "the game did not answer move " << moves;
         }

@@ -24,14 +24,18 @@ QPoint PixelOf(const layout::Rect& twips);
 // The speech balloon standing now, or null.
 QWidget* StandingBalloon();
 
+// How a test answers the game: with the mouse, or with keys sent to the focused widget.
+enum class Input { Mouse, Keyboard };
+
 // For as long as it lives, answers every modal window that comes up, from that window's
 // own event loop: a message box with its default button, the name box with the name, the
-// deal count with OK, the colour with one of its buttons, the victim with a line and OK.
-// Speech balloons are left to close by their own timer. A window it does not know fails
-// the test and is rejected, so the game goes on.
+// deal count with OK, the colour with one of its buttons, the victim with the last line
+// and OK. Speech balloons are left to close by their own timer. A window it does not know
+// fails the test and is rejected, so the game goes on. The keyboard gives the same
+// answers as the mouse.
 class AnswerEveryModal {
 public:
-    explicit AnswerEveryModal(QString name = QStringLiteral("Tester"));
+    explicit AnswerEveryModal(QString name = QStringLiteral("Tester"), Input input = Input::Mouse);
 
     // What was answered, in order: the message boxes by title, the dialogs by kind
     // ("Name", "DealHowMany", "NewColor", "GetEm", "PickNumber").
@@ -40,8 +44,10 @@ public:
 private:
     void Poll();
     void Answer(QWidget& modal);
+    void AnswerByKeys(QWidget& modal);
 
     QString name_;
+    Input input_;
     QStringList answered_;
     QPointer<QWidget> last_;
     int colorTurn_ = 0;
@@ -52,14 +58,21 @@ private:
 // before a window reads them, so a game through the window runs at its quickest.
 void StoreQuickOptions();
 
+// Gives the main window the activation back, as a window manager does when a dialog or a
+// balloon closes; the offscreen platform leaves no window active then.
+void Reactivate(QWidget& window);
+
 // One move of the human by double-clicks, as a player makes it: the first card of his hand
 // that the rules accept, scrolled into view with his scroll bar; otherwise the draw pile
 // (to draw, or to pass after drawing). Returns when the game hands the table back.
 void MakeHumanMove(CardTable& window);
+// The same move by keys sent to the table, which must hold the focus: Home, Right to the
+// card and Enter, or D for the draw pile.
+void MakeHumanMoveByKeys(CardTable& window);
 
 // Makes the human's moves until the score sheet comes up. Fails the test when a move
 // changes nothing or the hand goes on past any hand's length.
-void PlayHandOut(CardTable& window);
+void PlayHandOut(CardTable& window, Input input = Input::Mouse);
 
 }  // namespace test
 }  // namespace bsz

@@ -65,13 +65,14 @@ QPoint CentreOf(const QRect& r) { return r.topLeft() + QPoint(r.width() / 2, r.h
 // The table widget alone, at sizes of every shape.
 class GrownTableTest : public ::testing::TestWithParam<QSize> {
 protected:
-    GrownTableTest() : table(controls) {
+    GrownTableTest() : table(controls, state) {
         table.resize(GetParam());
         table.show();
     }
     QRect OnWidget(const layout::Rect& twips) const { return table.Scale().ToWidget(twips); }
 
     ControlsModel controls;
+    TableState state;
     TableWidget table;
 };
 

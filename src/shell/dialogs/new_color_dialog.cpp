@@ -1,8 +1,10 @@
 #include "shell/dialogs/new_color_dialog.h"
 
 #include <QColor>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 #include <iterator>
 
 #include "shell/dialogs/dialog_frame.h"
@@ -108,12 +110,69 @@ NewColorDialog::NewColorDialog(char topColor, QWidget* mainWindow) : QDialog(mai
             answer_ = letter;
             accept();
         });
+        button->installEventFilter(this);
+        buttons_[i] = button;
     }
     // With no colour in force, the window itself holds the focus so that no button is
     // preselected.
     if (focusWidget() == nullptr) {
         setFocus();
     }
+}
+
+void NewColorDialog::keyPressEvent(QKeyEvent* event) {
+    if (!TakeKey(*event)) {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool NewColorDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && TakeKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool NewColorDialog::TakeKey(const QKeyEvent& key) {
+    if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::ShiftModifier) {
+        return false;
+    }
+    const QString typed = key.text().toUpper();
+    for (size_t i = 0; i < std::size(kChoices); ++i) {
+        if (typed == QChar::fromLatin1(kChoices[i].Letter)) {
+            buttons_[i]->click();
+            return true;
+        }
+    }
+    const auto focused = std::find(buttons_.begin(), buttons_.end(), focusWidget());
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        // No button is the default until one is focused, and none of them takes Enter itself.
+        if (focused != buttons_.end()) {
+            (*focused)->click();
+            return true;
+        }
+        return false;
+    }
+    // The buttons stand two by two: the arrows step to the neighbour on the window, and
+    // from no focus at all to the first colour.
+    const bool across = key.key() == Qt::Key_Left || key.key() == Qt::Key_Right;
+    const bool upDown = key.key() == Qt::Key_Up || key.key() == Qt::Key_Down;
+    if (across || upDown) {
+        QPushButton* next = buttons_[0];
+        if (focused != buttons_.end()) {
+            const ColorChoice& at = kChoices[static_cast<size_t>(focused - buttons_.begin())];
+            for (size_t i = 0; i < std::size(kChoices); ++i) {
+                const ColorChoice& other = kChoices[i];
+                if (across ? (other.Row == at.Row && other.Column != at.Column)
+                           : (other.Column == at.Column && other.Row != at.Row)) {
+                    next = buttons_[i];
+                }
+            }
+        }
+        next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 char ShowNewColor(QWidget* mainWindow, char topColor) {

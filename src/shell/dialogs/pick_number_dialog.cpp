@@ -42,6 +42,10 @@ PickNumberDialog::PickNumberDialog(int current, QWidget* mainWindow)
         choice->setObjectName(QStringLiteral("ChooseHowMany%1").arg(i));
         choice->setGeometry(PixelRect(kChoices[i]));
         choice->setChecked(number == current);
+        // The arrows go on from the number chosen, not from the first button.
+        if (number == current) {
+            choice->setFocus();
+        }
         choices_[i] = choice;
     }
 
