@@ -1,7 +1,8 @@
 // How the window paces the game: processor time against wall time during the waits and a
-// flight at each speed, the cost of the game log's lines, the time from start to the first
-// painted table beside a bare window with a menu bar, what a table grown to fill a large
-// screen costs, and the peak memory. Run it on a display or offscreen:
+// flight at each speed, while the card help (in front of the table or behind it) or the
+// score sheet holds the turn loop, the cost of the game log's lines, the time from start
+// to the first painted table beside a bare window with a menu bar, what a table grown to
+// fill a large screen costs, and the peak memory. Run it on a display or offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen brimstone-pace
 #include "process_usage.h"
@@ -11,12 +12,15 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 #include "cards/catalog.h"
 #include "game/draw_pile.h"
 #include "game/seating_layout.h"
+#include "play/turn_loop.h"
 #include "shell/card_table.h"
+#include "shell/help_window.h"
 #include "shell/table_fonts.h"
 #include "shell/table_widget.h"
 #include "table/hand_view.h"
@@ -25,6 +29,9 @@
 namespace {
 
 using bsz::bench::ProcessorSeconds;
+
+// How long each hold of the turn loop is measured.
+constexpr int kHeldMilliseconds = 2000;
 
 template <typename Work>
 void Measure(const char* what, Work work) {
@@ -106,6 +113,29 @@ int main(int argc, char* argv[]) {
         state.Players[1].CardCount = 1;
         Measure(label, [&] { bsz::FlyToPile(ctx, 5, 1); });
     }
+    // A held turn loop must sleep: it once woke itself with its own repaints.
+    for (const bool behind : {false, true}) {
+        bsz::HelpWindow* help = bsz::ShowCardHelp(&table, state);
+        if (behind) {
+            table.raise();
+            table.activateWindow();
+        }
+        // Opening and painting the help is the player's own doing, not the hold's.
+        if (!QTest::qWaitForWindowExposed(help)) {
+            std::fprintf(stderr, "the help was never shown\n");
+        }
+        QApplication::processEvents();
+        Measure(behind ? "held by the help, behind" : "held by the help, in front", [&] {
+            QTimer::singleShot(kHeldMilliseconds, help, &QWidget::close);
+            bsz::WaitWhilePlayIsHeld(ctx);
+        });
+    }
+    Measure("held by the score sheet", [&] {
+        ctx.Controls.Scores.Visible = true;
+        QTimer::singleShot(kHeldMilliseconds, &table,
+                           [&ctx] { ctx.Controls.Scores.Visible = false; });
+        bsz::WaitWhilePlayIsHeld(ctx);
+    });
     // The log's price for a turn: each event put into words and added to the shown panel,
     // then laid out and painted.
     constexpr int kLogLines = 1000;

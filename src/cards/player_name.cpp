@@ -2,19 +2,15 @@
 
 #include <cstddef>
 
+#include "cards/grapheme_break.h"
 #include "cards/table_state.h"
 
 namespace bsz {
-namespace {
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-}  // namespace
 
 int CharacterCount(std::string_view text) {
     int count = 0;
-    for (char c : text) {
-        count += IsContinuationByte(c) ? 0 : 1;
+    for (std::size_t at = 0; at < text.size(); at = GraphemeEnd(text, at)) {
+        ++count;
     }
     return count;
 }
@@ -23,10 +19,7 @@ std::string FixedName(std::string_view text) {
     std::size_t end = 0;
     int characters = 0;
     while (end < text.size() && characters < kNameLength) {
-        ++end;
-        while (end < text.size() && IsContinuationByte(text[end])) {
-            ++end;
-        }
+        end = GraphemeEnd(text, end);
         ++characters;
     }
     std::string name(text.substr(0, end));

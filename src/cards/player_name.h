@@ -1,6 +1,7 @@
 // Player names are fixed fields of kNameLength characters padded with blanks; every
 // place that shows or compares a name uses it without its trailing blanks. Names are
-// UTF-8: lengths count characters, never bytes, and a cut never splits a character.
+// UTF-8: lengths count characters as the player sees them (grapheme clusters), never
+// bytes, and a cut never splits one: a flag or an emoji with its joiners stays whole.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@ namespace bsz {
 // The text as it sits in PlayerRecord::Name: cut to kNameLength characters, then padded.
 std::string FixedName(std::string_view text);
 
-// The number of characters of a UTF-8 text.
+// The number of characters (grapheme clusters) of a UTF-8 text.
 int CharacterCount(std::string_view text);
 
 // The name without its trailing blanks.

@@ -45,6 +45,14 @@ struct ScreenSize {
     int Height = 0;  // twips
 };
 
+// A part of the desktop where windows may go: one screen less its task bars.
+struct ScreenArea {
+    int Left = 0;    // twips
+    int Top = 0;     // twips
+    int Width = 0;   // twips
+    int Height = 0;  // twips
+};
+
 struct WindowPosition {
     int Left = 0;  // twips
     int Top = 0;   // twips
@@ -68,7 +76,8 @@ public:
     // The victim dialog over the opponents' names (seat 1 first): a seat, or 0 for none.
     virtual int GetEm(const std::vector<std::string>& opponentNames) = 0;
 
-    // Shows the balloon modally and returns when it has closed itself.
+    // Shows the balloon and returns when it has closed itself; as in a wait, the player's
+    // commands given meanwhile wait for the next yield.
     virtual void ShowBalloon(const BalloonRequest& balloon) = 0;
 
     // Paints the controls model at once.
@@ -77,7 +86,8 @@ public:
     virtual void YieldToEvents() = 0;
     // Sleeps until at least one event has been handled.
     virtual void WaitForEvent() = 0;
-    // A counted busy-wait of the given iterations, mapped to time; takes no user input.
+    // A counted busy-wait of the given iterations, mapped to time. The player's commands
+    // given meanwhile wait for the next yield; quitting does not.
     virtual void Wait(long iterations) = 0;
 
     virtual void Beep() = 0;
@@ -95,6 +105,11 @@ public:
                               const std::string& value) = 0;
 
     virtual ScreenSize Screen() const = 0;
+    // Every screen of the desktop; a platform with one screen has the whole of it.
+    virtual std::vector<ScreenArea> Screens() const {
+        const ScreenSize screen = Screen();
+        return {{0, 0, screen.Width, screen.Height}};
+    }
     virtual std::vector<std::string> FontNames() const = 0;
     virtual WindowPosition MainWindowPosition() const = 0;
     virtual void MoveMainWindow(WindowPosition position) = 0;

@@ -7,6 +7,7 @@
 
 #include "cards/catalog.h"
 #include "players/squawk.h"
+#include "table/layout.h"
 
 namespace bsz {
 namespace {
@@ -35,14 +36,40 @@ int ReadNumber(GameContext& ctx, const char* key, int low, int high, int fallbac
         .value_or(fallback);
 }
 
-// A stored coordinate beyond the screen puts the window at that edge. One far off to the
-// other side would leave it where nobody can reach it, so it is taken as 0 too.
+// A stored coordinate beyond the screen puts the window at that edge.
 int PlaceCoordinate(GameContext& ctx, const char* key, int screenExtent) {
     const double stored = ParseSettingPosition(ctx.Ui.ReadSetting(kWindow, key, "0")).value_or(0.0);
-    if (stored > screenExtent || stored < -screenExtent) {
+    if (stored > screenExtent) {
         return 0;
     }
-    return static_cast<int>(stored);
+    // Far beyond any screen the number means nothing; the title bar test below takes it.
+    return static_cast<int>(std::clamp(stored, -1e9, 1e9));
+}
+
+// How far right and down the screens reach: with one screen, its size.
+ScreenSize DesktopExtent(const std::vector<ScreenArea>& screens) {
+    ScreenSize extent;
+    for (const ScreenArea& screen : screens) {
+        extent.Width = std::max(extent.Width, screen.Left + screen.Width);
+        extent.Height = std::max(extent.Height, screen.Top + screen.Height);
+    }
+    return extent;
+}
+
+// The strip along the window's top edge that the player grabs to move it. The window's
+// frame starts at its position; the title bar is about twenty pixels high.
+constexpr int kTitleBarTwips = 20 * layout::kTwipsPerPixel;
+
+// A window whose title bar lies off every screen could never be moved back by the player.
+bool TitleBarOnAScreen(const std::vector<ScreenArea>& screens, WindowPosition at) {
+    const long long left = at.Left;
+    const long long top = at.Top;
+    const long long right = left + layout::kWindowWidth;
+    const long long bottom = top + kTitleBarTwips;
+    return std::any_of(screens.begin(), screens.end(), [&](const ScreenArea& screen) {
+        return left < static_cast<long long>(screen.Left) + screen.Width && right > screen.Left &&
+               top < static_cast<long long>(screen.Top) + screen.Height && bottom > screen.Top;
+    });
 }
 
 void SetGameModeCaption(GameContext& ctx) {
@@ -83,10 +110,14 @@ std::optional<double> ParseSettingPosition(const std::string& text) {
 
 void StartUp(GameContext& ctx) {
     TableState& state = ctx.State;
-    const ScreenSize screen = ctx.Ui.Screen();
-    const int top = PlaceCoordinate(ctx, "Top", screen.Height);
-    const int left = PlaceCoordinate(ctx, "Left", screen.Width);
-    ctx.Ui.MoveMainWindow({left, top});
+    const std::vector<ScreenArea> screens = ctx.Ui.Screens();
+    const ScreenSize desktop = DesktopExtent(screens);
+    WindowPosition at{PlaceCoordinate(ctx, "Left", desktop.Width),
+                      PlaceCoordinate(ctx, "Top", desktop.Height)};
+    if (!TitleBarOnAScreen(screens, at)) {
+        at = {0, 0};
+    }
+    ctx.Ui.MoveMainWindow(at);
     ctx.Rnd.Seed(ClockSeed());
     ctx.Ui.SetScreenPointer(Pointer::Busy);
 

@@ -98,6 +98,13 @@ bool HandIsBlocked(const TableState& state) {
     return true;
 }
 
+void WaitWhilePlayIsHeld(GameContext& ctx) {
+    ctx.Ui.YieldToEvents();
+    while (ctx.Controls.Scores.Visible || ctx.Ui.HelpOpen()) {
+        ctx.Ui.WaitForEvent();
+    }
+}
+
 void RunTurns(GameContext& ctx) {
     TableState& state = ctx.State;
     const TurnsRunningGuard running(state);
@@ -129,10 +136,7 @@ void RunTurns(GameContext& ctx) {
             ctx.Ui.SetWindowPointer(Pointer::Default);
             return;
         }
-        ctx.Ui.YieldToEvents();
-        while (ctx.Controls.Scores.Visible || ctx.Ui.HelpOpen()) {
-            ctx.Ui.WaitForEvent();
-        }
+        WaitWhilePlayIsHeld(ctx);
         if (state.NewGamePending) {
             state.TurnsInterrupted = true;
             ctx.Ui.SetWindowPointer(Pointer::Default);

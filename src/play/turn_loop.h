@@ -17,6 +17,10 @@ inline constexpr int32_t kMaxTurnsPerHand = 2000;
 // in the hand holding a card it may play.
 bool HandIsBlocked(const TableState& state);
 
+// Between two turns: lets the window handle its events, then sleeps while the score sheet
+// or the card help holds play.
+void WaitWhilePlayIsHeld(GameContext& ctx);
+
 void RunTurns(GameContext& ctx);
 
 }  // namespace bsz

@@ -100,8 +100,10 @@ void CardTable::BuildMenus() {
 
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
     add(game, "StartGame", QStringLiteral("&New Game..."), QKeySequence(), [this] {
-        Run([this] { NewGameCommand(ctx_); });
-        RunDeferredSoon();
+        Run([this] {
+            NewGameCommand(ctx_);
+            RunDeferredSoon();
+        });
     });
     game->addSeparator();
     viewScores_ =
@@ -177,10 +179,20 @@ void CardTable::ConnectTable() {
 }
 
 void CardTable::Run(const std::function<void()>& command) {
+    // In the middle of a wait or a flight the game is not ready for a command: it runs
+    // when the game next yields, or when it is back in the main loop.
+    if (platform_->Holding()) {
+        platform_->Defer([this, command] { Run(command); });
+        return;
+    }
+    ++running_;
     // The next move, or any other command, takes the hint away.
     controls_.Hint = {};
     command();
     SyncWithGame();
+    if (--running_ == 0) {
+        platform_->RunDeferred();
+    }
 }
 
 void CardTable::RunDeferredSoon() {
@@ -198,8 +210,10 @@ void CardTable::RunDeferredSoon() {
 }
 
 void CardTable::ShowHintForAWhile() {
-    Run([this] { ShowHint(ctx_); });
-    hintTimer_->start(kHintMilliseconds);
+    Run([this] {
+        ShowHint(ctx_);
+        hintTimer_->start(kHintMilliseconds);
+    });
 }
 
 void CardTable::SyncWithGame() {

@@ -64,6 +64,8 @@ private:
     std::unique_ptr<QtPlatform> platform_;
     GameContext ctx_;
     std::function<void()> endProgram_;
+    // How many commands are running, one inside another's yield.
+    int running_ = 0;
 
     QAction* viewScores_ = nullptr;
     QAction* sortCards_ = nullptr;

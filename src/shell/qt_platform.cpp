@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "shell/dialogs/deal_how_many_dialog.h"
@@ -72,15 +73,19 @@ int QtPlatform::GetEm(const std::vector<std::string>& opponentNames) {
     return ShowGetEm(&window_, opponentNames);
 }
 
-void QtPlatform::ShowBalloon(const BalloonRequest& balloon) { ShowSquawkBox(&window_, balloon); }
+void QtPlatform::ShowBalloon(const BalloonRequest& balloon) {
+    StartHolding();
+    ShowSquawkBox(&window_, balloon);
+    StopHolding();
+}
 
 void QtPlatform::Redraw() {
     // Frames of a flight follow each other at a steady pace, not as fast as the machine
     // can paint them.
+    // A late frame still looks at the player's input, so that a slow machine's flight does
+    // not keep Quit waiting.
     const qint64 early = kFrameMilliseconds - sinceRedraw_.elapsed();
-    if (early > 0) {
-        HoldFor(static_cast<int>(early));
-    }
+    HoldFor(static_cast<int>(std::max<qint64>(early, 0)));
     Sync();
     table_.repaint();
     sinceRedraw_.restart();
@@ -96,12 +101,32 @@ void QtPlatform::Sync() {
 
 void QtPlatform::YieldToEvents() {
     Sync();
+    RunDeferred();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtPlatform::WaitForEvent() {
-    Sync();
+    // No redraw here: the repaint it asks for would be the event that ends the wait, and
+    // a held turn loop would spin on it. The yield before the wait has brought the table up
+    // to date, and every command run in the wait redraws what it changes.
+    if (!deferred_.empty()) {
+        RunDeferred();
+        return;
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtPlatform::Defer(std::function<void()> command) { deferred_.push_back(std::move(command)); }
+
+void QtPlatform::RunDeferred() {
+    if (Holding()) {
+        return;
+    }
+    while (!deferred_.empty()) {
+        const std::function<void()> command = std::move(deferred_.front());
+        deferred_.erase(deferred_.begin());
+        command();
+    }
 }
 
 void QtPlatform::Wait(long iterations) {
@@ -110,14 +135,28 @@ void QtPlatform::Wait(long iterations) {
 }
 
 void QtPlatform::HoldFor(int milliseconds) {
+    // Input is not excluded: a key held back by the loop would be lost if a balloon opened
+    // before the game took it, and Quit would wait for the next yield. The commands the
+    // input asks for are deferred instead (Defer).
+    StartHolding();
     if (milliseconds <= 0) {
-        return;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } else {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::AllEvents);
     }
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    StopHolding();
+}
+
+void QtPlatform::StartHolding() {
+    ++holding_;
     table_.HoldInput(true);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtPlatform::StopHolding() {
     table_.HoldInput(false);
+    --holding_;
 }
 
 void QtPlatform::Beep() { QApplication::beep(); }
@@ -169,6 +208,20 @@ ScreenSize QtPlatform::Screen() const {
     const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->size() : QSize(1024, 768);
     return {size.width() * layout::kTwipsPerPixel, size.height() * layout::kTwipsPerPixel};
+}
+
+std::vector<ScreenArea> QtPlatform::Screens() const {
+    std::vector<ScreenArea> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        areas.push_back({area.x() * layout::kTwipsPerPixel, area.y() * layout::kTwipsPerPixel,
+                         area.width() * layout::kTwipsPerPixel,
+                         area.height() * layout::kTwipsPerPixel});
+    }
+    if (areas.empty()) {
+        return Platform::Screens();
+    }
+    return areas;
 }
 
 std::vector<std::string> QtPlatform::FontNames() const {

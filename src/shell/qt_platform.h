@@ -1,7 +1,8 @@
 // The platform of the game on Qt: boxes, dialogs and the balloon; redraws, waits and
 // yields; the beep, the pointers, the score sheet's timer, the settings store and the
-// screen. Waits and flights never spin: they run a local event loop that repaints but
-// holds the player's input until the game is ready for it.
+// screen. Waits and flights never spin: they run a local event loop that repaints. The
+// player's input is taken even then, so that menus open and Quit ends the game at once,
+// but the game's own commands that it asks for wait until the game is ready for them.
 #pragma once
 
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "game/platform.h"
 
@@ -62,6 +64,7 @@ public:
     void WriteSetting(const std::string& section, const std::string& key,
                       const std::string& value) override;
     ScreenSize Screen() const override;
+    std::vector<ScreenArea> Screens() const override;
     std::vector<std::string> FontNames() const override;
     WindowPosition MainWindowPosition() const override;
     void MoveMainWindow(WindowPosition position) override;
@@ -70,9 +73,23 @@ public:
     // Writes the settings through to their file now.
     void FlushSettings();
 
+    // Whether the game is in the middle of a wait or a flight, where none of its commands
+    // may run.
+    bool Holding() const { return holding_ > 0; }
+    // Keeps a command asked for during a wait until the game next looks at the player's
+    // input: its next yield, or its return to the main loop.
+    void Defer(std::function<void()> command);
+    // Runs the commands kept so far, in the order they were asked for.
+    void RunDeferred();
+
 private:
     void Sync();
-    // Lets the window repaint and handle timers, but not the player's input, for a while.
+    // Around each wait, flight and balloon: the game's commands and the table's presses
+    // wait until it is over.
+    void StartHolding();
+    void StopHolding();
+    // Lets the window repaint and take timers and input for a while (for 0 ms: what is
+    // pending), while the game's commands wait.
     void HoldFor(int milliseconds);
 
     QMainWindow& window_;
@@ -81,6 +98,8 @@ private:
     QTimer scoreTimer_;
     QElapsedTimer sinceRedraw_;
     int screenOverrides_ = 0;
+    int holding_ = 0;
+    std::vector<std::function<void()>> deferred_;
 };
 
 }  // namespace bsz

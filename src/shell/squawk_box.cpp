@@ -1,6 +1,7 @@
 #include "shell/squawk_box.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -60,7 +61,9 @@ public:
           milliseconds_(std::max(0, balloon.Milliseconds)),
           border_(std::max(1, static_cast<int>(std::lround(factor)))) {
         setObjectName(QStringLiteral("SquawkBox"));
-        setModal(true);
+        // Not modal: the balloon holds the game, not the window, so that the menus, the
+        // close button and Shift+F8 stay live while it stands. The keys stay where they were.
+        setAttribute(Qt::WA_ShowWithoutActivating);
         // A square opaque window: translucency would leave black corners without a
         // compositor.
         // The colours of a document window, where the system puts text on a plain ground.
@@ -164,7 +167,10 @@ void ShowSquawkBox(QWidget* mainWindow, const BalloonRequest& balloon) {
         place = OnTableAndScreen(*mainWindow, place, balloon.Slot);
     }
     box.move(place.topLeft());
-    box.exec();
+    QEventLoop standing;
+    QObject::connect(&box, &QDialog::finished, &standing, &QEventLoop::quit);
+    box.show();
+    standing.exec();
 }
 
 }  // namespace bsz

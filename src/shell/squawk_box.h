@@ -1,6 +1,7 @@
 // The speech balloon: a small frameless window beside the speaker's place with the
-// persona's face and the line. It is modal, takes no input and closes itself by its own
-// timer, so the game reads each line at the pace the line's length sets.
+// persona's face and the line. It takes no input and closes itself by its own timer, so
+// the game reads each line at the pace the line's length sets. It is not modal: the main
+// window stays live meanwhile, and the caller holds the game's commands back.
 #pragma once
 
 #include "game/platform.h"

@@ -108,6 +108,46 @@ TEST_F(OptionsTest, APositionBeyondTheScreenGoesToThatEdgeAlone) {
     EXPECT_EQ(ui.Window.Left, 200 * 15);
 }
 
+struct StoredPlace {
+    const char* Why;
+    int Left;  // twips
+    int Top;   // twips
+    bool Kept;
+};
+
+// Two screens side by side, the second one lower: 1000 x 700 pixels at 0, 0 and
+// 800 x 600 at 1000, 200. The window is 640 pixels wide; its title bar 20 high.
+class StoredPlaceTest : public OptionsTest, public ::testing::WithParamInterface<StoredPlace> {};
+
+TEST_P(StoredPlaceTest, AWindowWhoseTitleBarIsOnNoScreenOpensAtTheCorner) {
+    const StoredPlace& c = GetParam();
+    ui.ScreenTwips = {1000 * 15, 700 * 15};
+    ui.ScreenAreas = {{0, 0, 1000 * 15, 700 * 15}, {1000 * 15, 200 * 15, 800 * 15, 600 * 15}};
+    Stored("Window", "Left", std::to_string(c.Left));
+    Stored("Window", "Top", std::to_string(c.Top));
+    StartUp(ctx);
+    if (c.Kept) {
+        EXPECT_EQ(ui.Window.Left, c.Left) << c.Why;
+        EXPECT_EQ(ui.Window.Top, c.Top) << c.Why;
+    } else {
+        EXPECT_EQ(ui.Window.Left, 0) << c.Why;
+        EXPECT_EQ(ui.Window.Top, 0) << c.Why;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, StoredPlaceTest,
+    ::testing::Values(
+        StoredPlace{"less than a screen above the top", 0, -15359, false},
+        StoredPlace{"the title bar's last pixel row on the screen", 300 * 15, -19 * 15, true},
+        StoredPlace{"the title bar just above the screen", 300 * 15, -20 * 15, false},
+        StoredPlace{"the title bar's right end on the screen", -639 * 15, 100 * 15, true},
+        StoredPlace{"wholly left of the screen", -640 * 15, 100 * 15, false},
+        StoredPlace{"the title bar's left end on the first screen", 995 * 15, -15 * 15, true},
+        StoredPlace{"on the second screen", 1200 * 15, 300 * 15, true},
+        StoredPlace{"in the corner above the second screen", 1001 * 15, 100 * 15, false}),
+    [](const auto& test) { return "Place" + std::to_string(test.index); });
+
 TEST_F(OptionsTest, QuittingWritesTheSevenKeysAsTheGameSpellsThem) {
     StartUp(ctx);
     ChooseSpeed(ctx, 0);

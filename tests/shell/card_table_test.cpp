@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "shell/table_driver.h"
 #include "shell/table_widget.h"
 #include "table/layout.h"
 
@@ -182,12 +183,41 @@ TEST(CardTableTest, ShiftF8QuitsEvenWhileABalloonStands) {
     CardTable window([&] { ended = true; });
     window.show();
     QTimer::singleShot(50, [&] {
-        QWidget* balloon = QApplication::activeModalWidget();
+        QWidget* balloon = test::StandingBalloon();
         ASSERT_NE(balloon, nullptr);
         QTest::keyClick(balloon, Qt::Key_F8, Qt::ShiftModifier);
     });
     window.Context().Ui.ShowBalloon({1, 100, 100, 3, "Hold on...", 400});
     EXPECT_TRUE(ended);
+    QSettings(QStringLiteral("BSZ"), QStringLiteral("BSZ")).clear();
+}
+
+// The player's input is taken during a wait, so that menus open and Quit ends the game,
+// but a command must not run in the middle of the game's own step, nor be lost.
+TEST(CardTableTest, ACommandGivenDuringAWaitRunsAtTheNextYield) {
+    CardTable window([] {});
+    window.show();
+    const bool talk = window.Controls().Talk.Checked;
+    bool ranInside = false;
+    bool quitInside = false;
+    QTimer::singleShot(20, [&] {
+        window.Action("Talk")->trigger();
+        ranInside = window.Controls().Talk.Checked != talk;
+    });
+    // About a tenth of a second.
+    window.Context().Ui.Wait(33000);
+    EXPECT_FALSE(ranInside);
+    EXPECT_EQ(window.Controls().Talk.Checked, talk) << "the command ran before the yield";
+    window.Context().Ui.YieldToEvents();
+    EXPECT_NE(window.Controls().Talk.Checked, talk) << "the command was lost";
+    EXPECT_EQ(window.Action("Talk")->isChecked(), !talk) << "the menu was not brought up to date";
+
+    // Quitting, though, is not a command of the game: it ends it in the wait.
+    CardTable quitting([&quitInside] { quitInside = true; });
+    quitting.show();
+    QTimer::singleShot(20, [&quitting] { quitting.Action("QuitGame")->trigger(); });
+    quitting.Context().Ui.Wait(33000);
+    EXPECT_TRUE(quitInside);
     QSettings(QStringLiteral("BSZ"), QStringLiteral("BSZ")).clear();
 }
 

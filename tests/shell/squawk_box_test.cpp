@@ -10,14 +10,16 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <cstdlib>
+#include <functional>
 
 #include "cards/controls_model.h"
 #include "game/seating_layout.h"
 #include "resources/picture_library.h"
 #include "shell/balloon_place.h"
-#include "shell/modal_answerer.h"
+#include "shell/table_driver.h"
 #include "shell/table_widget.h"
 #include "table/layout.h"
 
@@ -28,6 +30,7 @@ namespace {
 struct Sighting {
     bool visible = false;
     bool stillUpAfterInput = false;
+    bool blocksTheWindow = true;
     QRect frame;
     QString line;
     QRect lineRect;
@@ -36,11 +39,35 @@ struct Sighting {
     QImage face;
 };
 
+// Runs look on the balloon once it stands.
+class BalloonWatcher {
+public:
+    explicit BalloonWatcher(std::function<void(QWidget*)> look) : look_(std::move(look)) {
+        poll_.setInterval(kPollMilliseconds);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (QWidget* box = test::StandingBalloon()) {
+                poll_.stop();
+                acted_ = true;
+                look_(box);
+            }
+        });
+        poll_.start();
+    }
+    bool Acted() const { return acted_; }
+
+private:
+    static constexpr int kPollMilliseconds = 5;
+    std::function<void(QWidget*)> look_;
+    bool acted_ = false;
+    QTimer poll_;
+};
+
 // Shows the balloon, looks at it, clicks it and presses keys at it; returns how long
 // the call took in milliseconds.
 qint64 ShowAndWatch(QWidget* mainWindow, const BalloonRequest& balloon, Sighting& seen) {
-    ModalAnswerer answerer([&](QWidget* box) {
+    BalloonWatcher answerer([&](QWidget* box) {
         seen.visible = box->isVisible();
+        seen.blocksTheWindow = QApplication::activeModalWidget() != nullptr;
         seen.frame = box->frameGeometry();
         seen.cursor = box->cursor().shape();
         auto* outburst = box->findChild<QLabel*>(QStringLiteral("Outburst"));
@@ -63,7 +90,7 @@ qint64 ShowAndWatch(QWidget* mainWindow, const BalloonRequest& balloon, Sighting
     ShowSquawkBox(mainWindow, balloon);
     const qint64 elapsed = clock.elapsed();
     EXPECT_TRUE(answerer.Acted());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the balloon has gone";
+    EXPECT_EQ(test::StandingBalloon(), nullptr) << "the balloon has gone";
     return elapsed;
 }
 
@@ -113,6 +140,7 @@ TEST_F(SquawkBoxTest, StandsBesideTheSeatWithFaceAndLineUntilItsTimeIsUp) {
 
     EXPECT_TRUE(seen.visible);
     EXPECT_TRUE(seen.stillUpAfterInput) << "clicks and keys do not close it early";
+    EXPECT_FALSE(seen.blocksTheWindow) << "the menus and the close button stay live";
     EXPECT_GE(elapsed, 150 - 10) << "it stands for the time it was given";
     EXPECT_EQ(seen.frame.topLeft(), mainWindow.frameGeometry().topLeft() + QPoint(409, 200));
     EXPECT_EQ(seen.frame.size(), QSize(233, 42)) << "the face's full height inside the border";
@@ -141,7 +169,7 @@ TEST_F(SquawkBoxTest, AnEmptyLineClosesAtOnce) {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] {
         ADD_FAILURE() << "the balloon did not close itself";
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        if (auto* box = qobject_cast<QDialog*>(test::StandingBalloon())) {
             box->reject();
         }
     });

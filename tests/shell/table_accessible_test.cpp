@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "rules/legality.h"
 #include "shell/card_table.h"
 #include "shell/game_log.h"
+#include "shell/modal_answerer.h"
 #include "shell/table_driver.h"
 #include "shell/table_widget.h"
 #include "shell/table_words.h"
@@ -171,18 +173,24 @@ TEST_F(AccessibleTableTest, APressOnACardPlaysItWhereAClickWould) {
     const int card = state.Hands.At(0, pos);
     QAccessibleActionInterface* press = table->child(0)->child(pos - 1)->actionInterface();
 
-    // A modal window takes the press away from the table, as it takes a click: here a
-    // balloon, which stands for a while by itself.
-    QTimer::singleShot(20, [press] { press->doAction(QAccessibleActionInterface::pressAction()); });
-    window.Context().Ui.ShowBalloon({1, 100, 100, 1, "Hold on...", 300});
+    // A modal window takes the press away from the table, as it takes a click.
+    test::WhenModalOpens([press](QDialog& box) {
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(50);
+        box.done(QDialog::Accepted);
+    });
+    window.Context().Ui.ShowMessage({"SCORING", "Somebody won.", BoxButtons::Ok});
     QTest::qWait(50);
     EXPECT_EQ(state.Cards[card].Owner, 0) << "a press went past a modal window";
 
-    // A wait holds it until it is over.
+    // A wait, and a balloon, which holds the game as a wait does, hold it until they are
+    // over.
     press->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(state.Cards[card].Owner, 0) << "the move ran inside the call";
     window.Context().Ui.Wait(30000);
     EXPECT_EQ(state.Cards[card].Owner, 0) << "the move ran inside a wait";
+    window.Context().Ui.ShowBalloon({1, 100, 100, 1, "Hold on...", 300});
+    EXPECT_EQ(state.Cards[card].Owner, 0) << "the move ran inside a balloon";
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.Cards[card].Owner != 0; }));
 }
 

@@ -67,6 +67,15 @@ QPoint PixelOf(const layout::Rect& r) {
             (r.Top + r.Height / 2) / layout::kTwipsPerPixel};
 }
 
+QWidget* StandingBalloon() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("SquawkBox") && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 AnswerEveryModal::AnswerEveryModal(QString name, Input input)
     : name_(std::move(name)), input_(input) {
     poll_.setInterval(kPollMilliseconds);
@@ -78,9 +87,6 @@ void AnswerEveryModal::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
     // A window already answered may still be on its way out.
     if (modal == nullptr || !modal->isVisible() || modal == last_) {
-        return;
-    }
-    if (modal->objectName() == QStringLiteral("SquawkBox")) {
         return;
     }
     last_ = modal;

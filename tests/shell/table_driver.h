@@ -21,6 +21,9 @@ namespace test {
 // The centre of a control's place on the table, in the table widget's pixels.
 QPoint PixelOf(const layout::Rect& twips);
 
+// The speech balloon standing now, or null.
+QWidget* StandingBalloon();
+
 // How a test answers the game: with the mouse, or with keys sent to the focused widget.
 enum class Input { Mouse, Keyboard };
 

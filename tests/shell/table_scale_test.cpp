@@ -22,6 +22,7 @@
 #include "resources/picture_library.h"
 #include "shell/card_table.h"
 #include "shell/modal_answerer.h"
+#include "shell/table_driver.h"
 #include "shell/table_widget.h"
 #include "table/layout.h"
 
@@ -141,7 +142,7 @@ struct Sighting {
 Sighting SeeBalloon(CardTable& window) {
     Sighting seen;
     QTimer::singleShot(30, [&] {
-        QWidget* balloon = QApplication::activeModalWidget();
+        QWidget* balloon = test::StandingBalloon();
         ASSERT_NE(balloon, nullptr);
         seen = {FromTable(window, *balloon), balloon->size(),
                 balloon->findChild<QWidget*>(QStringLiteral("Face"))->geometry(),

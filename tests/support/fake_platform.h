@@ -32,6 +32,8 @@ public:
     std::function<void()> OnRedraw;
     bool HelpIsOpen = false;
     ScreenSize ScreenTwips{1920 * 15, 1080 * 15};
+    // The desktop's screens; none means one screen of ScreenTwips.
+    std::vector<ScreenArea> ScreenAreas;
     std::vector<std::string> Fonts;
     WindowPosition Window;
     std::map<std::pair<std::string, std::string>, std::string> Settings;
@@ -75,6 +77,9 @@ public:
     void WriteSetting(const std::string& section, const std::string& key,
                       const std::string& value) override;
     ScreenSize Screen() const override { return ScreenTwips; }
+    std::vector<ScreenArea> Screens() const override {
+        return ScreenAreas.empty() ? Platform::Screens() : ScreenAreas;
+    }
     std::vector<std::string> FontNames() const override { return Fonts; }
     WindowPosition MainWindowPosition() const override { return Window; }
     void MoveMainWindow(WindowPosition position) override { Window = position; }
