@@ -161,6 +161,13 @@ std::size_t GraphemeEnd(std::string_view text, std::size_t start) {
     if (start >= text.size()) {
         return text.size();
     }
+    // Two ASCII characters in a row are two clusters, but for CR LF: the common text, a
+    // balloon's line or a typed name, needs no tables.
+    const auto ascii = [&](std::size_t i) { return static_cast<unsigned char>(text[i]) < 0x80; };
+    if (ascii(start) && (start + 1 == text.size() ||
+                         (ascii(start + 1) && (text[start] != '\r' || text[start + 1] != '\n')))) {
+        return start + 1;
+    }
     Decoded first = Decode(text, start);
     if (!first.Valid) {
         return start + 1;
