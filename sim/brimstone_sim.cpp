@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "cards/invariants.h"
+#include "cards/table_state.h"
 #include "sim/auto_play.h"
 #include "sim/player_stats.h"
 
@@ -60,7 +61,8 @@ bool ParseOptions(int argc, char* argv[], Options& options) {
         }
     }
     return options.Games > 0 && options.Threads >= 1 && options.Threads <= 256 &&
-           (options.Opponents == 0 || (options.Opponents >= 2 && options.Opponents <= 7));
+           (options.Opponents == 0 ||
+            (options.Opponents >= bsz::kMinOpponents && options.Opponents <= bsz::kMaxOpponents));
 }
 
 struct Totals {

@@ -3,6 +3,7 @@
 #include "cards/catalog_cards.h"
 #include "players/computer_play.h"
 #include "rules/legality.h"
+#include "table/hand_view.h"
 
 namespace bsz {
 namespace {
@@ -12,9 +13,6 @@ namespace {
 bool DrawPileOpen(const TableState& state) {
     return state.TopPower != power::kQuitter && state.TopPower != power::kGlasnost;
 }
-
-// The human's cards on show: three to a row, two rows from his scroll row.
-constexpr int kCardsOnShow = 6;
 
 }  // namespace
 
@@ -46,9 +44,9 @@ void ShowHint(GameContext& ctx) {
     if (hint.Target == HintTarget::DrawPile) {
         mark.Place = HintPlace::DrawPile;
     } else if (hint.Target == HintTarget::Card) {
-        const int onShow = state.Cards[hint.Card].HandPos - (state.Players[0].ScrollRow - 1) * 3;
-        if (onShow >= 1 && onShow <= kCardsOnShow) {
-            mark = {HintPlace::Card, onShow - 1};
+        const int k = state.Cards[hint.Card].HandPos - FirstPlaceShown(state.Players[0].ScrollRow);
+        if (k >= 0 && k < kPlacesShown) {
+            mark = {HintPlace::Card, k};
         } else {
             mark.Place = HintPlace::CardScroller;
         }

@@ -8,6 +8,7 @@
 #include "players/talk.h"
 #include "rules/legality.h"
 #include "scoring/score_hand.h"
+#include "table/hand_view.h"
 #include "table/turn_order.h"
 
 namespace bsz {
@@ -63,7 +64,7 @@ void CardDoubleClicked(GameContext& ctx, int k) {
         ctx.Ui.Beep();
         return;
     }
-    const int p = (state.Players[0].ScrollRow - 1) * 3 + k + 1;
+    const int p = FirstPlaceShown(state.Players[0].ScrollRow) + k;
     if (state.TopColor == kNoColor || p - 1 > state.Players[0].CardCount || k > 5 ||
         state.CurrentPlayer > 0) {
         ctx.Ui.Beep();

@@ -249,12 +249,12 @@ QRect TableWidget::ControlRect(const layout::Rect& twips) const { return scale_.
 int TableWidget::FocusedCard() const { return state_.Players[0].CardCount > 0 ? focus_ : 0; }
 
 int TableWidget::FirstShown() const {
-    return (std::max<int>(state_.Players[0].ScrollRow, 1) - 1) * 3 + 1;
+    return FirstPlaceShown(std::max<int>(state_.Players[0].ScrollRow, 1));
 }
 
 int TableWidget::ShownPlace(int handPos) const {
     const int k = handPos - FirstShown();
-    return k >= 0 && k <= 5 ? k : -1;
+    return k >= 0 && k < kPlacesShown ? k : -1;
 }
 
 void TableWidget::KeepFocusInView() {
@@ -263,7 +263,7 @@ void TableWidget::KeepFocusInView() {
         return;
     }
     const int first = FirstShown();
-    const int moved = std::clamp(focus_, first, std::min(first + 5, count));
+    const int moved = std::clamp(focus_, first, std::min(first + kPlacesShown - 1, count));
     if (moved != focus_) {
         focus_ = moved;
         if (hasFocus()) {

@@ -37,8 +37,8 @@ void ShowHand(GameContext& ctx, int seat) {
 
     // The window shows two rows of three from its ScrollRow on: pictures and markers.
     const std::span<const int16_t> hand = ctx.State.Hands.InOrder(seat);
-    const int first = 3 * (player.ScrollRow - 1);
-    for (int k = 0; k < 6; ++k) {
+    const int first = FirstPlaceShown(player.ScrollRow) - 1;
+    for (int k = 0; k < kPlacesShown; ++k) {
         CardBox& box = ctx.Controls.Display(10 * slot + k);
         const int place = first + k;
         if (place < 0 || place >= static_cast<int>(hand.size())) {
