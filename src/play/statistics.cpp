@@ -1,6 +1,7 @@
 #include "play/statistics.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -15,8 +16,6 @@ constexpr const char* kSection = "Statistics";
 // No player gets near these; a stored figure beyond them is taken as damage.
 constexpr int kMostGames = 100000000;
 constexpr int kMostScore = 1000000;
-
-int Rounded(float score) { return static_cast<int>(std::lrint(score)); }
 
 void AddTo(Tally& tally, const GameRecord& game) {
     tally.Hands += game.Hands;
@@ -59,8 +58,13 @@ int ReadCount(Platform& ui, const std::string& key, int most = kMostGames) {
     return ParseSettingNumber(ui.ReadSetting(kSection, key, "0"), 0, most).value_or(0);
 }
 
-std::optional<int> ReadScore(Platform& ui, const std::string& key) {
-    return ParseSettingNumber(ui.ReadSetting(kSection, key, ""), -kMostScore, kMostScore);
+// A final score may end in a half ("1084.5"), so it is kept as the score sheet shows it.
+std::optional<float> ReadScore(Platform& ui, const std::string& key) {
+    const std::optional<double> score = ParseSettingPosition(ui.ReadSetting(kSection, key, ""));
+    if (!score || std::abs(*score) > kMostScore) {
+        return std::nullopt;
+    }
+    return static_cast<float>(*score);
 }
 
 // Figures that cannot all be true together are dropped back to what the others allow.
@@ -83,8 +87,15 @@ Tally ReadTally(Platform& ui, const std::string& group) {
     return t;
 }
 
-std::string ScoreText(const std::optional<int>& score) {
-    return score ? std::to_string(*score) : std::string();
+std::string ScoreText(const std::optional<float>& score) {
+    if (!score) {
+        return {};
+    }
+    // Shortest fixed notation: "180", "1084.5".
+    char digits[64];
+    const auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, *score, std::chars_format::fixed);
+    return error == std::errc{} ? std::string(digits, end) : std::string();
 }
 
 void WriteTally(Platform& ui, const std::string& group, const Tally& t) {
@@ -138,7 +149,7 @@ GameRecord RecordOfGame(const TableState& state, bool abandoned) {
     GameRecord game;
     game.NumOppos = state.NumOppos;
     game.Mode = state.SissyGame ? PlayMode::Sissy : PlayMode::Full;
-    game.HumanScore = Rounded(state.Players[0].Score);
+    game.HumanScore = state.Players[0].Score;
     game.Hands = state.HandNumber;
     for (int s = 1; s <= state.NumOppos; ++s) {
         game.Personas.push_back(state.Players[s].Persona);

@@ -22,8 +22,8 @@ struct Tally {
     int Lost = 0;
     int Abandoned = 0;
     int Hands = 0;
-    std::optional<int> BestScore;   // of the games played to their end
-    std::optional<int> WorstScore;  // of the games played to their end
+    std::optional<float> BestScore;   // of the games played to their end
+    std::optional<float> WorstScore;  // of the games played to their end
     int LongestStreak = 0;
     int CurrentStreak = 0;
 
@@ -57,7 +57,7 @@ struct GameRecord {
     GameOutcome Outcome = GameOutcome::Lost;
     int NumOppos = kMinOpponents;
     PlayMode Mode = PlayMode::Full;
-    int HumanScore = 0;                // the final score; not counted for an abandoned game
+    float HumanScore = 0;              // the final score; not counted for an abandoned game
     int Hands = 0;                     // the hands played to their score sheet
     std::vector<int> Personas;         // the personas at the table
     std::vector<int> WinningPersonas;  // those of them among the winners

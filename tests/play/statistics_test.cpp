@@ -9,7 +9,7 @@
 namespace bsz {
 namespace {
 
-GameRecord Game(GameOutcome outcome, int score, int numOppos = 3, PlayMode mode = PlayMode::Full,
+GameRecord Game(GameOutcome outcome, float score, int numOppos = 3, PlayMode mode = PlayMode::Full,
                 int hands = 10) {
     GameRecord game;
     game.Outcome = outcome;
@@ -98,11 +98,12 @@ TEST_F(StatisticsStoreTest, ARecordComesBackAsItWasSaved) {
     game.Personas = {1, 2, 3, 4, 5, 6, 7};
     game.WinningPersonas = {4};
     AddGame(stats, game);
-    AddGame(stats, Game(GameOutcome::Lost, 1200, 2));
+    AddGame(stats, Game(GameOutcome::Lost, 1084.5F, 2));
     AddGame(stats, Game(GameOutcome::Abandoned, 0, 4));
     SaveStatistics(ui, stats);
     EXPECT_EQ(LoadStatistics(ui), stats);
     EXPECT_EQ(ui.Settings.at({"Statistics", "AllBest"}), "-5");
+    EXPECT_EQ(ui.Settings.at({"Statistics", "AllWorst"}), "1084.5") << "a half point is kept";
     EXPECT_EQ(ui.Settings.at({"Statistics", "Opponents7Won"}), "1");
     EXPECT_EQ(ui.Settings.at({"Statistics", "Persona4Won"}), "1");
 }

@@ -21,7 +21,9 @@ QString Percent(const std::optional<double>& share) {
     return share ? QString::number(*share * 100, 'f', 1) + QStringLiteral(" %") : kNone;
 }
 
-QString Score(const std::optional<int>& score) { return score ? QString::number(*score) : kNone; }
+QString Score(const std::optional<float>& score) {
+    return score ? QString::number(static_cast<double>(*score), 'g', 10) : kNone;
+}
 
 QTableWidget* NewTable(const QStringList& columns, QWidget* parent) {
     auto* table = new QTableWidget(0, static_cast<int>(columns.size()), parent);
