@@ -3,6 +3,7 @@
 #include "cards/colours.h"
 #include "cards/player_name.h"
 #include "scoring/score_sheet.h"
+#include "shell/table_words.h"
 
 namespace bsz {
 namespace {
@@ -39,12 +40,12 @@ QString Capitalised(QString text) {
     return text;
 }
 
-QString CardName(const TableState& state, int card) {
+// The card inside a sentence: "the Red 7".
+QString TheCard(const TableState& state, int card) {
     if (card < 1 || card > kCardCount) {
         return QStringLiteral("a card");
     }
-    return QStringLiteral("the ") +
-           QString::fromStdString(state.CardNames[state.Cards[card].Picture - 1]);
+    return QStringLiteral("the ") + CardName(state, card);
 }
 
 QString Cards(int count) {
@@ -119,10 +120,10 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
                 .arg(state.HandNumber == 1 ? QStringLiteral(" of a new game") : QString(), who,
                      Does(e.Seat, "deal", "deals"), Cards(e.Count));
         case PlayEventKind::FirstCard:
-            return QStringLiteral("The first card is %1.").arg(CardName(state, e.Card));
+            return QStringLiteral("The first card is %1.").arg(TheCard(state, e.Card));
         case PlayEventKind::CardPlayed:
             return QStringLiteral("%1 %2 %3%4")
-                .arg(who, Does(e.Seat, "play", "plays"), CardName(state, e.Card),
+                .arg(who, Does(e.Seat, "play", "plays"), TheCard(state, e.Card),
                      e.Count == 1 ? QStringLiteral(": one card left.") : QStringLiteral("."));
         case PlayEventKind::ColorNamed: {
             const CardColour* colour = ColourOf(e.Color);
