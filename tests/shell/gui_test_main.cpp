@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "shell/table_fonts.h"
+#include "shell/drawing/table_fonts.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 
 #include "cards/catalog.h"
 #include "rules/legality.h"
-#include "shell/card_table.h"
+#include "shell/app/card_table.h"
 #include "shell/dialogs/deal_how_many_dialog.h"
 #include "shell/dialogs/get_em_dialog.h"
 #include "shell/dialogs/new_color_dialog.h"
 #include "shell/dialogs/pick_number_dialog.h"
-#include "shell/table_widget.h"
+#include "shell/table_view/table_widget.h"
 
 namespace bsz::test {
 namespace {

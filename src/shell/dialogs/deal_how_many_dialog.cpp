@@ -5,8 +5,8 @@
 #include <QScrollBar>
 
 #include "shell/dialogs/dialog_frame.h"
-#include "shell/over_table.h"
-#include "shell/table_fonts.h"
+#include "shell/drawing/table_fonts.h"
+#include "shell/table_view/over_table.h"
 
 namespace bsz {
 

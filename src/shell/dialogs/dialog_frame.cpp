@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QPalette>
 
-#include "shell/table_fonts.h"
+#include "shell/drawing/table_fonts.h"
 
 namespace bsz {
 

@@ -6,7 +6,7 @@
 
 #include <QRect>
 
-#include "shell/pixels.h"
+#include "shell/drawing/pixels.h"
 #include "table/layout.h"
 
 class QDialog;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "shell/dialogs/dialog_frame.h"
-#include "shell/over_table.h"
+#include "shell/table_view/over_table.h"
 
 namespace bsz {
 

@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "shell/dialogs/dialog_frame.h"
-#include "shell/label_ink.h"
-#include "shell/over_table.h"
+#include "shell/drawing/label_ink.h"
+#include "shell/table_view/over_table.h"
 
 namespace bsz {
 

@@ -6,7 +6,7 @@
 
 #include "cards/table_state.h"
 #include "shell/dialogs/dialog_frame.h"
-#include "shell/over_table.h"
+#include "shell/table_view/over_table.h"
 
 namespace bsz {
 

@@ -1,0 +1,280 @@
+#include "shell/app/card_table.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QTimer>
+#include <cstdlib>
+
+#include "play/game_end.h"
+#include "play/hint.h"
+#include "play/how_to_play.h"
+#include "play/human_turn.h"
+#include "play/new_game.h"
+#include "play/options.h"
+#include "play/statistics.h"
+#include "resources/picture_library.h"
+#include "shell/app/window_size.h"
+#include "shell/dialogs/statistics_dialog.h"
+#include "shell/drawing/table_fonts.h"
+#include "shell/help/about_box.h"
+#include "shell/help/help_window.h"
+#include "shell/log/game_log.h"
+#include "shell/platform/qt_platform.h"
+#include "shell/table_view/table_widget.h"
+#include "shell/words/event_words.h"
+#include "table/hand_view.h"
+#include "table/layout.h"
+#include "table/seat_marks.h"
+
+namespace bsz {
+namespace {
+
+// How often a New Game chosen during the computers' turns looks whether their loop has
+// stopped yet.
+constexpr int kDeferredRetryMilliseconds = 20;
+// How long a hint stays on the table when the player makes no move.
+constexpr int kHintMilliseconds = 2000;
+
+QString Caption(const MenuItem& item) { return QString::fromStdString(item.Caption); }
+
+}  // namespace
+
+CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
+    : QMainWindow(parent),
+      table_(new TableWidget(controls_, state_, this)),
+      log_(new GameLog(this)),
+      platform_(std::make_unique<QtPlatform>(*this, *table_)),
+      ctx_{state_, controls_, *platform_, random_},
+      endProgram_(endProgram ? std::move(endProgram) : [] { std::_Exit(0); }) {
+    setObjectName(QStringLiteral("CardTable"));
+    setWindowTitle(QStringLiteral("Brimstone ZAP!"));
+    setWindowIcon(AppIcon());
+    setFont(GameFont(QStringLiteral("System"), 9.75, true));
+    setCentralWidget(table_);
+    // The table's client area holds the whole layout at its own size, the least it is shown
+    // at; menus and frame come on top. A larger window grows the table with it.
+    table_->setMinimumSize(table_->sizeHint());
+    addDockWidget(Qt::RightDockWidgetArea, log_);
+    // The log's lines reach a screen reader through the table, where its user sits.
+    connect(log_, &GameLog::LineAdded, table_, &TableWidget::TellLogLine);
+
+    hintTimer_ = new QTimer(this);
+    hintTimer_->setSingleShot(true);
+    connect(hintTimer_, &QTimer::timeout, this, [this] {
+        controls_.Hint = {};
+        table_->Refresh();
+    });
+    BuildMenus();
+    ConnectTable();
+    platform_->OnScoreTimer = [this] { Run([this] { CloseScoreSheet(ctx_, false); }); };
+    platform_->OnRepaint = [this] { SyncWithGame(); };
+    platform_->OnEvent = [this](const PlayEvent& event) { log_->Add(EventWords(state_, event)); };
+
+    adjustSize();
+    StartUp(ctx_);
+    // The log is shown or hidden first: the size kept is the window's with the log as it was.
+    SyncWithGame();
+    RestoreWindowSize(*this, *platform_);
+    // A balloon or a dialog holds the main window's menus; quitting must not wait for it.
+    qApp->installEventFilter(this);
+}
+
+CardTable::~CardTable() = default;
+
+QAction* CardTable::Action(const char* name) const { return findChild<QAction*>(name); }
+
+void CardTable::BuildMenus() {
+    const auto add = [this](QMenu* menu, const char* name, const QString& caption,
+                            const QKeySequence& shortcut, auto&& slot) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    add(game, "StartGame", QStringLiteral("&New Game..."), QKeySequence(), [this] {
+        Run([this] {
+            NewGameCommand(ctx_);
+            RunDeferredSoon();
+        });
+    });
+    game->addSeparator();
+    viewScores_ =
+        add(game, "ViewScores", Caption(controls_.ViewScores), QKeySequence(Qt::CTRL | Qt::Key_S),
+            [this] { Run([this] { ViewScores(ctx_); }); });
+    sortCards_ =
+        add(game, "SortCards", Caption(controls_.SortCards), QKeySequence(Qt::CTRL | Qt::Key_R),
+            [this] { Run([this] { SortCards(ctx_); }); });
+    hint_ = add(game, "Hint", QStringLiteral("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H),
+                [this] { ShowHintForAWhile(); });
+    game->addSeparator();
+    add(game, "Statistics", QStringLiteral("S&tatistics..."), QKeySequence(),
+        [this] { ShowStatistics(this, *platform_); });
+    game->addSeparator();
+    add(game, "QuitGame", QStringLiteral("&Quit"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
+        [this] { Quit(); });
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    changeNumOppos_ =
+        add(options, "ChangeNumOppos", Caption(controls_.ChangeNumOppos), QKeySequence(),
+            [this] { Run([this] { ChangeNumberOfOpponents(ctx_); }); });
+    QMenu* speed = options->addMenu(QStringLiteral("Game &Speed"));
+    speed->setObjectName(QStringLiteral("SpeedMenu"));
+    auto* speeds = new QActionGroup(this);
+    const char* speedNames[] = {"Slow", "Normal", "Fast"};
+    const Qt::Key speedKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
+    for (int i = 0; i < 3; ++i) {
+        QAction* item = add(speed, speedNames[i], QString::fromLatin1(speedNames[i]),
+                            QKeySequence(speedKeys[i]),
+                            [this, i] { Run([this, i] { ChooseSpeed(ctx_, i); }); });
+        item->setCheckable(true);
+        speeds->addAction(item);
+        speed_[static_cast<size_t>(i)] = item;
+    }
+    talk_ = add(options, "Talk", Caption(controls_.Talk), QKeySequence(Qt::CTRL | Qt::Key_T),
+                [this] { Run([this] { controls_.Talk.Checked = !controls_.Talk.Checked; }); });
+    talk_->setCheckable(true);
+    showCards_ = add(
+        options, "ShowCards", Caption(controls_.ShowCards), QKeySequence(Qt::CTRL | Qt::Key_C),
+        [this] { Run([this] { controls_.ShowCards.Checked = !controls_.ShowCards.Checked; }); });
+    showCards_->setCheckable(true);
+    showLog_ =
+        add(options, "ShowLog", Caption(controls_.ShowLog), QKeySequence(Qt::CTRL | Qt::Key_L),
+            [this] { Run([this] { controls_.ShowLog.Checked = !controls_.ShowLog.Checked; }); });
+    showLog_->setCheckable(true);
+    options->addSeparator();
+    gameMode_ = add(options, "GameMode", Caption(controls_.GameMode), QKeySequence(),
+                    [this] { Run([this] { ToggleGameMode(ctx_); }); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    add(help, "ViewHelp", QStringLiteral("Help with &Cards"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
+        [this] { ShowCardHelp(this, state_); });
+    add(help, "GameHelp", QStringLiteral("Help with &Game"), QKeySequence(Qt::SHIFT | Qt::Key_F2),
+        [this] { Run([this] { ShowHowToPlay(ctx_); }); });
+    help->addSeparator();
+    add(help, "AboutScrn", QStringLiteral("About Brimstone ZAP..."),
+        QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { ShowAbout(this); });
+}
+
+void CardTable::ConnectTable() {
+    connect(table_, &TableWidget::DisplayDoubleClicked, this,
+            [this](int index) { Run([this, index] { CardDoubleClicked(ctx_, index); }); });
+    connect(table_, &TableWidget::DrawPileDoubleClicked, this,
+            [this] { Run([this] { DrawPileDoubleClicked(ctx_); }); });
+    connect(table_, &TableWidget::PlayPileDoubleClicked, this,
+            [this] { Run([this] { PlayPileDoubleClicked(ctx_); }); });
+    connect(table_, &TableWidget::ScoresClicked, this,
+            [this] { Run([this] { CloseScoreSheet(ctx_, true); }); });
+    connect(table_, &TableWidget::CardScrollerMoved, this,
+            [this](int slot) { Run([this, slot] { CardScrollerChanged(ctx_, slot); }); });
+    connect(table_, &TableWidget::SortCardsClicked, this,
+            [this] { Run([this] { SortCards(ctx_); }); });
+}
+
+void CardTable::Run(const std::function<void()>& command) {
+    // In the middle of a wait or a flight the game is not ready for a command: it runs
+    // when the game next yields, or when it is back in the main loop.
+    if (platform_->Holding()) {
+        platform_->Defer([this, command] { Run(command); });
+        return;
+    }
+    ++running_;
+    // The next move, or any other command, takes the hint away.
+    controls_.Hint = {};
+    command();
+    SyncWithGame();
+    if (--running_ == 0) {
+        platform_->RunDeferred();
+    }
+}
+
+void CardTable::RunDeferredSoon() {
+    if (!state_.NewGamePending) {
+        return;
+    }
+    // The command waits until the computers' turn loop has stopped and returned.
+    QTimer::singleShot(kDeferredRetryMilliseconds, this, [this] {
+        if (state_.TurnsRunning) {
+            RunDeferredSoon();
+            return;
+        }
+        Run([this] { RunDeferredCommands(ctx_); });
+    });
+}
+
+void CardTable::ShowHintForAWhile() {
+    Run([this] {
+        ShowHint(ctx_);
+        hintTimer_->start(kHintMilliseconds);
+    });
+}
+
+void CardTable::SyncWithGame() {
+    const auto sync = [](QAction* action, const MenuItem& item) {
+        action->setEnabled(item.Enabled);
+        if (action->isCheckable()) {
+            action->setChecked(item.Checked);
+        }
+    };
+    sync(viewScores_, controls_.ViewScores);
+    sync(sortCards_, controls_.SortCards);
+    sync(changeNumOppos_, controls_.ChangeNumOppos);
+    sync(talk_, controls_.Talk);
+    sync(showCards_, controls_.ShowCards);
+    sync(showLog_, controls_.ShowLog);
+    if (log_->isVisibleTo(this) != controls_.ShowLog.Checked) {
+        ShowLog(controls_.ShowLog.Checked);
+    }
+    gameMode_->setEnabled(controls_.GameMode.Enabled);
+    gameMode_->setText(Caption(controls_.GameMode));
+    hint_->setEnabled(HintAvailable(state_));
+    for (int i = speed::kSlow; i <= speed::kFast; ++i) {
+        speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
+    }
+    MarkSeats(state_, controls_);
+    table_->Refresh();
+}
+
+void CardTable::ShowLog(bool shown) {
+    const int tableWidth = table_->width();
+    log_->setVisible(shown);
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    // The window takes the panel's width, or gives it back: the table keeps its size.
+    layout()->activate();
+    resize(width() + tableWidth - table_->width(), height());
+}
+
+void CardTable::Quit() {
+    RecordAbandonedGame(*platform_, state_, controls_.Scores);
+    SaveSettings(ctx_);
+    StoreWindowSize(*this, *platform_);
+    platform_->FlushSettings();
+    endProgram_();
+}
+
+bool CardTable::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F8 && key->modifiers() == Qt::ShiftModifier) {
+            Quit();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CardTable::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Quit();
+}
+
+}  // namespace bsz

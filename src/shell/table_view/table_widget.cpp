@@ -1,0 +1,588 @@
+#include "shell/table_view/table_widget.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
+
+#include "resources/picture_library.h"
+#include "shell/accessibility/table_accessible.h"
+#include "shell/drawing/bordered_label.h"
+#include "shell/drawing/label_ink.h"
+#include "shell/drawing/pixels.h"
+#include "shell/drawing/table_fonts.h"
+#include "shell/table_view/score_pad_type.h"
+#include "table/hand_view.h"
+#include "table/layout.h"
+
+namespace bsz {
+namespace {
+
+QColor FromBgr(BgrColour bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// A card as the table shows it, in logical pixels.
+constexpr qreal kCardWidthPixels = 43;
+constexpr qreal kCardHeightPixels = 59;
+
+// Twips to logical pixels.
+qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
+
+// How many pixels of the screen one pixel of the table takes at the painter's scale.
+qreal DevicePixelsPerTablePixel(const QPainter& painter) { return painter.deviceTransform().m11(); }
+
+// A point of the table moved onto a whole pixel of the screen, so that pictures are copied
+// pixel for pixel at every scale.
+QPointF OnDevicePixel(const QPainter& painter, QPointF table) {
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF device = toDevice.map(table);
+    return toDevice.inverted().map(QPointF(std::round(device.x()), std::round(device.y())));
+}
+
+// The hands' scroll bars grow with the table: their arrow buttons stay as long as the bar
+// is wide, so that a bar keeps its shape at every size.
+class HandScrollBarStyle : public QProxyStyle {
+public:
+    HandScrollBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ScrollBarExtent && widget != nullptr) {
+            return widget->width();
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// A seat's name. The seat in turn stands on a dark plate with a pointer beside it, in
+// yellow for a computer seat; the player's own turn says so in white. A seat out of the
+// hand is dimmed and says so.
+void PaintSeatName(QPainter& painter, const QRect& rect, const Label& name, const QFont& font,
+                   bool human) {
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    QString text = QString::fromStdString(name.Caption);
+    if (name.Out) {
+        const QString out = QStringLiteral(" (out)");
+        text = metrics.elidedText(text, Qt::ElideRight,
+                                  rect.width() - metrics.horizontalAdvance(out)) +
+               out;
+        painter.setPen(QColor(255, 255, 255, 150));
+        painter.drawText(rect, Qt::AlignCenter, text);
+        return;
+    }
+    if (!name.InTurn) {
+        painter.setPen(Qt::white);
+        painter.drawText(rect, Qt::AlignCenter, text);
+        return;
+    }
+    constexpr int kPadding = 14;
+    if (human) {
+        const QString yours = QStringLiteral(" \u2013 your turn");
+        text = metrics.elidedText(text, Qt::ElideRight,
+                                  rect.width() - kPadding - metrics.horizontalAdvance(yours)) +
+               yours;
+    }
+    const QColor plate(16, 16, 16);
+    const QColor accent(255, 236, 90);
+    const QColor ink = human ? QColor(Qt::white) : accent;
+    const int width = std::min(rect.width(), metrics.horizontalAdvance(text) + kPadding);
+    const QRectF plateRect(rect.center().x() + 1 - width / 2.0, rect.top(), width, rect.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(accent, human ? 2 : 1));
+    painter.setBrush(plate);
+    const qreal inset = human ? 1 : 0.5;
+    painter.drawRoundedRect(plateRect.adjusted(inset, inset, -inset, -inset), 4, 4);
+    // The pointer, left of the plate, points at the name.
+    const qreal midY = plateRect.center().y();
+    const qreal tip = plateRect.left() - 2;
+    const QPointF pointer[3] = {{tip, midY}, {tip - 7, midY - 5}, {tip - 7, midY + 5}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(accent);
+    painter.drawPolygon(pointer, 3);
+    painter.restore();
+    painter.setPen(ink);
+    painter.drawText(plateRect, Qt::AlignCenter, text);
+}
+
+// The red corner of a human card the opponents have seen: a small red wedge under a
+// black corner, a pixel pattern, so that it reads the same at every scale.
+void PaintExposedMarker(QPainter& painter, QPoint corner) {
+    for (int x = 0; x < 5; ++x) {
+        painter.fillRect(corner.x() + x, corner.y(), 1, 5 - x, QColor(255, 0, 0));
+    }
+    painter.fillRect(corner.x(), corner.y(), 1, 7, Qt::black);
+    painter.fillRect(corner.x(), corner.y(), 7, 1, Qt::black);
+}
+
+// A rectangle moved out to whole device pixels, so that what fills it has sharp edges at
+// any scale.
+QRectF OnDevicePixels(const QPainter& painter, const QRectF& r) {
+    return {OnDevicePixel(painter, r.topLeft()), OnDevicePixel(painter, r.bottomRight())};
+}
+
+// The keyboard's focus ring round a card: a black line against the card's edge and a
+// white band outside it, which stands out on the green cloth and on every card face.
+void PaintRing(QPainter& painter, const QRectF& card) {
+    constexpr qreal kInner = 1;
+    constexpr qreal kOuter = 2;
+    const auto frame = [&painter](const QRectF& outside, qreal width, const QColor& colour) {
+        const QRectF o = OnDevicePixels(painter, outside);
+        const QRectF i = OnDevicePixels(painter, outside.adjusted(width, width, -width, -width));
+        painter.fillRect(QRectF(o.topLeft(), QPointF(o.right(), i.top())), colour);
+        painter.fillRect(QRectF(QPointF(o.left(), i.bottom()), o.bottomRight()), colour);
+        painter.fillRect(QRectF(QPointF(o.left(), i.top()), QPointF(i.left(), i.bottom())), colour);
+        painter.fillRect(QRectF(QPointF(i.right(), i.top()), QPointF(o.right(), i.bottom())),
+                         colour);
+    };
+    const qreal all = kInner + kOuter;
+    frame(card.adjusted(-all, -all, all, all), kOuter, Qt::white);
+    frame(card.adjusted(-kInner, -kInner, kInner, kInner), kInner, Qt::black);
+}
+
+}  // namespace
+
+TableWidget::TableWidget(ControlsModel& controls, const TableState& state, QWidget* parent)
+    : QWidget(parent), controls_(controls), state_(state) {
+    InstallTableAccessibility();
+    setObjectName(QStringLiteral("Table"));
+    setAccessibleName(QStringLiteral("Card table"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    for (int slot = 0; slot <= 7; ++slot) {
+        auto* bar = new QScrollBar(Qt::Vertical, this);
+        bar->setPageStep(1);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, [this, slot](int value) {
+            if (syncing_) {
+                return;
+            }
+            controls_.CardScroller[slot].Value = static_cast<int16_t>(value);
+            emit CardScrollerMoved(slot);
+        });
+        scrollers_[static_cast<size_t>(slot)] = bar;
+    }
+    // The button is narrower than its caption: the caption breaks as it does on a
+    // classic button that wraps its words.
+    sortButton_ = new QPushButton(QStringLiteral("Sort\nCards"), this);
+    sortButton_->setAccessibleName(QStringLiteral("Sort Cards"));
+    sortButton_->hide();
+    connect(sortButton_, &QPushButton::clicked, this, &TableWidget::SortCardsClicked);
+    // Made after the bars, so that as the table goes the bars go before their style.
+    auto* barStyle = new HandScrollBarStyle;
+    barStyle->setParent(this);
+    for (QScrollBar* bar : scrollers_) {
+        bar->setStyle(barStyle);
+    }
+    // Tab goes from the table to the human's scroll bar, the others' bars, then the button.
+    QWidget* previous = this;
+    for (QScrollBar* bar : scrollers_) {
+        bar->setFocusPolicy(Qt::StrongFocus);
+        setTabOrder(previous, bar);
+        previous = bar;
+    }
+    setTabOrder(previous, sortButton_);
+    PlaceRealWidgets();
+}
+
+QSize TableWidget::sizeHint() const {
+    return {static_cast<int>(Px(layout::kWindowWidth)),
+            static_cast<int>(Px(layout::kWindowHeight))};
+}
+
+void TableWidget::resizeEvent(QResizeEvent*) {
+    scale_ = TableScale::Fitting(size());
+    PlaceRealWidgets();
+}
+
+void TableWidget::PlaceRealWidgets() {
+    for (int slot = 0; slot <= 7; ++slot) {
+        scrollers_[static_cast<size_t>(slot)]->setGeometry(
+            scale_.ToWidget(layout::CardScrollerRect(slot)));
+    }
+    sortButton_->setGeometry(scale_.ToWidget(layout::kSortCardsButton));
+    sortButton_->setFont(GameFont(QStringLiteral("Arial Narrow"), 9.75 * scale_.Factor(), false));
+}
+
+void TableWidget::Refresh() {
+    // The score sheet lies over the table: the real widgets under it give way while it is up.
+    const QRect sheet = controls_.Scores.Visible ? scale_.ToWidget(layout::kScores) : QRect();
+    const auto uncovered = [&sheet](const QWidget* widget) {
+        return !sheet.intersects(widget->geometry());
+    };
+    syncing_ = true;
+    for (int slot = 0; slot <= 7; ++slot) {
+        const ScrollBar& model = controls_.CardScroller[slot];
+        QScrollBar* bar = scrollers_[static_cast<size_t>(slot)];
+        bar->setRange(model.Min, model.Max);
+        bar->setValue(model.Value);
+        bar->setVisible(model.Visible && uncovered(bar));
+        // A screen reader names the hand a bar scrolls.
+        const QString name = slot == 0
+                                 ? QStringLiteral("Your cards")
+                                 : QString::fromStdString(controls_.PlayerName[slot].Caption) +
+                                       QStringLiteral("'s cards");
+        if (bar->accessibleName() != name) {
+            bar->setAccessibleName(name);
+        }
+    }
+    syncing_ = false;
+    sortButton_->setVisible(controls_.SortCardsButtonVisible && uncovered(sortButton_));
+    KeepFocusInView();
+    update();
+    TellTableChanged(*this);
+}
+
+QRect TableWidget::ControlRect(const layout::Rect& twips) const { return scale_.ToWidget(twips); }
+
+int TableWidget::FocusedCard() const { return state_.Players[0].CardCount > 0 ? focus_ : 0; }
+
+int TableWidget::FirstShown() const {
+    return FirstPlaceShown(std::max<int>(state_.Players[0].ScrollRow, 1));
+}
+
+int TableWidget::ShownPlace(int handPos) const {
+    const int k = handPos - FirstShown();
+    return k >= 0 && k < kPlacesShown ? k : -1;
+}
+
+void TableWidget::KeepFocusInView() {
+    const int count = state_.Players[0].CardCount;
+    if (count == 0) {
+        return;
+    }
+    const int first = FirstShown();
+    const int moved = std::clamp(focus_, first, std::min(first + kPlacesShown - 1, count));
+    if (moved != focus_) {
+        focus_ = moved;
+        if (hasFocus()) {
+            TellFocusedCard(*this);
+        }
+    }
+}
+
+void TableWidget::FocusCard(int handPos) {
+    const int count = state_.Players[0].CardCount;
+    if (count == 0) {
+        return;
+    }
+    focus_ = std::clamp(handPos, 1, count);
+    // The window moves by as few rows as show the card: up to its row, or down until
+    // its row is the lower one.
+    const int row = (focus_ - 1) / 3 + 1;
+    const int shown = std::max<int>(state_.Players[0].ScrollRow, 1);
+    const int wanted =
+        std::min<int>(row < shown ? row : std::max(shown, row - 1), LastScrollRow(count));
+    if (wanted != shown) {
+        scrollers_[0]->setValue(wanted);
+    }
+    update();
+    if (hasFocus()) {
+        TellFocusedCard(*this);
+    }
+}
+
+void TableWidget::PlayCard(int handPos) {
+    if (controls_.Scores.Visible) {
+        return;
+    }
+    FocusCard(handPos);
+    // With no cards the first place stands for the hand, as a double-click on it would.
+    const int k = FocusedCard() > 0 ? ShownPlace(focus_) : 0;
+    if (controls_.Display(k).Visible) {
+        emit DisplayDoubleClicked(k);
+    }
+}
+
+void TableWidget::TellLogLine(const QString& line) {
+    newestLogLine_ = line;
+    TellLogChanged(*this);
+}
+
+void TableWidget::PressDrawPile() {
+    if (controls_.DrawPile.Visible && !controls_.Scores.Visible) {
+        emit DrawPileDoubleClicked();
+    }
+}
+
+void TableWidget::PressScoreSheet() {
+    if (controls_.Scores.Visible) {
+        emit ScoresClicked();
+    }
+}
+
+void TableWidget::PaintPicture(QPainter& painter, int left, int top, PictureId id) const {
+    if (id == kNoPicture) {
+        return;
+    }
+    // Rendered for the screen pixels the table has grown to, and copied onto whole ones.
+    const QPointF at = OnDevicePixel(painter, QPointF(Px(left), Px(top)));
+    painter.drawPixmap(at, Picture(id, DevicePixelsPerTablePixel(painter)));
+}
+
+void TableWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), FromBgr(kTableGreen));
+    painter.setTransform(scale_.ToWidget());
+    PaintHands(painter);
+    PaintFocusRing(painter);
+    PaintMiddle(painter);
+    PaintHint(painter);
+    for (int i = 0; i <= 1; ++i) {
+        const FlyingPicture& flying = controls_.FlyingCard[i];
+        if (flying.Visible) {
+            PaintPicture(painter, flying.Left, flying.Top, flying.Picture);
+        }
+    }
+    if (controls_.Scores.Visible) {
+        PaintScoreSheet(painter);
+    }
+}
+
+void TableWidget::PaintHands(QPainter& painter) const {
+    const QFont labelFont = GameFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    for (int slot = 0; slot <= 7; ++slot) {
+        for (int k = 0; k < 6; ++k) {
+            const CardBox& box = controls_.Display(10 * slot + k);
+            if (!box.Visible) {
+                continue;
+            }
+            const layout::Rect r = layout::CardBoxRect(slot, k);
+            PaintPicture(painter, r.Left, r.Top, box.Picture);
+            if (box.Marker) {
+                PaintExposedMarker(painter, PixelRect(r).topLeft());
+            }
+        }
+        const Label& name = controls_.PlayerName[slot];
+        if (name.Visible) {
+            PaintSeatName(painter, PixelRect(layout::PlayerNameRect(slot)), name, labelFont,
+                          slot == 0);
+        }
+        const Counter& counter = controls_.HowMany[slot];
+        if (counter.Visible) {
+            PaintBorderedLabel(
+                painter, PixelRect(layout::HowManyRect(slot)),
+                QString::fromStdString(counter.Caption),
+                {labelFont, FromBgr(counter.ForeColor), FromBgr(counter.BackColor), QColor()});
+        }
+    }
+}
+
+void TableWidget::PaintFocusRing(QPainter& painter) const {
+    const int k = ShownPlace(focus_);
+    if (!hasFocus() || FocusedCard() == 0 || k < 0 || !controls_.Display(k).Visible) {
+        return;
+    }
+    const layout::Rect box = layout::CardBoxRect(0, k);
+    PaintRing(painter, QRectF(Px(box.Left), Px(box.Top), kCardWidthPixels, kCardHeightPixels));
+}
+
+void TableWidget::PaintMiddle(QPainter& painter) const {
+    if (controls_.DrawPile.Visible) {
+        const layout::Rect& r = layout::kDrawPile;
+        if (controls_.DrawPile.Look == DrawPileLook::CardBack) {
+            PaintPicture(painter, r.Left, r.Top, kCardBackPicture);
+        } else if (controls_.DrawPile.Look == DrawPileLook::EmptyOutline) {
+            painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+            painter.drawRect(QRectF(Px(r.Left) + 0.5, Px(r.Top) + 0.5, Px(615), Px(855)));
+        }
+    }
+    if (controls_.PlayPile.Visible) {
+        PaintPicture(painter, layout::kPlayPile.Left, layout::kPlayPile.Top,
+                     controls_.PlayPile.Picture);
+    }
+    const layout::Rect& arrow = layout::kDirectionArrow;
+    if (controls_.CWVisible) {
+        PaintPicture(painter, arrow.Left, arrow.Top, kArrowClockwisePicture);
+    }
+    if (controls_.CCWVisible) {
+        PaintPicture(painter, arrow.Left, arrow.Top, kArrowCounterClockwisePicture);
+    }
+    const ColorLabel& color = controls_.ColorStatus;
+    if (color.Visible) {
+        // The caption stays readable on each colour's own ground.
+        const QColor back = FromBgr(color.BackColor);
+        PaintBorderedLabel(painter, PixelRect(layout::kColorStatus),
+                           QString::fromStdString(color.Caption),
+                           {GameFont(QStringLiteral("Arial"), 9.75, true), ReadableInk(back), back,
+                            kColorLabelRim});
+    }
+    if (controls_.ShufflingVisible) {
+        PaintPicture(painter, layout::kShuffling.Left, layout::kShuffling.Top, kShufflingPicture);
+    }
+}
+
+// A bright frame round the card, the scroll bar or the draw pile the hint points to.
+void TableWidget::PaintHint(QPainter& painter) const {
+    const HintMark& hint = controls_.Hint;
+    QRectF around;
+    switch (hint.Place) {
+        case HintPlace::None:
+            return;
+        case HintPlace::Card: {
+            const layout::Rect r = layout::CardBoxRect(0, hint.Display);
+            around = QRectF(Px(r.Left), Px(r.Top), kCardWidthPixels, kCardHeightPixels);
+            break;
+        }
+        case HintPlace::CardScroller:
+            around = QRectF(PixelRect(layout::CardScrollerRect(0)));
+            break;
+        case HintPlace::DrawPile:
+            around = QRectF(Px(layout::kDrawPile.Left), Px(layout::kDrawPile.Top), kCardWidthPixels,
+                            kCardHeightPixels);
+            break;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 230, 0), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(around.adjusted(-3, -3, 3, 3), 4, 4);
+    painter.restore();
+}
+
+void TableWidget::PaintScoreSheet(QPainter& painter) const {
+    const layout::Rect& sheet = layout::kScores;
+    PaintPicture(painter, sheet.Left, sheet.Top, kScorePadPicture);
+    const QRect area = PixelRect(sheet);
+    const ScorePadType type = ScorePadTypeFor(QString::fromStdString(controls_.Scores.FontFamily));
+    const QFontMetricsF metrics(type.Font);
+    painter.setFont(type.Font);
+    painter.setPen(Qt::black);
+    painter.save();
+    painter.setClipRect(area);
+    const qreal column = type.Column;
+    int line = 0;
+    for (const SheetLine& printed : controls_.Scores.Lines) {
+        qreal end = 0;
+        for (const SheetText& text : printed) {
+            const qreal x = (text.Column - 1) * column;
+            // A line that already reaches past the column sends the text to that column
+            // of the next line.
+            if (end > x) {
+                ++line;
+            }
+            const QString shown = QString::fromStdString(text.Text);
+            painter.drawText(
+                QPointF(area.left() + x, area.top() + line * type.LineSpacing + metrics.ascent()),
+                shown);
+            end = x + metrics.horizontalAdvance(shown);
+        }
+        ++line;
+    }
+    painter.restore();
+}
+
+void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint twips = scale_.TwipUnder(event->position());
+    const int x = twips.x();
+    const int y = twips.y();
+    if (controls_.Scores.Visible && layout::kScores.Contains(x, y)) {
+        emit ScoresClicked();
+        return;
+    }
+    for (int slot = 0; slot <= 7; ++slot) {
+        for (int k = 0; k < 6; ++k) {
+            if (controls_.Display(10 * slot + k).Visible &&
+                layout::CardBoxRect(slot, k).Contains(x, y)) {
+                // The keyboard's focus goes where the mouse played.
+                const int handPos = FirstShown() + k;
+                if (slot == 0 && handPos <= state_.Players[0].CardCount) {
+                    focus_ = handPos;
+                }
+                emit DisplayDoubleClicked(10 * slot + k);
+                return;
+            }
+        }
+    }
+    if (controls_.DrawPile.Visible && layout::kDrawPile.Contains(x, y)) {
+        emit DrawPileDoubleClicked();
+    } else if (controls_.PlayPile.Visible && layout::kPlayPile.Contains(x, y)) {
+        emit PlayPileDoubleClicked();
+    }
+}
+
+void TableWidget::mousePressEvent(QMouseEvent* event) {
+    const QPoint twips = scale_.TwipUnder(event->position());
+    if (controls_.Scores.Visible && layout::kScores.Contains(twips.x(), twips.y())) {
+        emit ScoresClicked();
+    }
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event) {
+    // Shortcuts and the menus' keys carry modifiers; the table takes only bare keys.
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A held key plays one card, not one after each answer of the table.
+    const bool once = !event->isAutoRepeat();
+    switch (event->key()) {
+        case Qt::Key_Left:
+            FocusCard(focus_ - 1);
+            break;
+        case Qt::Key_Right:
+            FocusCard(focus_ + 1);
+            break;
+        case Qt::Key_Up:
+            FocusCard(focus_ - 3);
+            break;
+        case Qt::Key_Down:
+            FocusCard(focus_ + 3);
+            break;
+        case Qt::Key_Home:
+            FocusCard(1);
+            break;
+        case Qt::Key_End:
+            FocusCard(state_.Players[0].CardCount);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (once) {
+                if (controls_.Scores.Visible) {
+                    PressScoreSheet();
+                } else {
+                    PlayCard(focus_);
+                }
+            }
+            break;
+        case Qt::Key_Escape:
+            if (once) {
+                PressScoreSheet();
+            }
+            break;
+        case Qt::Key_D:
+            if (once) {
+                PressDrawPile();
+            }
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void TableWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    TellFocusedCard(*this);
+}
+
+void TableWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+}  // namespace bsz

@@ -1,0 +1,109 @@
+// The table: one widget that paints the controls model in the game's own coordinates
+// (twips, 15 to a logical pixel), so the fixed layout stays exact. When the widget is
+// larger than the layout, one mapping grows the table to fit (see table_scale.h), and the
+// vector art is rendered afresh for the size, so it stays sharp. The scroll bars and the
+// Sort Cards button are real widgets placed by the same mapping. Double-clicks are
+// hit-tested against the controls and reported as signals. The keyboard reaches the same
+// signals: a focused card of the human's hand, moved with the arrows, is played with Enter
+// or Space, and D stands for a double-click on the draw pile.
+#pragma once
+
+#include <QPointF>
+#include <QWidget>
+#include <array>
+
+#include "cards/controls_model.h"
+#include "cards/table_state.h"
+#include "shell/accessibility/readable_table.h"
+#include "shell/table_view/table_scale.h"
+#include "table/layout.h"
+
+class QPainter;
+class QPushButton;
+class QScrollBar;
+
+namespace bsz {
+
+class TableWidget : public QWidget, public ReadableTable {
+    Q_OBJECT
+
+public:
+    // The state is read for what the table tells by keyboard and to assistive technology:
+    // the human's whole hand and its window, the seats, whose turn it is.
+    TableWidget(ControlsModel& controls, const TableState& state, QWidget* parent = nullptr);
+
+    // The layout's own size, the smallest the table is shown at.
+    QSize sizeHint() const override;
+    // How the table lies in the widget at its present size.
+    const TableScale& Scale() const { return scale_; }
+    // Brings the real widgets in line with the model and schedules a repaint.
+    void Refresh();
+    QScrollBar* CardScroller(int slot) const { return scrollers_[static_cast<size_t>(slot)]; }
+    QPushButton* SortCardsButton() const { return sortButton_; }
+    const ControlsModel& Controls() const override { return controls_; }
+    // Between the widget's logical pixels and the table's twips, at the table's present size.
+    QPointF ToTwips(QPointF pixels) const { return scale_.ToTwips(pixels); }
+    QPointF FromTwips(QPointF twips) const { return scale_.FromTwips(twips); }
+
+    const TableState& State() const override { return state_; }
+    QRect ControlRect(const layout::Rect& twips) const override;
+
+    int ShownPlace(int handPos) const override;
+    int FocusedCard() const override;
+    // Moves the focus to a card of the human's hand and scrolls the hand to show it.
+    void FocusCard(int handPos);
+    void PlayCard(int handPos) override;
+    void PressDrawPile() override;
+    void PressScoreSheet() override;
+
+    // A new line of the game log, for assistive technology to hear.
+    void TellLogLine(const QString& line);
+    const QString& NewestLogLine() const override { return newestLogLine_; }
+
+    bool InputHeld() const override { return heldInputs_ > 0; }
+    // The platform holds the input around each of its waits.
+    void HoldInput(bool held) { heldInputs_ += held ? 1 : -1; }
+
+signals:
+    void DisplayDoubleClicked(int index);
+    void DrawPileDoubleClicked();
+    void PlayPileDoubleClicked();
+    void ScoresClicked();
+    // The user moved a hand's scroll bar; the model already holds the new value.
+    void CardScrollerMoved(int slot);
+    void SortCardsClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PlaceRealWidgets();
+    // The hand position shown in the human's first place.
+    int FirstShown() const;
+    // Keeps the focus on a card in view when the hand or its window changed.
+    void KeepFocusInView();
+    void PaintHands(QPainter& painter) const;
+    void PaintFocusRing(QPainter& painter) const;
+    void PaintMiddle(QPainter& painter) const;
+    void PaintScoreSheet(QPainter& painter) const;
+    void PaintHint(QPainter& painter) const;
+    void PaintPicture(QPainter& painter, int left, int top, PictureId id) const;
+
+    ControlsModel& controls_;
+    const TableState& state_;
+    TableScale scale_;
+    int focus_ = 1;
+    int heldInputs_ = 0;
+    QString newestLogLine_;
+    std::array<QScrollBar*, 8> scrollers_{};
+    QPushButton* sortButton_ = nullptr;
+    bool syncing_ = false;
+};
+
+}  // namespace bsz

@@ -1,0 +1,68 @@
+// The log's sentences: the human is "you" with the verb to match, a computer seat goes by
+// its name, and counts and scores read as the table shows them.
+#include "shell/words/event_words.h"
+
+#include <gtest/gtest.h>
+
+#include "cards/card_kinds.h"
+#include "cards/catalog.h"
+#include "cards/player_name.h"
+
+namespace bsz {
+namespace {
+
+constexpr int kRed5 = 11;
+
+TEST(EventWordsTest, EachEventReadsAsOnePlainSentence) {
+    TableState state;
+    BuildCatalog(state);
+    state.NumOppos = 2;
+    state.Players[0].Name = FixedName("Tester");
+    state.Players[1].Name = FixedName("Alice");
+    state.Players[2].Name = FixedName("Bob");
+    struct Case {
+        PlayEvent Event;
+        const char* Words;
+    };
+    const Case cases[] = {
+        {{.Kind = PlayEventKind::CardPlayed, .Seat = 0, .Card = kRed5, .Count = 3},
+         "You play the Red 5."},
+        {{.Kind = PlayEventKind::CardPlayed, .Seat = 1, .Card = kRed5, .Count = 1},
+         "Alice plays the Red 5: one card left."},
+        {{.Kind = PlayEventKind::ColorNamed, .Seat = 2, .Color = 'Y'}, "Bob names Yellow."},
+        {{.Kind = PlayEventKind::CardsDrawn,
+          .Seat = 1,
+          .Other = 0,
+          .Count = 4,
+          .Draw = DrawCause::Attack},
+         "Alice draws 4 cards, forced by you."},
+        {{.Kind = PlayEventKind::CardsDrawn,
+          .Seat = 0,
+          .Count = 1,
+          .Draw = DrawCause::NothingToPlay},
+         "You have nothing to play and draw a card."},
+        {{.Kind = PlayEventKind::StackPassed,
+          .Seat = 0,
+          .Other = 1,
+          .Card = card::kHolyDefender,
+          .Count = 12},
+         "You pass the stack of 12 cards on to Alice."},
+        {{.Kind = PlayEventKind::LuckSpared, .Seat = 0},
+         "The Luck o' the Irish spares you a card."},
+        {{.Kind = PlayEventKind::DroppedOut,
+          .Seat = 2,
+          .Other = 1,
+          .Count = 3,
+          .Drop = DropCause::Mad},
+         "Bob is out of the hand (Alice's M.A.D.) with 3 cards to score."},
+        {{.Kind = PlayEventKind::HandExposed, .Seat = 0}, "Your hand is laid open."},
+        {{.Kind = PlayEventKind::HandScored, .Seat = 1, .Total = 12.5, .Score = 1084.5},
+         "Alice: 12.5 this hand, 1084.5 in all."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EventWords(state, c.Event).toStdString(), c.Words);
+    }
+}
+
+}  // namespace
+}  // namespace bsz
