@@ -145,6 +145,8 @@ struct ControlsModel {
     bool SortCardsButtonVisible = false;
     ScoreSheet Scores;
     HintMark Hint;
+    // The hand position of the human's card the keyboard's frame stands on.
+    int FocusedCard = 1;
 
     MenuItem ViewScores{"View &Scores", false, false};
     MenuItem SortCards{"So&rt Cards", false, false};

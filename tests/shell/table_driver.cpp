@@ -221,7 +221,7 @@ void MakeHumanMoveByKeys(CardTable& window) {
     for (int i = 1; i < pos; ++i) {
         QTest::keyClick(table, Qt::Key_Right);
     }
-    ASSERT_EQ(table->FocusedCard(), pos);
+    ASSERT_EQ(FocusedCard(window.State(), window.Controls()), pos);
     QTest::keyClick(table, Qt::Key_Return);
 }
 

@@ -20,10 +20,6 @@ public:
     virtual const QString& NewestLogLine() const = 0;
     // Where a control of the layout stands in the table's widget.
     virtual QRect ControlRect(const layout::Rect& twips) const = 0;
-    // The place (0..5) of the human's hand that shows a hand position, or -1.
-    virtual int ShownPlace(int handPos) const = 0;
-    // The hand position of the human's card that has the keyboard focus; 0 without cards.
-    virtual int FocusedCard() const = 0;
     // Whether the player's input is held back now, while the game waits or a card flies.
     virtual bool InputHeld() const = 0;
 

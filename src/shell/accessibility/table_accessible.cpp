@@ -12,6 +12,7 @@
 
 #include "shell/accessibility/readable_table.h"
 #include "shell/words/table_words.h"
+#include "table/hand_focus.h"
 
 namespace bsz {
 namespace {
@@ -271,8 +272,9 @@ QAccessibleInterface* TableAccessible::focusChild() const {
     if (Shows({PartKind::ScoreSheet, 0})) {
         return self->Part({PartKind::ScoreSheet, 0});
     }
-    if (table->FocusedCard() > 0 && Shows({PartKind::Card, table->FocusedCard()})) {
-        return self->Part({PartKind::Card, table->FocusedCard()});
+    const int focused = FocusedCard(table->State(), table->Controls());
+    if (focused > 0 && Shows({PartKind::Card, focused})) {
+        return self->Part({PartKind::Card, focused});
     }
     return nullptr;
 }
@@ -414,8 +416,9 @@ QAccessibleInterface* TablePart::childAt(int x, int y) const {
 
 QAccessibleInterface* TablePart::focusChild() const {
     const ReadableTable* table = table_.Table();
-    if (key_.Kind == PartKind::Hand && table_.TableHasFocus() && table->FocusedCard() > 0) {
-        return table_.Part({PartKind::Card, table->FocusedCard()});
+    const int focused = FocusedCard(table->State(), table->Controls());
+    if (key_.Kind == PartKind::Hand && table_.TableHasFocus() && focused > 0) {
+        return table_.Part({PartKind::Card, focused});
     }
     return nullptr;
 }
@@ -485,7 +488,7 @@ QRect TablePart::rect() const {
             break;
         case PartKind::Card: {
             // Only the six cards in the hand's window are on the screen.
-            const int k = table.ShownPlace(key_.Index);
+            const int k = ShownPlace(state, key_.Index);
             if (k < 0) {
                 return {};
             }
@@ -545,7 +548,7 @@ QAccessible::State TablePart::state() const {
     if (key_.Kind == PartKind::Card) {
         s.focusable = true;
         s.focused = table_.TableHasFocus() && !table.Controls().Scores.Visible &&
-                    table.FocusedCard() == key_.Index;
+                    FocusedCard(table.State(), table.Controls()) == key_.Index;
         s.offscreen = rect().isEmpty();
         s.invisible = s.offscreen;
     }

@@ -20,7 +20,7 @@
 #include "shell/drawing/pixels.h"
 #include "shell/drawing/table_fonts.h"
 #include "shell/table_view/score_pad_type.h"
-#include "table/hand_view.h"
+#include "table/hand_focus.h"
 #include "table/layout.h"
 
 namespace bsz {
@@ -239,53 +239,31 @@ void TableWidget::Refresh() {
     }
     syncing_ = false;
     sortButton_->setVisible(controls_.SortCardsButtonVisible && uncovered(sortButton_));
-    KeepFocusInView();
+    if (KeepFocusInView(state_, controls_) && hasFocus()) {
+        TellFocusedCard(*this);
+    }
     update();
     TellTableChanged(*this);
 }
 
 QRect TableWidget::ControlRect(const layout::Rect& twips) const { return scale_.ToWidget(twips); }
 
-int TableWidget::FocusedCard() const { return state_.Players[0].CardCount > 0 ? focus_ : 0; }
-
-int TableWidget::FirstShown() const {
-    return FirstPlaceShown(std::max<int>(state_.Players[0].ScrollRow, 1));
-}
-
-int TableWidget::ShownPlace(int handPos) const {
-    const int k = handPos - FirstShown();
-    return k >= 0 && k < kPlacesShown ? k : -1;
-}
-
-void TableWidget::KeepFocusInView() {
-    const int count = state_.Players[0].CardCount;
-    if (count == 0) {
-        return;
-    }
-    const int first = FirstShown();
-    const int moved = std::clamp(focus_, first, std::min(first + kPlacesShown - 1, count));
-    if (moved != focus_) {
-        focus_ = moved;
-        if (hasFocus()) {
-            TellFocusedCard(*this);
-        }
-    }
-}
-
 void TableWidget::FocusCard(int handPos) {
-    const int count = state_.Players[0].CardCount;
-    if (count == 0) {
-        return;
+    if (state_.Players[0].CardCount > 0) {
+        ShowFocusedCard(bsz::FocusCard(state_, controls_, handPos));
     }
-    focus_ = std::clamp(handPos, 1, count);
-    // The window moves by as few rows as show the card: up to its row, or down until
-    // its row is the lower one.
-    const int row = (focus_ - 1) / 3 + 1;
-    const int shown = std::max<int>(state_.Players[0].ScrollRow, 1);
-    const int wanted =
-        std::min<int>(row < shown ? row : std::max(shown, row - 1), LastScrollRow(count));
-    if (wanted != shown) {
-        scrollers_[0]->setValue(wanted);
+}
+
+void TableWidget::MoveFocus(FocusMove move) {
+    if (state_.Players[0].CardCount > 0) {
+        ShowFocusedCard(bsz::MoveFocus(state_, controls_, move));
+    }
+}
+
+void TableWidget::ShowFocusedCard(int16_t scrollRow) {
+    // The bar scrolls the hand as the player's own scrolling would.
+    if (scrollRow != std::max<int16_t>(state_.Players[0].ScrollRow, 1)) {
+        scrollers_[0]->setValue(scrollRow);
     }
     update();
     if (hasFocus()) {
@@ -298,9 +276,8 @@ void TableWidget::PlayCard(int handPos) {
         return;
     }
     FocusCard(handPos);
-    // With no cards the first place stands for the hand, as a double-click on it would.
-    const int k = FocusedCard() > 0 ? ShownPlace(focus_) : 0;
-    if (controls_.Display(k).Visible) {
+    const int k = FocusedDisplay(state_, controls_);
+    if (k >= 0 && controls_.Display(k).Visible) {
         emit DisplayDoubleClicked(k);
     }
 }
@@ -380,8 +357,9 @@ void TableWidget::PaintHands(QPainter& painter) const {
 }
 
 void TableWidget::PaintFocusRing(QPainter& painter) const {
-    const int k = ShownPlace(focus_);
-    if (!hasFocus() || FocusedCard() == 0 || k < 0 || !controls_.Display(k).Visible) {
+    const int k = ShownPlace(state_, controls_.FocusedCard);
+    if (!hasFocus() || FocusedCard(state_, controls_) == 0 || k < 0 ||
+        !controls_.Display(k).Visible) {
         return;
     }
     const layout::Rect box = layout::CardBoxRect(0, k);
@@ -496,9 +474,8 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
             if (controls_.Display(10 * slot + k).Visible &&
                 layout::CardBoxRect(slot, k).Contains(x, y)) {
                 // The keyboard's focus goes where the mouse played.
-                const int handPos = FirstShown() + k;
-                if (slot == 0 && handPos <= state_.Players[0].CardCount) {
-                    focus_ = handPos;
+                if (slot == 0) {
+                    FocusClickedPlace(state_, controls_, k);
                 }
                 emit DisplayDoubleClicked(10 * slot + k);
                 return;
@@ -529,22 +506,22 @@ void TableWidget::keyPressEvent(QKeyEvent* event) {
     const bool once = !event->isAutoRepeat();
     switch (event->key()) {
         case Qt::Key_Left:
-            FocusCard(focus_ - 1);
+            MoveFocus(FocusMove::PreviousCard);
             break;
         case Qt::Key_Right:
-            FocusCard(focus_ + 1);
+            MoveFocus(FocusMove::NextCard);
             break;
         case Qt::Key_Up:
-            FocusCard(focus_ - 3);
+            MoveFocus(FocusMove::RowUp);
             break;
         case Qt::Key_Down:
-            FocusCard(focus_ + 3);
+            MoveFocus(FocusMove::RowDown);
             break;
         case Qt::Key_Home:
-            FocusCard(1);
+            MoveFocus(FocusMove::FirstCard);
             break;
         case Qt::Key_End:
-            FocusCard(state_.Players[0].CardCount);
+            MoveFocus(FocusMove::LastCard);
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -553,7 +530,7 @@ void TableWidget::keyPressEvent(QKeyEvent* event) {
                 if (controls_.Scores.Visible) {
                     PressScoreSheet();
                 } else {
-                    PlayCard(focus_);
+                    PlayCard(controls_.FocusedCard);
                 }
             }
             break;

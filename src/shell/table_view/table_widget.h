@@ -16,6 +16,7 @@
 #include "cards/table_state.h"
 #include "shell/accessibility/readable_table.h"
 #include "shell/table_view/table_scale.h"
+#include "table/hand_focus.h"
 #include "table/layout.h"
 
 class QPainter;
@@ -48,8 +49,6 @@ public:
     const TableState& State() const override { return state_; }
     QRect ControlRect(const layout::Rect& twips) const override;
 
-    int ShownPlace(int handPos) const override;
-    int FocusedCard() const override;
     // Moves the focus to a card of the human's hand and scrolls the hand to show it.
     void FocusCard(int handPos);
     void PlayCard(int handPos) override;
@@ -84,10 +83,9 @@ protected:
 
 private:
     void PlaceRealWidgets();
-    // The hand position shown in the human's first place.
-    int FirstShown() const;
-    // Keeps the focus on a card in view when the hand or its window changed.
-    void KeepFocusInView();
+    void MoveFocus(FocusMove move);
+    // Scrolls the hand to the row that shows the focused card, and shows the ring there.
+    void ShowFocusedCard(int16_t scrollRow);
     void PaintHands(QPainter& painter) const;
     void PaintFocusRing(QPainter& painter) const;
     void PaintMiddle(QPainter& painter) const;
@@ -98,7 +96,6 @@ private:
     ControlsModel& controls_;
     const TableState& state_;
     TableScale scale_;
-    int focus_ = 1;
     int heldInputs_ = 0;
     QString newestLogLine_;
     std::array<QScrollBar*, 8> scrollers_{};

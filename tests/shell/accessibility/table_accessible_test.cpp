@@ -98,14 +98,14 @@ TEST_F(AccessibleTableTest, TheDealtTableReadsAsItIsShown) {
         EXPECT_EQ(card->parent(), hand);
         EXPECT_EQ(hand->indexOfChild(card), pos - 1);
         EXPECT_TRUE(card->state().focusable);
-        EXPECT_EQ(card->state().focused, pos == window.Table()->FocusedCard());
+        EXPECT_EQ(card->state().focused, pos == FocusedCard(window.State(), window.Controls()));
         // Only the six cards in the hand's window are on the screen.
-        EXPECT_EQ(card->state().offscreen, window.Table()->ShownPlace(pos) < 0);
+        EXPECT_EQ(card->state().offscreen, ShownPlace(window.State(), pos) < 0);
         ASSERT_NE(card->actionInterface(), nullptr);
         EXPECT_EQ(card->actionInterface()->actionNames(),
                   QStringList{QAccessibleActionInterface::pressAction()});
     }
-    QAccessibleInterface* focused = hand->child(window.Table()->FocusedCard() - 1);
+    QAccessibleInterface* focused = hand->child(FocusedCard(window.State(), window.Controls()) - 1);
     EXPECT_EQ(table->focusChild(), focused);
     EXPECT_TRUE(window.Table()->hasFocus());
     const QPoint middle = focused->rect().center();

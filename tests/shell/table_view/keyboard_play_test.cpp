@@ -85,22 +85,22 @@ TEST_F(HandKeysTest, TheFocusWalksTheHandAndTheWindowKeepsItInView) {
     };
     for (const Step& step : steps) {
         Press(step.key);
-        EXPECT_EQ(table.FocusedCard(), step.focused) << QTest::toString(step.key);
+        EXPECT_EQ(FocusedCard(state, controls), step.focused) << QTest::toString(step.key);
         EXPECT_EQ(state.Players[0].ScrollRow, step.scrollRow) << QTest::toString(step.key);
     }
 
     // The window moved by the scroll bar takes the focus along, so the ring stays in view.
     table.CardScroller(0)->setValue(3);
-    EXPECT_EQ(table.FocusedCard(), 7);
+    EXPECT_EQ(FocusedCard(state, controls), 7);
     // The hand shrinking under the focus leaves it on the last card.
     for (int n = 11; n >= 9; --n) {
         TakeFromHand(state, n);
     }
     state.Players[0].ScrollRow = 2;
     table.Refresh();
-    EXPECT_EQ(table.FocusedCard(), 7);
+    EXPECT_EQ(FocusedCard(state, controls), 7);
     Press(Qt::Key_End);
-    EXPECT_EQ(table.FocusedCard(), 8);
+    EXPECT_EQ(FocusedCard(state, controls), 8);
 }
 
 TEST_F(HandKeysTest, TheKeysReachTheSignalsOfTheDoubleClicks) {

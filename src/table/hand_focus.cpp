@@ -1,0 +1,88 @@
+#include "table/hand_focus.h"
+
+#include <algorithm>
+
+#include "table/hand_view.h"
+
+namespace bsz {
+namespace {
+
+int CardCount(const TableState& state) { return state.Players[0].CardCount; }
+
+int16_t WindowRow(const TableState& state) {
+    return std::max<int16_t>(state.Players[0].ScrollRow, 1);
+}
+
+int FirstShown(const TableState& state) { return FirstPlaceShown(WindowRow(state)); }
+
+}  // namespace
+
+int FocusedCard(const TableState& state, const ControlsModel& controls) {
+    return CardCount(state) > 0 ? controls.FocusedCard : 0;
+}
+
+int ShownPlace(const TableState& state, int handPos) {
+    const int k = handPos - FirstShown(state);
+    return k >= 0 && k < kPlacesShown ? k : -1;
+}
+
+int16_t FocusCard(const TableState& state, ControlsModel& controls, int handPos) {
+    const int count = CardCount(state);
+    const int16_t shown = WindowRow(state);
+    if (count == 0) {
+        return shown;
+    }
+    controls.FocusedCard = std::clamp(handPos, 1, count);
+    // The window moves by as few rows as show the card: up to its row, or down until its
+    // row is the lower one.
+    const int row = (controls.FocusedCard - 1) / 3 + 1;
+    return static_cast<int16_t>(
+        std::min<int>(row < shown ? row : std::max<int>(shown, row - 1), LastScrollRow(count)));
+}
+
+int16_t MoveFocus(const TableState& state, ControlsModel& controls, FocusMove move) {
+    const int at = controls.FocusedCard;
+    switch (move) {
+        case FocusMove::PreviousCard:
+            return FocusCard(state, controls, at - 1);
+        case FocusMove::NextCard:
+            return FocusCard(state, controls, at + 1);
+        case FocusMove::RowUp:
+            return FocusCard(state, controls, at - 3);
+        case FocusMove::RowDown:
+            return FocusCard(state, controls, at + 3);
+        case FocusMove::FirstCard:
+            return FocusCard(state, controls, 1);
+        case FocusMove::LastCard:
+            return FocusCard(state, controls, CardCount(state));
+    }
+    return WindowRow(state);
+}
+
+void FocusClickedPlace(const TableState& state, ControlsModel& controls, int place) {
+    const int handPos = FirstShown(state) + place;
+    if (handPos <= CardCount(state)) {
+        controls.FocusedCard = handPos;
+    }
+}
+
+bool KeepFocusInView(const TableState& state, ControlsModel& controls) {
+    const int count = CardCount(state);
+    if (count == 0) {
+        return false;
+    }
+    const int first = FirstShown(state);
+    const int moved =
+        std::clamp(controls.FocusedCard, first, std::min(first + kPlacesShown - 1, count));
+    if (moved == controls.FocusedCard) {
+        return false;
+    }
+    controls.FocusedCard = moved;
+    return true;
+}
+
+int FocusedDisplay(const TableState& state, const ControlsModel& controls) {
+    return FocusedCard(state, controls) > 0 ? ShownPlace(state, controls.FocusedCard) : 0;
+}
+
+}  // namespace bsz
