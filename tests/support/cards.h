@@ -168,4 +168,7 @@ inline constexpr int MysteryDraw = Named("Mystery Draw");
 inline constexpr int DelayedBlast = Named("Delayed Blast Draw 4");
 inline constexpr int Harvester = Named("Harvester of Sorrows");
 
+// The picture a card shows, the one the card help and the About box show for it.
+constexpr int PictureOf(int card) { return CatalogCard(card).Picture; }
+
 }  // namespace bsz::test::cards
