@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "resources/picture_library.h"
-#include "shell/modal_answerer.h"
 #include "shell/picture_widget.h"
 #include "support/cards.h"
+#include "support/modal_answerer.h"
 
 namespace bsz {
 namespace {

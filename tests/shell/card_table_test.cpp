@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/table_driver.h"
 #include "shell/table_widget.h"
 #include "support/cards.h"
+#include "support/table_driver.h"
 #include "table/layout.h"
 
 namespace bsz {

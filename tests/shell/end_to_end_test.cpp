@@ -12,8 +12,8 @@
 
 #include "shell/card_table.h"
 #include "shell/game_log.h"
-#include "shell/table_driver.h"
 #include "shell/table_widget.h"
+#include "support/table_driver.h"
 
 namespace bsz {
 namespace {

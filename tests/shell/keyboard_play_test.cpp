@@ -18,9 +18,9 @@
 #include "game/hands.h"
 #include "resources/picture_library.h"
 #include "shell/card_table.h"
-#include "shell/table_driver.h"
 #include "shell/table_widget.h"
 #include "support/cards.h"
+#include "support/table_driver.h"
 #include "table/hand_view.h"
 
 namespace bsz {

@@ -16,9 +16,9 @@
 #include "shell/card_table.h"
 #include "shell/game_log.h"
 #include "shell/help_window.h"
-#include "shell/modal_answerer.h"
-#include "shell/table_driver.h"
 #include "shell/table_widget.h"
+#include "support/modal_answerer.h"
+#include "support/table_driver.h"
 
 namespace bsz {
 namespace {

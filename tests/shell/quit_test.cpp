@@ -14,8 +14,8 @@
 #include <string>
 
 #include "shell/card_table.h"
-#include "shell/table_driver.h"
 #include "shell/table_widget.h"
+#include "support/table_driver.h"
 
 namespace bsz {
 namespace {

@@ -17,11 +17,11 @@
 #include "rules/legality.h"
 #include "shell/card_table.h"
 #include "shell/game_log.h"
-#include "shell/modal_answerer.h"
-#include "shell/table_driver.h"
 #include "shell/table_widget.h"
 #include "shell/table_words.h"
 #include "support/cards.h"
+#include "support/modal_answerer.h"
+#include "support/table_driver.h"
 
 namespace bsz {
 namespace {
