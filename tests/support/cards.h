@@ -68,10 +68,13 @@ constexpr bool IsPlain(CardKind kind) {
 template <typename Pick>
 constexpr int NthPlainCard(Deck deck, Copy copy, Pick pick) {
     const int first = deck == Deck::First ? 1 : kDeckSize + 1;
-    int before = static_cast<int>(copy);
+    int passOver = static_cast<int>(copy);
     for (int n = first; n < first + kDeckSize; ++n) {
-        if (IsPlain(Kind(n)) && pick(n) && before-- == 0) {
-            return n;
+        if (IsPlain(Kind(n)) && pick(n)) {
+            if (passOver == 0) {
+                return n;
+            }
+            --passOver;
         }
     }
     throw std::invalid_argument("the deck holds no such card");
@@ -102,7 +105,6 @@ public:
     constexpr int operator()(Face face, Copy copy) const {
         return (*this)(face, Deck::First, copy);
     }
-    constexpr char Letter() const { return letter_; }
 
 private:
     char letter_;
