@@ -5,10 +5,15 @@
 #include <string>
 
 #include "game/draw_pile.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
+
+namespace cards = test::cards;
+using cards::Copy;
+using cards::Deck;
 
 struct ExpectedCard {
     char Color;
@@ -155,7 +160,7 @@ TEST_F(CatalogTest, KindsAndSetsAgreeWithTheLetters) {
             EXPECT_EQ(CardsOfColour(colour.Letter).Has(n), c.Color == colour.Letter) << n;
         }
     }
-    EXPECT_EQ(kDefenders, (CardSet{card::kHolyDefender, card::kAids, card::kFucker}));
+    EXPECT_EQ(kDefenders, (CardSet{cards::HolyDefender, cards::Aids, cards::Fucker}));
 }
 
 TEST_F(CatalogTest, BuildingLeavesTheGameFieldsClear) {
@@ -199,8 +204,8 @@ class ResetDeckTest : public test::TableFixture, public ::testing::WithParamInte
 
 TEST_P(ResetDeckTest, PreparesTheDeckOfTheMode) {
     const DeckCase& d = GetParam();
-    state.Cards[5].HandPos = 3;
-    state.Cards[150].FaceUp = true;
+    state.Cards[cards::Red(2, Copy::Second)].HandPos = 3;
+    state.Cards[cards::Green(8, Deck::Second, Copy::Second)].FaceUp = true;
     state.SissyGame = d.Sissy;
     state.NumOppos = static_cast<int16_t>(d.NumOppos);
     ResetDeck(state);
@@ -219,13 +224,15 @@ TEST_P(ResetDeckTest, PreparesTheDeckOfTheMode) {
     }
     EXPECT_EQ(inPile, d.Sissy ? 108 : 216);
     EXPECT_EQ(outOfPlay, d.Sissy ? 108 : 0);
-    for (int n : {129, 154, 179, 204}) {
+    for (int n :
+         {cards::RedSpreader, cards::GreenSpreader, cards::BlueSpreader, cards::YellowSpreader}) {
         EXPECT_EQ(state.Cards[n].Points, d.SpreaderPoints);
     }
-    for (int n = 105; n <= 108; ++n) {
-        EXPECT_EQ(state.Cards[n].Power, d.FirstDeckDrawFourPower);
+    for (Copy c : {Copy::First, Copy::Second, Copy::Third, Copy::Fourth}) {
+        EXPECT_EQ(state.Cards[cards::WildDraw4(c)].Power, d.FirstDeckDrawFourPower);
     }
-    for (int n : {213, 215, 216}) {
+    for (int n : {cards::DelayedBlast, cards::WildDraw4(Deck::Second),
+                  cards::WildDraw4(Deck::Second, Copy::Second)}) {
         EXPECT_EQ(state.Cards[n].Power, 'K');
     }
 }
@@ -244,8 +251,8 @@ TEST_F(CatalogTest, ANewGameInTheFullModeRestoresTheWildDrawFours) {
     ResetDeck(state);
     state.SissyGame = false;
     ResetDeck(state);
-    EXPECT_EQ(state.Cards[105].Power, 'K');
-    EXPECT_EQ(state.Cards[200].Owner, kInDrawPile);
+    EXPECT_EQ(state.Cards[cards::WildDraw4()].Power, 'K');
+    EXPECT_EQ(state.Cards[cards::Yellow(8, Deck::Second, Copy::Second)].Owner, kInDrawPile);
 }
 
 }  // namespace

@@ -6,18 +6,23 @@
 #include <string>
 
 #include "game/draw_pile.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
+namespace cards = test::cards;
+using cards::Copy;
+using cards::Deck;
+
 class InvariantsTest : public test::TableFixture {
 protected:
     void SetUp() override {
         Seat(3);
-        Give(1, {5, 6, 7});
-        Give(2, {150});
-        state.Cards[8].Owner = kPlayed;
+        Give(1, {cards::Red(2, Copy::Second), cards::Red(3), cards::Red(3, Copy::Second)});
+        Give(2, {cards::Green(8, Deck::Second, Copy::Second)});
+        state.Cards[cards::Red(4)].Owner = kPlayed;
         Shuffle(ctx);
     }
 };
@@ -44,22 +49,37 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BrokenTableTest,
     ::testing::Values(
         Breakage{"CountDiffers", [](TableState& s) { s.Players[1].CardCount = 4; }, "counts 4"},
-        Breakage{"GapInHand", [](TableState& s) { s.Cards[7].HandPos = 5; }, "hand position 5"},
-        Breakage{"TwoAtOnePlace", [](TableState& s) { s.Cards[7].HandPos = 2; },
+        Breakage{"GapInHand",
+                 [](TableState& s) { s.Cards[cards::Red(3, Copy::Second)].HandPos = 5; },
+                 "hand position 5"},
+        Breakage{"TwoAtOnePlace",
+                 [](TableState& s) { s.Cards[cards::Red(3, Copy::Second)].HandPos = 2; },
                  "two cards at position 2"},
-        Breakage{"OwnerBeyondTheSeats", [](TableState& s) { s.Cards[200].Owner = 5; }, "owner 5"},
-        Breakage{"CardLeftBehindTheIndex", [](TableState& s) { s.Cards[5].Owner = kPlayed; },
-                 "the index of seat 1 holds card 5 of owner -2"},
-        Breakage{"CardTurnedBehindTheIndex", [](TableState& s) { s.Cards[6].FaceUp = true; },
-                 "the index of seat 1 has face down card 6"},
+        Breakage{
+            "OwnerBeyondTheSeats",
+            [](TableState& s) { s.Cards[cards::Yellow(8, Deck::Second, Copy::Second)].Owner = 5; },
+            "owner 5"},
+        Breakage{"CardLeftBehindTheIndex",
+                 [](TableState& s) { s.Cards[cards::Red(2, Copy::Second)].Owner = kPlayed; },
+                 "the index of seat 1 holds card " + std::to_string(cards::Red(2, Copy::Second)) +
+                     " of owner -2"},
+        Breakage{"CardTurnedBehindTheIndex",
+                 [](TableState& s) { s.Cards[cards::Red(3)].FaceUp = true; },
+                 "the index of seat 1 has face down card " + std::to_string(cards::Red(3))},
         Breakage{"IndexOutOfOrder",
-                 [](TableState& s) { std::swap(s.Cards[5].HandPos, s.Cards[6].HandPos); },
-                 "another card at card 5's position 2"},
+                 [](TableState& s) {
+                     std::swap(s.Cards[cards::Red(2, Copy::Second)].HandPos,
+                               s.Cards[cards::Red(3)].HandPos);
+                 },
+                 "another card at card " + std::to_string(cards::Red(2, Copy::Second)) +
+                     "'s position 2"},
         Breakage{"PlayersInDiffers", [](TableState& s) { s.Players[3].Out = true; },
                  "PlayersIn is 4"},
         Breakage{"PileRepeatsACard", [](TableState& s) { s.DrawOrder[2] = s.DrawOrder[1]; },
                  "repeats card"},
-        Breakage{"PileHoldsAHandCard", [](TableState& s) { s.DrawOrder[3] = 5; }, "with owner 1"},
+        Breakage{"PileHoldsAHandCard",
+                 [](TableState& s) { s.DrawOrder[3] = cards::Red(2, Copy::Second); },
+                 "with owner 1"},
         Breakage{"PileHasAHole", [](TableState& s) { s.DrawOrder[1] = 0; },
                  "follows an empty entry"},
         Breakage{"SharedPersona", [](TableState& s) { s.Players[3].Persona = 1; },

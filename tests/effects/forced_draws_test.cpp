@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "game/draw_pile.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
-constexpr int kRed9 = 19;
-constexpr int kBlue7 = 65;
+namespace cards = test::cards;
+using cards::Copy;
 
 class ForcedDrawsTest : public test::TableFixture {
 protected:
@@ -57,30 +58,30 @@ TEST_P(DrawCaseTest, TheSeatInTurnDrawsThePendingCount) {
 INSTANTIATE_TEST_SUITE_P(
     Table, DrawCaseTest,
     ::testing::Values(
-        DrawCase{"DrawTwo", 'H', 2, {kRed9}, 2, 3},
-        DrawCase{"DrawTwoAgainstTheLuck", 'H', 2, {card::kLuckOfTheIrish}, 1, 3},
-        DrawCase{"StackedToTwenty", 'H', 20, {kRed9}, 20, 3},
-        DrawCase{"StackedToTwentyAgainstTheLuck", 'H', 20, {card::kLuckOfTheIrish}, 19, 3},
-        DrawCase{"WildDrawFourAgainstOnlyTheMagicRedFive", 'K', 4, {card::kMagicRed5}, 4, 3},
-        DrawCase{"MysteryDrawOnAThree", 'H', 3, {kRed9}, 3, 3},
-        DrawCase{"MysteryDrawOnTheSixtyNine", 'H', 69, {kRed9}, 69, 3},
-        DrawCase{"MysteryDrawOnASkipKeepsTheTurn", 'H', 0, {kRed9}, 0, 2},
-        DrawCase{"NothingToSpareKeepsTheLuckHidden", 'H', 0, {card::kLuckOfTheIrish}, 0, 2}),
+        DrawCase{"DrawTwo", 'H', 2, {cards::Red(9, Copy::Second)}, 2, 3},
+        DrawCase{"DrawTwoAgainstTheLuck", 'H', 2, {cards::LuckOfTheIrish}, 1, 3},
+        DrawCase{"StackedToTwenty", 'H', 20, {cards::Red(9, Copy::Second)}, 20, 3},
+        DrawCase{"StackedToTwentyAgainstTheLuck", 'H', 20, {cards::LuckOfTheIrish}, 19, 3},
+        DrawCase{"WildDrawFourAgainstOnlyTheMagicRedFive", 'K', 4, {cards::MagicRed5}, 4, 3},
+        DrawCase{"MysteryDrawOnAThree", 'H', 3, {cards::Red(9, Copy::Second)}, 3, 3},
+        DrawCase{"MysteryDrawOnTheSixtyNine", 'H', 69, {cards::Red(9, Copy::Second)}, 69, 3},
+        DrawCase{"MysteryDrawOnASkipKeepsTheTurn", 'H', 0, {cards::Red(9, Copy::Second)}, 0, 2},
+        DrawCase{"NothingToSpareKeepsTheLuckHidden", 'H', 0, {cards::LuckOfTheIrish}, 0, 2}),
     [](const auto& test) { return test.param.Name; });
 
 TEST_F(ForcedDrawsTest, TheLuckIsShownToEverybodyBeforeTheDraw) {
-    Give(3, {card::kLuckOfTheIrish});
+    Give(3, {cards::LuckOfTheIrish});
     Pending('H', 2, 1, 3);
     ResolvePending(ctx);
     EXPECT_EQ(ui.Waits, std::vector<long>{180000}) << "one reveal";
-    EXPECT_FALSE(state.Cards[card::kLuckOfTheIrish].FaceUp);
+    EXPECT_FALSE(state.Cards[cards::LuckOfTheIrish].FaceUp);
 }
 
 TEST_F(ForcedDrawsTest, AnAnswerInHandLeavesTheWildDrawWaiting) {
     for (int answer :
-         {int{card::kHolyDefender}, 105, int{card::kHarvester}, int{card::kBrimstone}}) {
+         {cards::HolyDefender, cards::WildDraw4(), cards::Harvester, cards::Brimstone}) {
         Seat(3);
-        Give(2, {answer, kBlue7});
+        Give(2, {answer, cards::Blue(7, Copy::Second)});
         Pending('K', 4, 1, 2);
         ResolvePending(ctx);
         EXPECT_EQ(Count(2), 2) << "answer " << answer;
@@ -91,7 +92,7 @@ TEST_F(ForcedDrawsTest, AnAnswerInHandLeavesTheWildDrawWaiting) {
 }
 
 TEST_F(ForcedDrawsTest, TheHumanDrawsWithoutAGrudge) {
-    Give(0, {kRed9});
+    Give(0, {cards::Red(9, Copy::Second)});
     Pending('H', 2, 3, 0);
     ResolvePending(ctx);
     EXPECT_EQ(Count(0), 3);
@@ -99,7 +100,9 @@ TEST_F(ForcedDrawsTest, TheHumanDrawsWithoutAGrudge) {
 }
 
 TEST_F(ForcedDrawsTest, TheQuitterPutsASeatWithoutADefenderOutOfTheHand) {
-    Give(2, {2, 3, 4, 5, 6, 7, 8, 9, 10});
+    Give(2, {cards::Red(1), cards::Red(1, Copy::Second), cards::Red(2), cards::Red(2, Copy::Second),
+             cards::Red(3), cards::Red(3, Copy::Second), cards::Red(4), cards::Red(4, Copy::Second),
+             cards::Red(5)});
     Pending('Q', 0, 1, 2);
     ResolvePending(ctx);
     EXPECT_TRUE(state.Players[2].Out);
@@ -112,7 +115,7 @@ TEST_F(ForcedDrawsTest, TheQuitterPutsASeatWithoutADefenderOutOfTheHand) {
 }
 
 TEST_F(ForcedDrawsTest, TheQuitterWaitsForADefender) {
-    Give(2, {card::kAids, kRed9});
+    Give(2, {cards::Aids, cards::Red(9, Copy::Second)});
     Pending('Q', 0, 1, 2);
     ResolvePending(ctx);
     EXPECT_FALSE(state.Players[2].Out);
@@ -129,7 +132,7 @@ struct PowerCase {
 class PowerTest : public ForcedDrawsTest, public ::testing::WithParamInterface<PowerCase> {};
 
 TEST_P(PowerTest, SkipsAndPowersWithoutADraw) {
-    Give(1, {kRed9});
+    Give(1, {cards::Red(9, Copy::Second)});
     Pending(GetParam().Power, 0, 0, 1);
     ResolvePending(ctx);
     EXPECT_EQ(state.CurrentPlayer, GetParam().NextPlayer);
@@ -171,7 +174,8 @@ TEST_F(ForcedDrawsTest, AnExhaustedDeckStopsTheDrawAfterOneMessage) {
 }
 
 TEST_F(ForcedDrawsTest, DrawingShowsTheCountTheScrollBarAndTheEmptyPile) {
-    Give(1, {2, 3, 4, 5, 6, 7});
+    Give(1, {cards::Red(1), cards::Red(1, Copy::Second), cards::Red(2), cards::Red(2, Copy::Second),
+             cards::Red(3), cards::Red(3, Copy::Second)});
     const int slot = state.Players[1].Slot;
     Shuffle(ctx);
     DrawCards(ctx, 1, 1, DrawCause::NothingToPlay);

@@ -5,27 +5,19 @@
 #include "cards/player_name.h"
 #include "effects/forced_draws.h"
 #include "game/draw_pile.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
-constexpr int kRed2 = 3;
-constexpr int kRed5 = 11;
-constexpr int kRed7 = 15;
-constexpr int kRed9 = 19;
-constexpr int kRedDraw2 = 20;
-constexpr int kRedSkip = 22;
-constexpr int kRedReverse = 24;
-constexpr int kGreen4 = 34;
-constexpr int kBlue3 = 57;
-constexpr int kYellow7 = 90;
-constexpr int kWild = 101;
+namespace cards = test::cards;
+using cards::Copy;
 
 class PlayCardTest : public test::TableFixture {
 protected:
     void SetUp() override {
-        StartPlay(3, 2, kRed5);
+        StartPlay(3, 2, cards::Red(5, Copy::Second));
         ui.ColorAnswers.push_back('G');
     }
 
@@ -48,14 +40,15 @@ protected:
 };
 
 TEST_F(PlayCardTest, TheHandClosesUpAndTheCardGoesToThePile) {
-    Give(1, {kRed2, kRed7, kRed9, kBlue3});
-    Play(kRed7, 1);
-    EXPECT_EQ(state.Cards[kRed7].Owner, kPlayed);
-    EXPECT_EQ(state.Cards[kRed7].HandPos, 0);
-    EXPECT_EQ(state.Cards[kRed9].HandPos, 2);
-    EXPECT_EQ(state.Cards[kBlue3].HandPos, 3);
+    Give(1, {cards::Red(1, Copy::Second), cards::Red(7, Copy::Second), cards::Red(9, Copy::Second),
+             cards::Blue(3, Copy::Second)});
+    Play(cards::Red(7, Copy::Second), 1);
+    EXPECT_EQ(state.Cards[cards::Red(7, Copy::Second)].Owner, kPlayed);
+    EXPECT_EQ(state.Cards[cards::Red(7, Copy::Second)].HandPos, 0);
+    EXPECT_EQ(state.Cards[cards::Red(9, Copy::Second)].HandPos, 2);
+    EXPECT_EQ(state.Cards[cards::Blue(3, Copy::Second)].HandPos, 3);
     EXPECT_EQ(controls.HowMany[state.Players[1].Slot].Caption, "3");
-    EXPECT_EQ(controls.PlayPile.Picture, state.Cards[kRed7].Picture + 100);
+    EXPECT_EQ(controls.PlayPile.Picture, state.Cards[cards::Red(7, Copy::Second)].Picture + 100);
     EXPECT_EQ(state.TopFace, '7');
     EXPECT_EQ(state.CurrentPlayer, 2);
     EXPECT_EQ(controls.ColorStatus.Caption, "[Red]");
@@ -64,22 +57,22 @@ TEST_F(PlayCardTest, TheHandClosesUpAndTheCardGoesToThePile) {
 }
 
 TEST_F(PlayCardTest, AComputerSeatCallsZapAtItsLastCard) {
-    Give(1, {kRed7, kRed9});
-    Give(2, {kRed2, kBlue3});
+    Give(1, {cards::Red(7, Copy::Second), cards::Red(9, Copy::Second)});
+    Give(2, {cards::Red(1, Copy::Second), cards::Blue(3, Copy::Second)});
     SeatDeath(2);
-    Give(0, {kRed5 + 1, kGreen4});
-    Play(kRed7, 1);
-    Play(kRed2, 2);
-    Play(kRed5 + 1, 0);
+    Give(0, {cards::Red(6), cards::Green(4, Copy::Second)});
+    Play(cards::Red(7, Copy::Second), 1);
+    Play(cards::Red(1, Copy::Second), 2);
+    Play(cards::Red(6), 0);
     EXPECT_EQ(ui.LinesOf(1), std::vector<std::string>{"ZAP!"});
     EXPECT_EQ(ui.LinesOf(2), std::vector<std::string>{"ZAP."});
     EXPECT_TRUE(ui.LinesOf(0).empty());
 }
 
 TEST_F(PlayCardTest, TheLastCardEndsTheHandButStillStrikes) {
-    Give(1, {kRedDraw2});
-    Give(2, {kBlue3});
-    Play(kRedDraw2, 1);
+    Give(1, {cards::Red(cards::Draw2)});
+    Give(2, {cards::Blue(3, Copy::Second)});
+    Play(cards::Red(cards::Draw2), 1);
     EXPECT_TRUE(state.HandOver);
     EXPECT_EQ(Count(2), 3);
     EXPECT_EQ(state.CurrentPlayer, 3);
@@ -94,46 +87,46 @@ class TwoPlayersTest : public PlayCardTest, public ::testing::WithParamInterface
 
 TEST_P(TwoPlayersTest, SkipsAndReversesLetThePlayerGoAgain) {
     Leave({2, 3});
-    Give(1, {GetParam().Card, kBlue3});
-    Give(0, {kRed9});
+    Give(1, {GetParam().Card, cards::Blue(3, Copy::Second)});
+    Give(0, {cards::Red(9, Copy::Second)});
     Play(GetParam().Card, 1);
     EXPECT_EQ(state.CurrentPlayer, 1);
     EXPECT_EQ(state.TopPower, kNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, TwoPlayersTest,
-                         ::testing::Values(TwoPlayerCase{"Skip", kRedSkip},
-                                           TwoPlayerCase{"Reverse", kRedReverse},
-                                           TwoPlayerCase{"ReverseSkip", 133},
-                                           TwoPlayerCase{"DoubleSkip", 131}),
+                         ::testing::Values(TwoPlayerCase{"Skip", cards::Red(cards::Skip)},
+                                           TwoPlayerCase{"Reverse", cards::Red(cards::Reverse)},
+                                           TwoPlayerCase{"ReverseSkip", cards::RedReverseSkip},
+                                           TwoPlayerCase{"DoubleSkip", cards::RedDoubleSkip}),
                          [](const auto& test) { return test.param.Name; });
 
 TEST_F(PlayCardTest, BetweenTwoPlayersASpreaderIsADrawTwoAndTheQuitterIsNothing) {
     Leave({2, 3});
-    Give(1, {129, card::kQuitter, kBlue3});
-    Give(0, {kRed9, kGreen4});
-    Play(129, 1);
+    Give(1, {cards::RedSpreader, cards::Quitter, cards::Blue(3, Copy::Second)});
+    Give(0, {cards::Red(9, Copy::Second), cards::Green(4, Copy::Second)});
+    Play(cards::RedSpreader, 1);
     EXPECT_EQ(Count(0), 4);
     EXPECT_EQ(state.CurrentPlayer, 1);
-    Play(card::kQuitter, 1);
+    Play(cards::Quitter, 1);
     EXPECT_FALSE(state.Players[0].Out);
     EXPECT_EQ(state.CurrentPlayer, 0);
 }
 
 TEST_F(PlayCardTest, BetweenTwoPlayersTheDelayedBlastIsAPlainWildDrawFour) {
     Leave({2, 3});
-    Give(1, {card::kDelayedBlast, kBlue3});
-    Give(0, {kRed9});
-    Play(card::kDelayedBlast, 1);
+    Give(1, {cards::DelayedBlast, cards::Blue(3, Copy::Second)});
+    Give(0, {cards::Red(9, Copy::Second)});
+    Play(cards::DelayedBlast, 1);
     EXPECT_EQ(Count(0), 5);
     EXPECT_EQ(state.CurrentPlayer, 1);
 }
 
 TEST_F(PlayCardTest, TheDelayedBlastSkipsTheNextPlayerFirst) {
-    Give(1, {card::kDelayedBlast, kBlue3});
-    Give(2, {kRed9});
-    Give(3, {kGreen4});
-    Play(card::kDelayedBlast, 1);
+    Give(1, {cards::DelayedBlast, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Red(9, Copy::Second)});
+    Give(3, {cards::Green(4, Copy::Second)});
+    Play(cards::DelayedBlast, 1);
     EXPECT_EQ(Count(2), 1);
     EXPECT_EQ(Count(3), 5);
     EXPECT_EQ(state.Attacker, 1);
@@ -141,18 +134,18 @@ TEST_F(PlayCardTest, TheDelayedBlastSkipsTheNextPlayerFirst) {
 }
 
 TEST_F(PlayCardTest, StackedWildDrawsAddUp) {
-    Give(1, {105, kBlue3});
-    Give(2, {card::kBrimstone, kRed2});
-    Give(3, {106, kGreen4});
-    Give(0, {kRed9});
-    Play(105, 1);
+    Give(1, {cards::WildDraw4(), cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Brimstone, cards::Red(1, Copy::Second)});
+    Give(3, {cards::WildDraw4(Copy::Second), cards::Green(4, Copy::Second)});
+    Give(0, {cards::Red(9, Copy::Second)});
+    Play(cards::WildDraw4(), 1);
     EXPECT_EQ(state.TopDraw, '4');
     EXPECT_EQ(state.TopPower, 'K');
-    Play(card::kBrimstone, 2);
+    Play(cards::Brimstone, 2);
     EXPECT_EQ(state.TopDraw, '<');
     EXPECT_TRUE(state.BrimstoneOnTop);
     state.CurrentPlayer = 3;
-    PlayCard(ctx, 106, 3);
+    PlayCard(ctx, cards::WildDraw4(Copy::Second), 3);
     EXPECT_EQ(state.TopDraw, '@') << "sixteen";
     ResolvePending(ctx);
     EXPECT_EQ(Count(0), 17);
@@ -164,14 +157,14 @@ TEST_F(PlayCardTest, StackedWildDrawsAddUp) {
 TEST_F(PlayCardTest, TheMagicRedFiveOnBrimstoneCancelsTheCount) {
     // The human may answer the Brimstone with the Magic Red 5 when he holds an answer
     // that keeps the draw waiting.
-    Give(3, {card::kBrimstone, kBlue3});
-    Give(0, {card::kMagicRed5, card::kHolyDefender});
-    Give(1, {kGreen4});
-    Play(card::kBrimstone, 3);
+    Give(3, {cards::Brimstone, cards::Blue(3, Copy::Second)});
+    Give(0, {cards::MagicRed5, cards::HolyDefender});
+    Give(1, {cards::Green(4, Copy::Second)});
+    Play(cards::Brimstone, 3);
     EXPECT_EQ(state.CurrentPlayer, 0);
     EXPECT_EQ(state.TopPower, 'K');
     state.CurrentPlayer = 0;
-    PlayCard(ctx, card::kMagicRed5, 0);
+    PlayCard(ctx, cards::MagicRed5, 0);
     EXPECT_EQ(state.TopDraw, '0');
     EXPECT_EQ(state.TopPower, '5');
     ResolvePending(ctx);
@@ -191,27 +184,28 @@ class MysteryDrawTest : public PlayCardTest, public ::testing::WithParamInterfac
 
 TEST_P(MysteryDrawTest, CountsTheNumberOfTheCardBelow) {
     InForce(GetParam().Below);
-    Give(1, {card::kMysteryDraw, kBlue3});
-    Give(2, {kRed2});
-    Play(card::kMysteryDraw, 1);
+    Give(1, {cards::MysteryDraw, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Red(1, Copy::Second)});
+    Play(cards::MysteryDraw, 1);
     EXPECT_EQ(Count(2), 1 + GetParam().Drawn);
     EXPECT_EQ(state.CurrentPlayer, GetParam().NextPlayer);
     EXPECT_EQ(state.TopFace, 'W');
 }
 
 INSTANTIATE_TEST_SUITE_P(Below, MysteryDrawTest,
-                         ::testing::Values(MysteryCase{"YellowSeven", kYellow7, 7, 3},
-                                           MysteryCase{"SixtyNine", card::kSixtyNine, 69, 3},
-                                           MysteryCase{"Skip", kRedSkip, 0, 2},
-                                           MysteryCase{"Wild", kWild, 0, 2}),
+                         ::testing::Values(MysteryCase{"YellowSeven",
+                                                       cards::Yellow(7, Copy::Second), 7, 3},
+                                           MysteryCase{"SixtyNine", cards::SixtyNine, 69, 3},
+                                           MysteryCase{"Skip", cards::Red(cards::Skip), 0, 2},
+                                           MysteryCase{"Wild", cards::Wild(), 0, 2}),
                          [](const auto& test) { return test.param.Name; });
 
 TEST_F(PlayCardTest, ASpreaderMakesEveryOtherPlayerDrawAndPennStateSendsItBack) {
-    Give(1, {129, kBlue3});
-    Give(2, {kRed2});
-    Give(3, {card::kPennState});
-    Give(0, {kRed9});
-    Play(129, 1);
+    Give(1, {cards::RedSpreader, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Red(1, Copy::Second)});
+    Give(3, {cards::PennState});
+    Give(0, {cards::Red(9, Copy::Second)});
+    Play(cards::RedSpreader, 1);
     EXPECT_EQ(Count(2), 3);
     EXPECT_EQ(Count(3), 1) << "Penn State spares its holder";
     EXPECT_EQ(Count(0), 3);
@@ -222,17 +216,17 @@ TEST_F(PlayCardTest, ASpreaderMakesEveryOtherPlayerDrawAndPennStateSendsItBack) 
 }
 
 TEST_F(PlayCardTest, ASpreaderPlayerWithTheLuckDrawsOneForPennState) {
-    Give(1, {129, card::kLuckOfTheIrish});
-    Give(3, {card::kPennState});
-    Play(129, 1);
+    Give(1, {cards::RedSpreader, cards::LuckOfTheIrish});
+    Give(3, {cards::PennState});
+    Play(cards::RedSpreader, 1);
     EXPECT_EQ(Count(1), 2);
 }
 
 TEST_F(PlayCardTest, WithoutPennStateTheSpreadersPlayerGoesAgain) {
-    Give(2, {129, kBlue3});
-    Give(3, {card::kLuckOfTheIrish});
+    Give(2, {cards::RedSpreader, cards::Blue(3, Copy::Second)});
+    Give(3, {cards::LuckOfTheIrish});
     state.Direction = -1;
-    Play(129, 2);
+    Play(cards::RedSpreader, 2);
     EXPECT_EQ(Count(1), 2);
     EXPECT_EQ(Count(3), 2) << "the Luck spares one card";
     EXPECT_EQ(Count(0), 2);
@@ -241,11 +235,11 @@ TEST_F(PlayCardTest, WithoutPennStateTheSpreadersPlayerGoesAgain) {
 }
 
 TEST_F(PlayCardTest, AidsSplitsAPendingWildDraw) {
-    Give(1, {card::kBrimstone, kBlue3});
-    Give(2, {card::kAids, card::kLuckOfTheIrish, kRed2});
-    Play(card::kBrimstone, 1);
+    Give(1, {cards::Brimstone, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Aids, cards::LuckOfTheIrish, cards::Red(1, Copy::Second)});
+    Play(cards::Brimstone, 1);
     EXPECT_EQ(state.CurrentPlayer, 2);
-    Play(card::kAids, 2);
+    Play(cards::Aids, 2);
     EXPECT_EQ(Count(1), 1 + 4);
     EXPECT_EQ(Count(2), 2 + 3);
     EXPECT_EQ(state.Grudge(2, 1), 1 + 3);
@@ -255,11 +249,11 @@ TEST_F(PlayCardTest, AidsSplitsAPendingWildDraw) {
 }
 
 TEST_F(PlayCardTest, AidsAgainstTheQuitterTakesBothOut) {
-    Give(1, {card::kQuitter, kBlue3});
-    Give(2, {card::kAids, kRed2});
-    Play(card::kQuitter, 1);
+    Give(1, {cards::Quitter, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Aids, cards::Red(1, Copy::Second)});
+    Play(cards::Quitter, 1);
     EXPECT_EQ(state.TopPower, 'Q');
-    Play(card::kAids, 2);
+    Play(cards::Aids, 2);
     EXPECT_TRUE(state.Players[1].Out);
     EXPECT_TRUE(state.Players[2].Out);
     EXPECT_EQ(state.PlayersIn, 2);
@@ -267,21 +261,21 @@ TEST_F(PlayCardTest, AidsAgainstTheQuitterTakesBothOut) {
 }
 
 TEST_F(PlayCardTest, TheHolyDefenderPassesTheAttackOn) {
-    Give(1, {105, kBlue3});
-    Give(2, {card::kHolyDefender, kRed2});
-    Give(3, {kGreen4});
-    Play(105, 1);
-    Play(card::kHolyDefender, 2);
+    Give(1, {cards::WildDraw4(), cards::Blue(3, Copy::Second)});
+    Give(2, {cards::HolyDefender, cards::Red(1, Copy::Second)});
+    Give(3, {cards::Green(4, Copy::Second)});
+    Play(cards::WildDraw4(), 1);
+    Play(cards::HolyDefender, 2);
     EXPECT_EQ(Count(3), 5);
     EXPECT_EQ(state.Attacker, 2);
     EXPECT_EQ(state.Grudge(3, 2), 5);
 }
 
 TEST_F(PlayCardTest, TheFuckerSendsTheAttackBack) {
-    Give(1, {105, kBlue3});
-    Give(2, {card::kFucker, kRed2});
-    Play(105, 1);
-    Play(card::kFucker, 2);
+    Give(1, {cards::WildDraw4(), cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Fucker, cards::Red(1, Copy::Second)});
+    Play(cards::WildDraw4(), 1);
+    Play(cards::Fucker, 2);
     EXPECT_EQ(state.Direction, -1);
     EXPECT_EQ(Count(1), 1 + 4);
     EXPECT_EQ(state.Grudge(1, 2), 5);
@@ -290,57 +284,60 @@ TEST_F(PlayCardTest, TheFuckerSendsTheAttackBack) {
 
 TEST_F(PlayCardTest, GlasnostPlaysTheVictimsDefendersForHim) {
     // Seat 1's Glasnost: the computer picks the seat that threatens most; make it seat 2.
-    Give(1, {card::kGlasnost, card::kHolyDefender, kRed2});
-    Give(2, {card::kFucker, kRed7, kRed9, kBlue3, kGreen4, kYellow7});
-    Give(3, {kRed2 + 1});
-    Give(0, {kWild});
+    Give(1, {cards::Glasnost, cards::HolyDefender, cards::Red(1, Copy::Second)});
+    Give(2, {cards::Fucker, cards::Red(7, Copy::Second), cards::Red(9, Copy::Second),
+             cards::Blue(3, Copy::Second), cards::Green(4, Copy::Second),
+             cards::Yellow(7, Copy::Second)});
+    Give(3, {cards::Red(2)});
+    Give(0, {cards::Wild()});
     state.Grudge(1, 2) = 10;
-    Play(card::kGlasnost, 1);
+    Play(cards::Glasnost, 1);
 
-    EXPECT_EQ(state.Cards[card::kFucker].Owner, kPlayed);
-    EXPECT_EQ(state.Cards[card::kHolyDefender].Owner, kPlayed);
+    EXPECT_EQ(state.Cards[cards::Fucker].Owner, kPlayed);
+    EXPECT_EQ(state.Cards[cards::HolyDefender].Owner, kPlayed);
     EXPECT_EQ(state.Direction, -1);
     // After the Fucker and the Holy Defender the next seat from the Glasnost player in the
     // new direction is exposed.
-    EXPECT_TRUE(state.Cards[kWild].FaceUp);
-    EXPECT_FALSE(state.Cards[kRed7].FaceUp);
+    EXPECT_TRUE(state.Cards[cards::Wild()].FaceUp);
+    EXPECT_FALSE(state.Cards[cards::Red(7, Copy::Second)].FaceUp);
     EXPECT_EQ(state.CurrentPlayer, 0);
     EXPECT_EQ(ui.LinesOf(1).front(), "I choose Seat 2!");
 }
 
 TEST_F(PlayCardTest, TheHumansGlasnostExposesTheChosenHand) {
-    Give(0, {card::kGlasnost, kRed2});
-    Give(2, {kRed7, kRed9});
+    Give(0, {cards::Glasnost, cards::Red(1, Copy::Second)});
+    Give(2, {cards::Red(7, Copy::Second), cards::Red(9, Copy::Second)});
     ui.VictimAnswers.push_back(2);
-    Play(card::kGlasnost, 0);
+    Play(cards::Glasnost, 0);
     ASSERT_EQ(ui.VictimDialogNames.size(), 1u);
     EXPECT_EQ(ui.VictimDialogNames[0], (std::vector<std::string>{"Seat 1", "Seat 2", "Seat 3"}));
-    EXPECT_TRUE(state.Cards[kRed7].FaceUp);
-    EXPECT_TRUE(state.Cards[kRed9].FaceUp);
+    EXPECT_TRUE(state.Cards[cards::Red(7, Copy::Second)].FaceUp);
+    EXPECT_TRUE(state.Cards[cards::Red(9, Copy::Second)].FaceUp);
     EXPECT_EQ(state.CurrentPlayer, 1);
 }
 
 TEST_F(PlayCardTest, AVictimCardWithNoVictimChosenOnlyPassesTheTurn) {
-    StartPlay(4, 2, kYellow7);
-    Give(0, {card::kMad, card::kGlasnost, kRed2});
+    StartPlay(4, 2, cards::Yellow(7, Copy::Second));
+    Give(0, {cards::Mad, cards::Glasnost, cards::Red(1, Copy::Second)});
     ui.VictimAnswers = {0, 0};
-    Play(card::kMad, 0);
+    Play(cards::Mad, 0);
     EXPECT_EQ(state.PlayersIn, 5);
     EXPECT_FALSE(state.Players[0].Out);
     EXPECT_EQ(state.CurrentPlayer, 1);
-    InForce(kRed5);
-    Play(card::kGlasnost, 0);
-    EXPECT_FALSE(state.Cards[kRed2].FaceUp);
+    InForce(cards::Red(5, Copy::Second));
+    Play(cards::Glasnost, 0);
+    EXPECT_FALSE(state.Cards[cards::Red(1, Copy::Second)].FaceUp);
     EXPECT_EQ(state.CurrentPlayer, 1);
 }
 
 TEST_F(PlayCardTest, MadTakesThePlayerAndTheVictimOut) {
-    InForce(kYellow7);
-    Give(1, {card::kMad, kBlue3});
-    Give(2, {kRed2, kRed7, kRed9});
+    InForce(cards::Yellow(7, Copy::Second));
+    Give(1, {cards::Mad, cards::Blue(3, Copy::Second)});
+    Give(2,
+         {cards::Red(1, Copy::Second), cards::Red(7, Copy::Second), cards::Red(9, Copy::Second)});
     state.Grudge(1, 2) = 10;
     controls.Talk.Checked = false;
-    Play(card::kMad, 1);
+    Play(cards::Mad, 1);
     EXPECT_TRUE(state.Players[1].Out);
     EXPECT_TRUE(state.Players[2].Out);
     EXPECT_EQ(state.Grudge(2, 1), 1 + 3);
@@ -350,32 +347,32 @@ TEST_F(PlayCardTest, MadTakesThePlayerAndTheVictimOut) {
 }
 
 TEST_F(PlayCardTest, MadWithThreePlayersDoesNothingButPass) {
-    InForce(kYellow7);
+    InForce(cards::Yellow(7, Copy::Second));
     Leave({3});
-    Give(1, {card::kMad, kBlue3});
-    Give(2, {kRed2});
-    Play(card::kMad, 1);
+    Give(1, {cards::Mad, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Red(1, Copy::Second)});
+    Play(cards::Mad, 1);
     EXPECT_EQ(state.PlayersIn, 3);
     EXPECT_EQ(state.CurrentPlayer, 2);
 }
 
 TEST_F(PlayCardTest, AReverseHandsTheTurnToThePreviousPlayer) {
-    Give(2, {kRedReverse, kBlue3});
-    Play(kRedReverse, 2);
+    Give(2, {cards::Red(cards::Reverse), cards::Blue(3, Copy::Second)});
+    Play(cards::Red(cards::Reverse), 2);
     EXPECT_EQ(state.Direction, -1);
     EXPECT_TRUE(controls.CWVisible);
     EXPECT_EQ(state.CurrentPlayer, 1);
 }
 
 TEST_F(PlayCardTest, AWildCardHasItsColourNamed) {
-    Give(0, {kWild, kBlue3});
-    Play(kWild, 0);
+    Give(0, {cards::Wild(), cards::Blue(3, Copy::Second)});
+    Play(cards::Wild(), 0);
     EXPECT_EQ(ui.ColorDialogTopColors, std::vector<char>{'W'}) << "no colour preselected";
     EXPECT_EQ(state.TopColor, 'G');
     EXPECT_EQ(controls.ColorStatus.Caption, "[Green]");
 
-    Give(1, {kWild + 1, kBlue3 + 1, kBlue3 + 2});
-    Play(kWild + 1, 1);
+    Give(1, {cards::Wild(Copy::Second), cards::Blue(4), cards::Blue(4, Copy::Second)});
+    Play(cards::Wild(Copy::Second), 1);
     EXPECT_EQ(state.TopColor, 'B') << "the computer names its best colour";
     EXPECT_EQ(controls.ColorStatus.Caption, "[Blue]");
 }

@@ -4,10 +4,15 @@
 
 #include <set>
 
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
+
+namespace cards = test::cards;
+using cards::Copy;
+using cards::Deck;
 
 class DrawPileTest : public test::TableFixture {
 protected:
@@ -48,24 +53,26 @@ TEST_F(DrawPileTest, TheSissyGameNeverShufflesTheSecondDeck) {
 
 TEST_F(DrawPileTest, PlayedCardsComeBackButHandsStay) {
     Seat(2);
-    Give(1, {5, 6});
-    Give(2, {150});
+    Give(1, {cards::Red(2, Copy::Second), cards::Red(3)});
+    Give(2, {cards::Green(8, Deck::Second, Copy::Second)});
     for (int n = 1; n <= kCardCount; ++n) {
         if (state.Cards[n].Owner == kInDrawPile) {
             state.Cards[n].Owner = kPlayed;
             state.Cards[n].FaceUp = true;
         }
     }
-    InForce(19);
+    InForce(cards::Red(9, Copy::Second));
     const char top[] = {state.TopColor, state.TopFace, state.TopPower};
     Shuffle(ctx);
 
     EXPECT_EQ(PileSize(), kCardCount - 3);
     const std::set<int> pile(state.DrawOrder.begin(), state.DrawOrder.end());
-    EXPECT_TRUE(pile.count(19)) << "the card on the play pile can be drawn again";
-    EXPECT_FALSE(pile.count(5) || pile.count(6) || pile.count(150));
-    EXPECT_FALSE(state.Cards[19].FaceUp);
-    EXPECT_EQ(state.Cards[5].HandPos, 1);
+    EXPECT_TRUE(pile.count(cards::Red(9, Copy::Second)))
+        << "the card on the play pile can be drawn again";
+    EXPECT_FALSE(pile.count(cards::Red(2, Copy::Second)) || pile.count(cards::Red(3)) ||
+                 pile.count(cards::Green(8, Deck::Second, Copy::Second)));
+    EXPECT_FALSE(state.Cards[cards::Red(9, Copy::Second)].FaceUp);
+    EXPECT_EQ(state.Cards[cards::Red(2, Copy::Second)].HandPos, 1);
     // What the play pile's card put in force stays in force.
     EXPECT_EQ(state.TopColor, top[0]);
     EXPECT_EQ(state.TopFace, top[1]);
@@ -78,10 +85,10 @@ TEST_F(DrawPileTest, ShufflesASingleEligibleCard) {
     for (int n = 1; n <= kFirstDeckSize; ++n) {
         state.Cards[n].Owner = 1;
     }
-    state.Cards[77].Owner = kPlayed;
+    state.Cards[cards::Yellow(1)].Owner = kPlayed;
     Shuffle(ctx);
     EXPECT_EQ(PileSize(), 1);
-    EXPECT_EQ(state.DrawOrder[1], 77);
+    EXPECT_EQ(state.DrawOrder[1], cards::Yellow(1));
 }
 
 TEST_F(DrawPileTest, TakeTopCardTakesFromTheTopAndMovesThePileUp) {
@@ -101,8 +108,8 @@ TEST_F(DrawPileTest, AnEmptyPileIsReshuffledFromThePlayedCards) {
     for (int n = 1; n <= kCardCount; ++n) {
         state.Cards[n].Owner = 1;
     }
-    state.Cards[42].Owner = kPlayed;
-    EXPECT_EQ(TakeTopCard(ctx), 42);
+    state.Cards[cards::Green(8, Copy::Second)].Owner = kPlayed;
+    EXPECT_EQ(TakeTopCard(ctx), cards::Green(8, Copy::Second));
     EXPECT_TRUE(ui.Boxes.empty());
 }
 

@@ -3,15 +3,27 @@
 #include <gtest/gtest.h>
 
 #include "cards/player_name.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
-// Twenty plain cards of the first deck: numbers 1..9 of red and green, none special.
-constexpr int kBlue1 = 52;
-const std::vector<int> kPlainCards = {2,  3,  4,  5,  6,  7,  8,  9,  10, 12,
-                                      27, 28, 29, 30, 31, 32, 33, 34, 35, 37};
+namespace cards = test::cards;
+using cards::Copy;
+
+// Twenty plain cards of the first deck: both red and both green 1s to 4s, and the first red
+// and green 5 and 6.
+const std::vector<int> kPlainCards = {cards::Red(1),   cards::Red(1, Copy::Second),
+                                      cards::Red(2),   cards::Red(2, Copy::Second),
+                                      cards::Red(3),   cards::Red(3, Copy::Second),
+                                      cards::Red(4),   cards::Red(4, Copy::Second),
+                                      cards::Red(5),   cards::Red(6),
+                                      cards::Green(1), cards::Green(1, Copy::Second),
+                                      cards::Green(2), cards::Green(2, Copy::Second),
+                                      cards::Green(3), cards::Green(3, Copy::Second),
+                                      cards::Green(4), cards::Green(4, Copy::Second),
+                                      cards::Green(5), cards::Green(6)};
 
 class DealTest : public test::TableFixture {
 protected:
@@ -39,7 +51,7 @@ protected:
 };
 
 TEST_F(DealTest, EveryPassStartsBelowTheDealerAndEndsWithHim) {
-    DealFive(kBlue1, {}, 2);
+    DealFive(cards::Blue(1), {}, 2);
     EXPECT_EQ(state.Cards[kPlainCards[0]].Owner, 1);
     EXPECT_EQ(state.Cards[kPlainCards[1]].Owner, 0);
     EXPECT_EQ(state.Cards[kPlainCards[2]].Owner, 3);
@@ -52,22 +64,23 @@ TEST_F(DealTest, EveryPassStartsBelowTheDealerAndEndsWithHim) {
     }
     EXPECT_EQ(state.HandNumber, 1);
     EXPECT_FALSE(state.Dealing);
-    EXPECT_EQ(state.Cards[kBlue1].Owner, kInDrawPile) << "the first card is not a played card";
-    EXPECT_EQ(controls.PlayPile.Picture, state.Cards[kBlue1].Picture + 100);
+    EXPECT_EQ(state.Cards[cards::Blue(1)].Owner, kInDrawPile)
+        << "the first card is not a played card";
+    EXPECT_EQ(controls.PlayPile.Picture, state.Cards[cards::Blue(1)].Picture + 100);
     EXPECT_EQ(ui.Waits.size(), 20u) << "one deal wait a card";
 }
 
 TEST_F(DealTest, AComputerDealerAnnouncesTheCount) {
-    DealFive(kBlue1);
+    DealFive(cards::Blue(1));
     EXPECT_EQ(ui.LinesOf(1), std::vector<std::string>{"I will be dealing 5."});
 
     SeatDeath(1);
     ui.Balloons.clear();
-    DealFive(kBlue1);
+    DealFive(cards::Blue(1));
     EXPECT_EQ(ui.LinesOf(1), std::vector<std::string>{"5 cards."});
 
     controls.Talk.Checked = false;
-    DealFive(kBlue1);
+    DealFive(cards::Blue(1));
     ASSERT_EQ(ui.Boxes.size(), 1u);
     EXPECT_EQ(ui.Boxes[0].Text, "Death will deal 5 cards.");
 }
@@ -95,7 +108,7 @@ TEST_F(DealTest, TheSissyGameAlwaysDealsSeven) {
 }
 
 TEST_F(DealTest, AFirstWildDrawFourFallsOnTheDealer) {
-    DealFive(105);
+    DealFive(cards::WildDraw4());
     EXPECT_EQ(Count(1), 9);
     EXPECT_EQ(state.CurrentPlayer, 2);
     EXPECT_EQ(state.TopPower, kNone);
@@ -104,7 +117,7 @@ TEST_F(DealTest, AFirstWildDrawFourFallsOnTheDealer) {
 }
 
 TEST_F(DealTest, AFirstReverseTurnsPlayRound) {
-    DealFive(24);
+    DealFive(cards::Red(cards::Reverse));
     EXPECT_EQ(state.Direction, -1);
     EXPECT_TRUE(controls.CWVisible);
     EXPECT_EQ(state.CurrentPlayer, 0);
@@ -112,9 +125,9 @@ TEST_F(DealTest, AFirstReverseTurnsPlayRound) {
 
 TEST_F(DealTest, AFirstSpreaderSparesThePennStateHolderWhoPlaysFirst) {
     // Under dealer 1 each pass goes to seats 0, 3, 2, 1.
-    DealFive(129, {{1, card::kPennState}, {0, card::kLuckOfTheIrish}});
-    EXPECT_EQ(state.Cards[card::kPennState].Owner, 3);
-    EXPECT_EQ(state.Cards[card::kLuckOfTheIrish].Owner, 0);
+    DealFive(cards::RedSpreader, {{1, cards::PennState}, {0, cards::LuckOfTheIrish}});
+    EXPECT_EQ(state.Cards[cards::PennState].Owner, 3);
+    EXPECT_EQ(state.Cards[cards::LuckOfTheIrish].Owner, 0);
     EXPECT_EQ(Count(3), 5);
     EXPECT_EQ(Count(0), 6);
     EXPECT_EQ(Count(1), 7);
@@ -123,7 +136,7 @@ TEST_F(DealTest, AFirstSpreaderSparesThePennStateHolderWhoPlaysFirst) {
 }
 
 TEST_F(DealTest, AFirstQuitterTakesTheDealerOut) {
-    DealFive(card::kQuitter);
+    DealFive(cards::Quitter);
     EXPECT_TRUE(state.Players[1].Out);
     EXPECT_EQ(state.PlayersIn, 3);
     EXPECT_EQ(state.CurrentPlayer, 2);
@@ -131,14 +144,14 @@ TEST_F(DealTest, AFirstQuitterTakesTheDealerOut) {
 }
 
 TEST_F(DealTest, AFirstDrawTwoMakesTheDealerDrawAndPass) {
-    DealFive(20);
+    DealFive(cards::Red(cards::Draw2));
     EXPECT_EQ(Count(1), 7);
     EXPECT_EQ(state.CurrentPlayer, 2);
     EXPECT_EQ(state.TopDraw, kNone);
 }
 
 TEST_F(DealTest, AFirstGlasnostExposesTheDealersHand) {
-    DealFive(card::kGlasnost);
+    DealFive(cards::Glasnost);
     EXPECT_TRUE(state.Cards[kPlainCards[3]].FaceUp);
     EXPECT_FALSE(state.Cards[kPlainCards[0]].FaceUp);
     EXPECT_EQ(state.CurrentPlayer, 1);
@@ -146,14 +159,14 @@ TEST_F(DealTest, AFirstGlasnostExposesTheDealersHand) {
 }
 
 TEST_F(DealTest, AFirstDelayedBlastFallsOnTheSeatAfterTheDealer) {
-    DealFive(card::kDelayedBlast);
+    DealFive(cards::DelayedBlast);
     EXPECT_EQ(Count(1), 5);
     EXPECT_EQ(Count(2), 9);
     EXPECT_EQ(state.CurrentPlayer, 3);
 }
 
 TEST_F(DealTest, AFirstMysteryDrawLeavesNothingToDraw) {
-    DealFive(card::kMysteryDraw);
+    DealFive(cards::MysteryDraw);
     EXPECT_EQ(state.TopDraw, '0');
     EXPECT_EQ(state.TopPower, 'H');
     EXPECT_EQ(state.CurrentPlayer, 1);
@@ -169,7 +182,7 @@ TEST_F(DealTest, TheHumansDealCountIsKeptWithinItsRange) {
 }
 
 TEST_F(DealTest, AFirstSkipPassesTheTurnOn) {
-    DealFive(22);
+    DealFive(cards::Red(cards::Skip));
     EXPECT_EQ(state.CurrentPlayer, 2);
 }
 

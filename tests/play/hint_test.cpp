@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "players/computer_play.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
+
+namespace cards = test::cards;
+using cards::Copy;
+using cards::Deck;
 
 class HintTest : public test::TableFixture {
 protected:
@@ -14,9 +19,9 @@ protected:
     void HumansTurn(int top, std::initializer_list<int> hand) {
         StartPlay(3, 1, top);
         Give(0, hand);
-        Give(1, {3, 4});
-        Give(2, {28, 53});
-        Give(3, {78, 79});
+        Give(1, {cards::Red(1, Copy::Second), cards::Red(2)});
+        Give(2, {cards::Green(1, Copy::Second), cards::Blue(1, Copy::Second)});
+        Give(3, {cards::Yellow(1, Copy::Second), cards::Yellow(2)});
         state.CurrentPlayer = 0;
         state.HandOver = false;
     }
@@ -32,11 +37,16 @@ TEST_F(HintTest, OnOrdinaryTablesTheHintIsTheComputersOwnChoice) {
         std::initializer_list<int> Hand;
     };
     // Numbers, an action card, wilds, a seat on one card: the scoring has its say.
-    for (const Case& c : {Case{14, {2, 16, 101}}, Case{26, {27, 51, 105}}, Case{76, {77, 20, 119}},
-                          Case{20, {21, 45, 130, 209}}}) {
+    for (const Case& c :
+         {Case{cards::Red(7), {cards::Red(1), cards::Red(8), cards::Wild()}},
+          Case{cards::Green(0), {cards::Green(1), cards::Blue(0), cards::WildDraw4()}},
+          Case{cards::Yellow(0), {cards::Yellow(1), cards::Red(cards::Draw2), cards::MagicRed5}},
+          Case{cards::Red(cards::Draw2),
+               {cards::Red(cards::Draw2, Copy::Second), cards::Green(cards::Draw2),
+                cards::Red(cards::Skip, Deck::Second), cards::Brimstone}}}) {
         SCOPED_TRACE(c.Top);
         HumansTurn(c.Top, c.Hand);
-        if (c.Top == 20) {
+        if (c.Top == cards::Red(cards::Draw2)) {
             state.Players[1].CardCount = 1;
         }
         const Hint hint = ChooseHint(state);
@@ -48,54 +58,57 @@ TEST_F(HintTest, OnOrdinaryTablesTheHintIsTheComputersOwnChoice) {
 
 TEST_F(HintTest, WhereTheHumanMayDoMoreTheHintWeighsItToo) {
     // The Magic Red 5 answers a pending Brimstone for the human alone.
-    HumansTurn(14, {119, 5});
-    Pending(209, '8');
+    HumansTurn(cards::Red(7), {cards::MagicRed5, cards::Red(2, Copy::Second)});
+    Pending(cards::Brimstone, '8');
     EXPECT_EQ(ChoosePlay(state, 0), kNoPlay);
-    EXPECT_EQ(ChooseHint(state).Card, 119);
+    EXPECT_EQ(ChooseHint(state).Card, cards::MagicRed5);
 
     // He may shed the Shitter on any yellow or any 0; its 10000 points go first.
-    HumansTurn(77, {78, 184});
-    EXPECT_NE(ChoosePlay(state, 0), 184);
-    EXPECT_EQ(ChooseHint(state).Card, 184);
+    HumansTurn(cards::Yellow(1), {cards::Yellow(1, Copy::Second), cards::Shitter});
+    EXPECT_NE(ChoosePlay(state, 0), cards::Shitter);
+    EXPECT_EQ(ChooseHint(state).Card, cards::Shitter);
 }
 
 TEST_F(HintTest, WithNothingToPlayTheHintPointsToTheDrawPile) {
-    HumansTurn(14, {2, 30});
-    Pending(105, '4');
+    HumansTurn(cards::Red(7), {cards::Red(1), cards::Green(2, Copy::Second)});
+    Pending(cards::WildDraw4(), '4');
     EXPECT_EQ(ChooseHint(state).Target, HintTarget::DrawPile) << "take the four";
 
-    HumansTurn(14, {30});
+    HumansTurn(cards::Red(7), {cards::Green(2, Copy::Second)});
     state.HumanHasDrawn = true;
     EXPECT_EQ(ChooseHint(state).Target, HintTarget::DrawPile) << "pass";
 
-    HumansTurn(14, {2, 109, 140});
-    InForce(134);
-    EXPECT_EQ(ChooseHint(state).Card, 109) << "a Quitter is answered, never drawn on";
+    HumansTurn(cards::Red(7), {cards::Red(1), cards::HolyDefender, cards::Aids});
+    InForce(cards::Quitter);
+    EXPECT_EQ(ChooseHint(state).Card, cards::HolyDefender)
+        << "a Quitter is answered, never drawn on";
 }
 
 TEST_F(HintTest, TheMarkFindsTheCardInTheHandOrPointsToTheScrollBar) {
-    HumansTurn(14, {26, 27, 28, 29, 30, 31, 32, 2});
+    HumansTurn(cards::Red(7), {cards::Green(0), cards::Green(1), cards::Green(1, Copy::Second),
+                               cards::Green(2), cards::Green(2, Copy::Second), cards::Green(3),
+                               cards::Green(3, Copy::Second), cards::Red(1)});
     ShowHint(ctx);
-    EXPECT_EQ(controls.Hint.Place, HintPlace::CardScroller) << "card 2 is eighth, out of sight";
+    EXPECT_EQ(controls.Hint.Place, HintPlace::CardScroller) << "the red 1 is eighth, out of sight";
     state.Players[0].ScrollRow = 2;
     ShowHint(ctx);
     EXPECT_EQ(controls.Hint.Place, HintPlace::Card);
     EXPECT_EQ(controls.Hint.Display, 4);
 
-    Pending(105, '4');
+    Pending(cards::WildDraw4(), '4');
     ShowHint(ctx);
     EXPECT_EQ(controls.Hint.Place, HintPlace::DrawPile);
 }
 
 TEST_F(HintTest, OnlyTheHumansTurnTakesAHint) {
-    HumansTurn(14, {2});
+    HumansTurn(cards::Red(7), {cards::Red(1)});
     EXPECT_TRUE(HintAvailable(state));
     for (const auto& notHis : std::initializer_list<void (*)(TableState&)>{
              [](TableState& s) { s.CurrentPlayer = 2; },
              [](TableState& s) { s.TurnsRunning = true; }, [](TableState& s) { s.Dealing = true; },
              [](TableState& s) { s.HandOver = true; },
              [](TableState& s) { s.GameInProgress = false; }}) {
-        HumansTurn(14, {2});
+        HumansTurn(cards::Red(7), {cards::Red(1)});
         notHis(state);
         EXPECT_FALSE(HintAvailable(state));
         const int redraws = ui.Redraws;

@@ -3,27 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "game/draw_pile.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
-constexpr int kRed2 = 3;
-constexpr int kRed5 = 11;
-constexpr int kRed9 = 19;
-constexpr int kRedDraw2 = 20;
-constexpr int kGreen4 = 34;
-constexpr int kBlue3 = 57;
-constexpr int kBlue7 = 65;
+namespace cards = test::cards;
+using cards::Copy;
 
 // The human's turn with two opponents who each hold one red card: whatever the human does,
 // seat 1 then goes out with its red card and the hand ends.
 class HumanTurnTest : public test::TableFixture {
 protected:
     void SetUp() override {
-        StartPlay(2, 2, kRed5);
-        Give(1, {kRed2 + 1});
-        Give(2, {kRed2 + 2});
+        StartPlay(2, 2, cards::Red(5, Copy::Second));
+        Give(1, {cards::Red(2)});
+        Give(2, {cards::Red(2, Copy::Second)});
         state.CurrentPlayer = 0;
     }
 
@@ -31,16 +27,16 @@ protected:
 };
 
 TEST_F(HumanTurnTest, AnOrdinaryPlayGoesToThePileAndTheComputersMove) {
-    Give(0, {kRed9, kBlue7});
+    Give(0, {cards::Red(9, Copy::Second), cards::Blue(7, Copy::Second)});
     CardDoubleClicked(ctx, 0);
-    EXPECT_EQ(state.Cards[kRed9].Owner, kPlayed);
+    EXPECT_EQ(state.Cards[cards::Red(9, Copy::Second)].Owner, kPlayed);
     EXPECT_EQ(ui.Beeps, 0);
     EXPECT_TRUE(state.HandOver) << "seat 1 went out with its last card";
     EXPECT_TRUE(controls.Scores.Visible);
 }
 
 TEST_F(HumanTurnTest, RefusedClicksBeep) {
-    Give(0, {kRed9, kBlue7});
+    Give(0, {cards::Red(9, Copy::Second), cards::Blue(7, Copy::Second)});
     CardDoubleClicked(ctx, 1);   // the blue 7 on a red 5
     CardDoubleClicked(ctx, 10);  // a card of another seat
     CardDoubleClicked(ctx, 3);   // an empty place past the one after the last card
@@ -52,21 +48,21 @@ TEST_F(HumanTurnTest, RefusedClicksBeep) {
 }
 
 TEST_F(HumanTurnTest, ThePlaceRightAfterTheLastCardIsSilent) {
-    Give(0, {kRed9, kBlue7});
+    Give(0, {cards::Red(9, Copy::Second), cards::Blue(7, Copy::Second)});
     CardDoubleClicked(ctx, 2);
     EXPECT_EQ(ui.Beeps, 0);
     EXPECT_EQ(Count(0), 2);
 }
 
 TEST_F(HumanTurnTest, NothingIsTakenBeforeTheFirstCardOfAGameIsUp) {
-    Give(0, {kRed9});
+    Give(0, {cards::Red(9, Copy::Second)});
     state.TopColor = 'X';
     CardDoubleClicked(ctx, 0);
     EXPECT_EQ(ui.Beeps, 1);
 }
 
 TEST_F(HumanTurnTest, APendingWildDrawIsAnsweredOrTaken) {
-    Give(0, {kRed9, card::kHolyDefender, card::kLuckOfTheIrish});
+    Give(0, {cards::Red(9, Copy::Second), cards::HolyDefender, cards::LuckOfTheIrish});
     state.TopPower = 'K';
     state.TopDraw = '4';
     state.Attacker = 2;
@@ -79,30 +75,30 @@ TEST_F(HumanTurnTest, APendingWildDrawIsAnsweredOrTaken) {
 }
 
 TEST_F(HumanTurnTest, TheHolyDefenderAnswersAWildDraw) {
-    Give(0, {kRed9, card::kHolyDefender});
+    Give(0, {cards::Red(9, Copy::Second), cards::HolyDefender});
     state.TopPower = 'K';
     state.TopDraw = '4';
     state.Attacker = 2;
     CardDoubleClicked(ctx, 1);
-    EXPECT_EQ(state.Cards[card::kHolyDefender].Owner, kPlayed);
+    EXPECT_EQ(state.Cards[cards::HolyDefender].Owner, kPlayed);
     EXPECT_EQ(Count(1), 1 + 4) << "the attack passes to the next seat";
 }
 
 TEST_F(HumanTurnTest, APendingQuitterTakesOnlyADefender) {
-    Give(0, {kRed9, card::kAids});
+    Give(0, {cards::Red(9, Copy::Second), cards::Aids});
     state.TopPower = 'Q';
     state.Attacker = 2;
     DrawPileDoubleClicked(ctx);
     CardDoubleClicked(ctx, 0);
     EXPECT_EQ(ui.Beeps, 2);
     CardDoubleClicked(ctx, 1);
-    EXPECT_EQ(state.Cards[card::kAids].Owner, kPlayed);
+    EXPECT_EQ(state.Cards[cards::Aids].Owner, kPlayed);
     EXPECT_TRUE(state.Players[0].Out);
     EXPECT_TRUE(state.Players[2].Out);
 }
 
 TEST_F(HumanTurnTest, AVoluntaryDrawKeepsTheTurnAndASecondOnePasses) {
-    Give(0, {kRed9});
+    Give(0, {cards::Red(9, Copy::Second)});
     DrawPileDoubleClicked(ctx);
     EXPECT_EQ(Count(0), 2);
     EXPECT_TRUE(state.HumanHasDrawn);
@@ -114,7 +110,7 @@ TEST_F(HumanTurnTest, AVoluntaryDrawKeepsTheTurnAndASecondOnePasses) {
 }
 
 TEST_F(HumanTurnTest, TheLastCardScoresTheHandAtOnce) {
-    Give(0, {kRedDraw2});
+    Give(0, {cards::Red(cards::Draw2)});
     CardDoubleClicked(ctx, 0);
     EXPECT_TRUE(state.HandOver);
     EXPECT_EQ(state.Draw2Streak, 1);
@@ -144,14 +140,16 @@ TEST_P(StreakTest, OrdinaryPlaysKeepTheTauntCounters) {
     EXPECT_EQ(state.RefusalStreak, c.RefusalAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, StreakTest,
-                         ::testing::Values(StreakCase{"DrawTwoStartsAChain", kRedDraw2, 0, 3, 1, 3},
-                                           StreakCase{"DrawTwoKeepsAChain", kRedDraw2, 4, 0, 4, 0},
-                                           StreakCase{"SpreaderCounts", 129, 0, 0, 1, 0},
-                                           StreakCase{"PlainReverseStartsRefusals", 24, 2, 0, 0, 1},
-                                           StreakCase{"ReverseSkipEndsRefusals", 133, 0, 3, 0, 0},
-                                           StreakCase{"NumberEndsBoth", kRed9, 3, 3, 0, 0}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cards, StreakTest,
+    ::testing::Values(StreakCase{"DrawTwoStartsAChain", cards::Red(cards::Draw2), 0, 3, 1, 3},
+                      StreakCase{"DrawTwoKeepsAChain", cards::Red(cards::Draw2), 4, 0, 4, 0},
+                      StreakCase{"SpreaderCounts", cards::RedSpreader, 0, 0, 1, 0},
+                      StreakCase{"PlainReverseStartsRefusals", cards::Red(cards::Reverse), 2, 0, 0,
+                                 1},
+                      StreakCase{"ReverseSkipEndsRefusals", cards::RedReverseSkip, 0, 3, 0, 0},
+                      StreakCase{"NumberEndsBoth", cards::Red(9, Copy::Second), 3, 3, 0, 0}),
+    [](const auto& test) { return test.param.Name; });
 
 TEST_F(HumanTurnTest, ThePlayPileOnlyBeeps) {
     PlayPileDoubleClicked(ctx);
@@ -159,7 +157,8 @@ TEST_F(HumanTurnTest, ThePlayPileOnlyBeeps) {
 }
 
 TEST_F(HumanTurnTest, MovesAreRefusedWhileTheTurnLoopRuns) {
-    Give(0, {kRed9, kGreen4, kBlue3});
+    Give(0, {cards::Red(9, Copy::Second), cards::Green(4, Copy::Second),
+             cards::Blue(3, Copy::Second)});
     state.TurnsRunning = true;
     CardDoubleClicked(ctx, 0);
     DrawPileDoubleClicked(ctx);

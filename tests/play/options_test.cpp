@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
+
+namespace cards = test::cards;
 
 class OptionsTest : public test::TableFixture {
 protected:
@@ -29,7 +32,7 @@ TEST_F(OptionsTest, AFirstStartTakesEveryDefault) {
     EXPECT_EQ(state.WinningScore, 1000);
     EXPECT_EQ(controls.GameMode.Caption, "Play Sissy Game");
     EXPECT_TRUE(state.FirstGame);
-    EXPECT_EQ(state.Cards[209].DrawValue, '8');
+    EXPECT_EQ(state.Cards[cards::Brimstone].DrawValue, '8');
     EXPECT_EQ(state.BalloonSpots[1].X, 6120);
     EXPECT_EQ(controls.Scores.FontFamily, "Arial") << "no LeftyCasual on this machine";
     ASSERT_EQ(ui.Pointers.size(), 2u);

@@ -12,6 +12,7 @@
 #include "play/turn_loop.h"
 #include "scoring/score_hand.h"
 #include "sim/auto_play.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
@@ -26,15 +27,8 @@ void PrintTo(const PlayEvent& e, std::ostream* out) {
 
 namespace {
 
-constexpr int kRed2 = 3;
-constexpr int kRed5 = 11;
-constexpr int kRed7 = 15;
-constexpr int kRed9 = 19;
-constexpr int kBlue3 = 57;
-constexpr int kYellow7 = 90;
-constexpr int kWildDraw4 = 105;
-constexpr int kSpreader = 129;
-constexpr int kRedDoubleSkip = 131;
+namespace cards = test::cards;
+using cards::Copy;
 
 PlayEvent Drawn(int seat, int count, DrawCause cause, int by) {
     return {.Kind = PlayEventKind::CardsDrawn,
@@ -57,7 +51,7 @@ PlayEvent OfSeat(PlayEventKind kind, int seat) { return {.Kind = kind, .Seat = s
 class PlayEventsTest : public test::TableFixture {
 protected:
     void SetUp() override {
-        StartPlay(3, 2, kRed5);
+        StartPlay(3, 2, cards::Red(5, Copy::Second));
         controls.Talk.Checked = false;
     }
 
@@ -83,14 +77,14 @@ protected:
 };
 
 TEST_F(PlayEventsTest, AWildDrawReportsThePlayTheColourAndTheLuckySmallerDraw) {
-    Give(1, {card::kBrimstone, kBlue3});
-    Give(2, {kRed2, card::kLuckOfTheIrish});
-    Play(card::kBrimstone, 1);
+    Give(1, {cards::Brimstone, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Red(1, Copy::Second), cards::LuckOfTheIrish});
+    Play(cards::Brimstone, 1);
     ASSERT_GE(ui.Reported.size(), 2u);
     EXPECT_EQ(
         ui.Reported[0],
         (PlayEvent{
-            .Kind = PlayEventKind::CardPlayed, .Seat = 1, .Card = card::kBrimstone, .Count = 1}));
+            .Kind = PlayEventKind::CardPlayed, .Seat = 1, .Card = cards::Brimstone, .Count = 1}));
     EXPECT_EQ(ui.Reported[1],
               (PlayEvent{.Kind = PlayEventKind::ColorNamed, .Seat = 1, .Color = state.TopColor}));
     EXPECT_EQ(Of(PlayEventKind::LuckSpared),
@@ -100,11 +94,11 @@ TEST_F(PlayEventsTest, AWildDrawReportsThePlayTheColourAndTheLuckySmallerDraw) {
 }
 
 TEST_F(PlayEventsTest, ASpreaderReportsEachDrawAndThePennStateSendingItBack) {
-    Give(1, {kSpreader, kBlue3});
-    Give(2, {kRed2});
-    Give(3, {card::kPennState});
-    Give(0, {kRed9});
-    Play(kSpreader, 1);
+    Give(1, {cards::RedSpreader, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Red(1, Copy::Second)});
+    Give(3, {cards::PennState});
+    Give(0, {cards::Red(9, Copy::Second)});
+    Play(cards::RedSpreader, 1);
     EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
               (std::vector<PlayEvent>{Drawn(2, 2, DrawCause::Spreader, 1),
                                       Drawn(1, 2, DrawCause::PennState, 3),
@@ -112,14 +106,14 @@ TEST_F(PlayEventsTest, ASpreaderReportsEachDrawAndThePennStateSendingItBack) {
 }
 
 TEST_F(PlayEventsTest, AStackReportsEachRaiseEachPassingOnAndTheDrawOfItsLastTaker) {
-    Give(1, {card::kBrimstone, kBlue3});
-    Give(2, {kWildDraw4, kBlue3 + 1});
-    Give(3, {card::kHolyDefender, kRed2});
-    Give(0, {card::kFucker, kRed7});
-    Play(card::kBrimstone, 1);
-    Play(kWildDraw4, 2);
-    Play(card::kHolyDefender, 3);
-    Play(card::kFucker, 0);
+    Give(1, {cards::Brimstone, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::WildDraw4(), cards::Blue(4)});
+    Give(3, {cards::HolyDefender, cards::Red(1, Copy::Second)});
+    Give(0, {cards::Fucker, cards::Red(7, Copy::Second)});
+    Play(cards::Brimstone, 1);
+    Play(cards::WildDraw4(), 2);
+    Play(cards::HolyDefender, 3);
+    Play(cards::Fucker, 0);
     EXPECT_EQ(
         Of(PlayEventKind::StackRaised),
         (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackRaised, .Seat = 2, .Count = 12}}))
@@ -128,23 +122,23 @@ TEST_F(PlayEventsTest, AStackReportsEachRaiseEachPassingOnAndTheDrawOfItsLastTak
               (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackPassed,
                                        .Seat = 3,
                                        .Other = 0,
-                                       .Card = card::kHolyDefender,
+                                       .Card = cards::HolyDefender,
                                        .Count = 12},
                                       {.Kind = PlayEventKind::StackPassed,
                                        .Seat = 0,
                                        .Other = 3,
-                                       .Card = card::kFucker,
+                                       .Card = cards::Fucker,
                                        .Count = 12}}));
     EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
               std::vector<PlayEvent>{Drawn(3, 12, DrawCause::Attack, 0)});
 }
 
 TEST_F(PlayEventsTest, TheMagicRedFiveReportsTheCountItCancels) {
-    Give(1, {card::kBrimstone, kBlue3});
+    Give(1, {cards::Brimstone, cards::Blue(3, Copy::Second)});
     // The defender lets the count wait for an answer; the Magic Red 5 is none.
-    Give(2, {card::kMagicRed5, card::kHolyDefender});
-    Play(card::kBrimstone, 1);
-    Play(card::kMagicRed5, 2);
+    Give(2, {cards::MagicRed5, cards::HolyDefender});
+    Play(cards::Brimstone, 1);
+    Play(cards::MagicRed5, 2);
     EXPECT_EQ(
         Of(PlayEventKind::StackCancelled),
         (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackCancelled, .Seat = 2, .Count = 8}}));
@@ -152,36 +146,36 @@ TEST_F(PlayEventsTest, TheMagicRedFiveReportsTheCountItCancels) {
 }
 
 TEST_F(PlayEventsTest, AQuitterPassedOnReportsItsNewVictim) {
-    Give(1, {card::kQuitter, kBlue3});
-    Give(2, {card::kHolyDefender, kRed2});
-    Give(3, {kRed9});
-    Play(card::kQuitter, 1);
-    Play(card::kHolyDefender, 2);
+    Give(1, {cards::Quitter, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::HolyDefender, cards::Red(1, Copy::Second)});
+    Give(3, {cards::Red(9, Copy::Second)});
+    Play(cards::Quitter, 1);
+    Play(cards::HolyDefender, 2);
     EXPECT_EQ(Of(PlayEventKind::StackPassed),
               (std::vector<PlayEvent>{{.Kind = PlayEventKind::StackPassed,
                                        .Seat = 2,
                                        .Other = 3,
-                                       .Card = card::kHolyDefender}}));
+                                       .Card = cards::HolyDefender}}));
     EXPECT_EQ(Of(PlayEventKind::DroppedOut),
               std::vector<PlayEvent>{Dropped(3, 1, DropCause::Quitter, 2)});
 }
 
 TEST_F(PlayEventsTest, AGlasnostReportsTheHandItLaysOpen) {
-    Give(1, {card::kGlasnost, kBlue3});
-    Give(2, {kRed2, kRed7});
+    Give(1, {cards::Glasnost, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Red(1, Copy::Second), cards::Red(7, Copy::Second)});
     state.Grudge(1, 2) = 10;
-    Play(card::kGlasnost, 1);
+    Play(cards::Glasnost, 1);
     EXPECT_EQ(Of(PlayEventKind::HandExposed),
               std::vector<PlayEvent>{OfSeat(PlayEventKind::HandExposed, 2)});
 }
 
 TEST_F(PlayEventsTest, ASeatWithNothingToPlayDrawsAndPassesAndTheHumanPassesByTheDrawPile) {
-    Give(0, {kRed2, kBlue3});
-    Give(1, {kBlue3 + 1});
-    Give(2, {kBlue3 + 2});
-    Give(3, {kRed9, kRed7});
+    Give(0, {cards::Red(1, Copy::Second), cards::Blue(3, Copy::Second)});
+    Give(1, {cards::Blue(4)});
+    Give(2, {cards::Blue(4, Copy::Second)});
+    Give(3, {cards::Red(9, Copy::Second), cards::Red(7, Copy::Second)});
     // Seat 1 draws a card it cannot play; seat 2 then draws the one it can.
-    PutOnTop({kYellow7, kRed7 + 1});
+    PutOnTop({cards::Yellow(7, Copy::Second), cards::Red(8)});
     state.CurrentPlayer = 1;
     RunTurns(ctx);
     EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
@@ -201,10 +195,10 @@ TEST_F(PlayEventsTest, ASeatWithNothingToPlayDrawsAndPassesAndTheHumanPassesByTh
 }
 
 TEST_F(PlayEventsTest, AidsReportsBothHalvesOfTheSplitStack) {
-    Give(1, {card::kBrimstone, kBlue3});
-    Give(2, {card::kAids, card::kLuckOfTheIrish, kRed2});
-    Play(card::kBrimstone, 1);
-    Play(card::kAids, 2);
+    Give(1, {cards::Brimstone, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Aids, cards::LuckOfTheIrish, cards::Red(1, Copy::Second)});
+    Play(cards::Brimstone, 1);
+    Play(cards::Aids, 2);
     EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
               (std::vector<PlayEvent>{Drawn(1, 4, DrawCause::StackSplit, 2),
                                       Drawn(2, 3, DrawCause::StackSplit, 1)}));
@@ -213,33 +207,33 @@ TEST_F(PlayEventsTest, AidsReportsBothHalvesOfTheSplitStack) {
 }
 
 TEST_F(PlayEventsTest, DropOutsReportTheirCauseAndTheCardsHeld) {
-    StartPlay(4, 2, kYellow7);
-    Give(4, {card::kQuitter, kBlue3});
-    Give(0, {kRed2, kRed7});
-    Play(card::kQuitter, 4);
+    StartPlay(4, 2, cards::Yellow(7, Copy::Second));
+    Give(4, {cards::Quitter, cards::Blue(3, Copy::Second)});
+    Give(0, {cards::Red(1, Copy::Second), cards::Red(7, Copy::Second)});
+    Play(cards::Quitter, 4);
     EXPECT_EQ(Of(PlayEventKind::DroppedOut),
               std::vector<PlayEvent>{Dropped(0, 2, DropCause::Quitter, 4)});
 
     ui.Reported.clear();
-    Give(1, {card::kMad, kBlue3});
-    Give(2, {kRed2 + 1, kRed7 + 1, kRed9 + 1});
+    Give(1, {cards::Mad, cards::Blue(3, Copy::Second)});
+    Give(2, {cards::Red(2), cards::Red(8), cards::Red(cards::Draw2)});
     state.Grudge(1, 2) = 10;
-    Play(card::kMad, 1);
+    Play(cards::Mad, 1);
     EXPECT_EQ(Of(PlayEventKind::DroppedOut),
               (std::vector<PlayEvent>{Dropped(2, 3, DropCause::Mad, 1),
                                       Dropped(1, 1, DropCause::Mad, 1)}));
 }
 
 TEST_F(PlayEventsTest, SkipsReportEverySeatPassedOver) {
-    Give(1, {kRedDoubleSkip, kBlue3});
-    Play(kRedDoubleSkip, 1);
+    Give(1, {cards::RedDoubleSkip, cards::Blue(3, Copy::Second)});
+    Play(cards::RedDoubleSkip, 1);
     EXPECT_EQ(Of(PlayEventKind::Skipped),
               (std::vector<PlayEvent>{OfSeat(PlayEventKind::Skipped, 2),
                                       OfSeat(PlayEventKind::Skipped, 3)}));
 
     ui.Reported.clear();
-    Give(1, {card::kDelayedBlast});
-    Play(card::kDelayedBlast, 1);
+    Give(1, {cards::DelayedBlast});
+    Play(cards::DelayedBlast, 1);
     EXPECT_EQ(Of(PlayEventKind::Skipped),
               std::vector<PlayEvent>{OfSeat(PlayEventKind::Skipped, 2)});
     EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
@@ -269,21 +263,31 @@ TEST_F(PlayEventsTest, AnEmptyDrawPileIsReshuffledOrReportedEmpty) {
 TEST_F(PlayEventsTest, AFirstMadTakesTheDealerOutAtTheDeal) {
     SeatForPlay(3, 2);
     state.CurrentPlayer = 1;
-    StackDeck({2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37, card::kMad});
+    StackDeck({cards::Red(1),   cards::Red(1, Copy::Second),
+               cards::Red(2),   cards::Red(2, Copy::Second),
+               cards::Red(3),   cards::Red(3, Copy::Second),
+               cards::Red(4),   cards::Red(4, Copy::Second),
+               cards::Red(5),   cards::Red(6),
+               cards::Green(1), cards::Green(1, Copy::Second),
+               cards::Green(2), cards::Green(2, Copy::Second),
+               cards::Green(3), cards::Green(3, Copy::Second),
+               cards::Green(4), cards::Green(4, Copy::Second),
+               cards::Green(5), cards::Green(6),
+               cards::Mad});
     rnd.Script({0.0});
     StartHand(ctx);
     EXPECT_EQ(Of(PlayEventKind::HandDealt),
               (std::vector<PlayEvent>{{.Kind = PlayEventKind::HandDealt, .Seat = 1, .Count = 5}}));
     EXPECT_EQ(Of(PlayEventKind::FirstCard),
-              (std::vector<PlayEvent>{{.Kind = PlayEventKind::FirstCard, .Card = card::kMad}}));
+              (std::vector<PlayEvent>{{.Kind = PlayEventKind::FirstCard, .Card = cards::Mad}}));
     EXPECT_EQ(Of(PlayEventKind::DroppedOut),
               std::vector<PlayEvent>{Dropped(1, 5, DropCause::FirstCard, -1)});
 }
 
 TEST_F(PlayEventsTest, AScoredHandReportsTheWinnerAndEverySeatsTotals) {
-    Give(1, {kRed2, kRed7});
-    Give(2, {kBlue3});
-    Give(3, {kYellow7});
+    Give(1, {cards::Red(1, Copy::Second), cards::Red(7, Copy::Second)});
+    Give(2, {cards::Blue(3, Copy::Second)});
+    Give(3, {cards::Yellow(7, Copy::Second)});
     state.CurrentPlayer = 0;
     state.HandOver = true;
     controls.ShowCards.Checked = false;
@@ -297,7 +301,8 @@ TEST_F(PlayEventsTest, AScoredHandReportsTheWinnerAndEverySeatsTotals) {
         EXPECT_EQ(scored[static_cast<std::size_t>(s)].Score, state.Players[s].Score);
     }
     EXPECT_EQ(scored[0].Total, 0);
-    EXPECT_EQ(scored[1].Total, state.Cards[kRed2].Points + state.Cards[kRed7].Points);
+    EXPECT_EQ(scored[1].Total, state.Cards[cards::Red(1, Copy::Second)].Points +
+                                   state.Cards[cards::Red(7, Copy::Second)].Points);
 }
 
 // Follows every hand by its reports alone and compares with the table as each arrives.

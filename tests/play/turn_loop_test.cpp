@@ -7,21 +7,18 @@
 #include "game/draw_pile.h"
 #include "play/game_end.h"
 #include "play/new_game.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
-constexpr int kRed2 = 3;
-constexpr int kRed5 = 11;
-constexpr int kRed9 = 19;
-constexpr int kGreen7 = 39;
-constexpr int kBlue3 = 57;
-constexpr int kBlue7 = 65;
+namespace cards = test::cards;
+using cards::Copy;
 
 class TurnLoopTest : public test::TableFixture {
 protected:
-    void SetUp() override { StartPlay(2, 1, kRed5); }
+    void SetUp() override { StartPlay(2, 1, cards::Red(5, Copy::Second)); }
     int Count(int seat) const { return state.Players[seat].CardCount; }
 
     void PutOnTopOfThePile(int card) {
@@ -34,8 +31,8 @@ protected:
 };
 
 TEST_F(TurnLoopTest, ReturnsAtOnceWhenTheHumanCanPlay) {
-    Give(0, {kRed9});
-    Give(1, {kRed2});
+    Give(0, {cards::Red(9, Copy::Second)});
+    Give(1, {cards::Red(1, Copy::Second)});
     state.HumanHasDrawn = true;
     RunTurns(ctx);
     EXPECT_TRUE(state.HumanHasDrawn);
@@ -46,9 +43,9 @@ TEST_F(TurnLoopTest, ReturnsAtOnceWhenTheHumanCanPlay) {
 }
 
 TEST_F(TurnLoopTest, ComputersPlayUntilTheHumanHasACard) {
-    Give(0, {kRed9, kBlue3});
-    Give(1, {kRed2, kBlue7});
-    Give(2, {kRed2 + 1, kRed2 + 2});
+    Give(0, {cards::Red(9, Copy::Second), cards::Blue(3, Copy::Second)});
+    Give(1, {cards::Red(1, Copy::Second), cards::Blue(7, Copy::Second)});
+    Give(2, {cards::Red(2), cards::Red(2, Copy::Second)});
     state.CurrentPlayer = 1;
     RunTurns(ctx);
     EXPECT_EQ(state.CurrentPlayer, 0);
@@ -59,22 +56,22 @@ TEST_F(TurnLoopTest, ComputersPlayUntilTheHumanHasACard) {
 }
 
 TEST_F(TurnLoopTest, TheHumanWithNothingToPlayDrawsAndPassesByHimself) {
-    Give(0, {kBlue3});
-    Give(1, {kRed2 + 1});
-    Give(2, {kBlue7});
-    PutOnTopOfThePile(kGreen7);
+    Give(0, {cards::Blue(3, Copy::Second)});
+    Give(1, {cards::Red(2)});
+    Give(2, {cards::Blue(7, Copy::Second)});
+    PutOnTopOfThePile(cards::Green(7));
     state.CurrentPlayer = 0;
     RunTurns(ctx);
     EXPECT_EQ(Count(0), 2) << "a card was drawn for the human";
-    EXPECT_EQ(state.Cards[kGreen7].Owner, 0);
+    EXPECT_EQ(state.Cards[cards::Green(7)].Owner, 0);
     EXPECT_TRUE(state.HandOver) << "seat 1 went out";
 }
 
 TEST_F(TurnLoopTest, TheLastSeatLeftEndsTheHandAndScoresLikeAWinner) {
     // Seat 1's Quitter is pending against seat 2, who answers with AIDS: both are out.
-    Give(0, {kBlue3, kBlue7});
-    Give(1, {kRed9});
-    Give(2, {card::kAids, kRed2});
+    Give(0, {cards::Blue(3, Copy::Second), cards::Blue(7, Copy::Second)});
+    Give(1, {cards::Red(9, Copy::Second)});
+    Give(2, {cards::Aids, cards::Red(1, Copy::Second)});
     state.TopPower = 'Q';
     state.Attacker = 1;
     state.CurrentPlayer = 2;
@@ -83,15 +80,15 @@ TEST_F(TurnLoopTest, TheLastSeatLeftEndsTheHandAndScoresLikeAWinner) {
     EXPECT_TRUE(state.Players[2].Out);
     EXPECT_TRUE(state.HandOver);
     EXPECT_EQ(Count(0), 0);
-    EXPECT_EQ(state.Cards[kBlue3].Owner, kPlayed);
+    EXPECT_EQ(state.Cards[cards::Blue(3, Copy::Second)].Owner, kPlayed);
     EXPECT_EQ(state.CurrentPlayer, 0) << "the last seat left deals the next hand";
     EXPECT_TRUE(controls.Scores.Visible);
 }
 
 TEST_F(TurnLoopTest, AnOpenScoreSheetHoldsPlay) {
-    Give(0, {kRed9});
-    Give(1, {kRed2, kBlue7});
-    Give(2, {kRed2 + 1, kRed2 + 2});
+    Give(0, {cards::Red(9, Copy::Second)});
+    Give(1, {cards::Red(1, Copy::Second), cards::Blue(7, Copy::Second)});
+    Give(2, {cards::Red(2), cards::Red(2, Copy::Second)});
     state.CurrentPlayer = 1;
     int countsWhileOpen = -1;
     ui.Events.push_back([&] { ViewScores(ctx); });
@@ -113,9 +110,9 @@ namespace bsz {
 namespace {
 
 TEST_F(TurnLoopTest, TheOpenCardHelpHoldsPlayUntilItCloses) {
-    Give(0, {kRed9});
-    Give(1, {kRed2, kBlue7});
-    Give(2, {kRed2 + 1, kRed2 + 2});
+    Give(0, {cards::Red(9, Copy::Second)});
+    Give(1, {cards::Red(1, Copy::Second), cards::Blue(7, Copy::Second)});
+    Give(2, {cards::Red(2), cards::Red(2, Copy::Second)});
     state.CurrentPlayer = 1;
     int countsWhileOpen = -1;
     ui.Events.push_back([&] { ui.HelpIsOpen = true; });
@@ -136,14 +133,15 @@ TEST_F(TurnLoopTest, AHandWhereNobodyCanMoveAndNothingIsLeftEndsAtOnce) {
     int next = 0;
     for (int n = 1; n <= kFirstDeckSize; ++n) {
         const CardRecord& c = state.Cards[n];
-        if (n == kRed5) {
+        if (n == cards::Red(5, Copy::Second)) {
             continue;
         }
         const bool playable = c.Color == 'R' || c.Face == '5' || c.Color == 'W';
         Give(playable ? 0 : 1 + next++ % 2, {n});
     }
     state.DrawOrder.Fill(0);
-    state.Cards[kRed5].Owner = kOutOfPlay;  // the card in force is gone from the game
+    state.Cards[cards::Red(5, Copy::Second)].Owner =
+        kOutOfPlay;  // the card in force is gone from the game
     state.TopColor = 'R';
     state.TopFace = '5';
     state.TopPower = kNone;
@@ -158,9 +156,9 @@ TEST_F(TurnLoopTest, AHandWhereNobodyCanMoveAndNothingIsLeftEndsAtOnce) {
 }
 
 TEST_F(TurnLoopTest, AHandThatCannotEndIsEndedAfterItsTurns) {
-    Give(0, {kRed9});
-    Give(1, {kBlue3, kBlue7});
-    Give(2, {kBlue3 + 1, kBlue7 + 1});
+    Give(0, {cards::Red(9, Copy::Second)});
+    Give(1, {cards::Blue(3, Copy::Second), cards::Blue(7, Copy::Second)});
+    Give(2, {cards::Blue(4), cards::Blue(8)});
     state.CurrentPlayer = 1;
     state.TurnsThisHand = kMaxTurnsPerHand - 1;
     RunTurns(ctx);
@@ -169,9 +167,9 @@ TEST_F(TurnLoopTest, AHandThatCannotEndIsEndedAfterItsTurns) {
 }
 
 TEST_F(TurnLoopTest, NewGameWhileTheComputersPlayWaitsForTheLoop) {
-    Give(0, {kRed9});
-    Give(1, {kRed2, kBlue7});
-    Give(2, {kRed2 + 1, kRed2 + 2});
+    Give(0, {cards::Red(9, Copy::Second)});
+    Give(1, {cards::Red(1, Copy::Second), cards::Blue(7, Copy::Second)});
+    Give(2, {cards::Red(2), cards::Red(2, Copy::Second)});
     state.GameInProgress = true;
     state.CurrentPlayer = 1;
     ui.Events.push_back([&] { NewGameCommand(ctx); });

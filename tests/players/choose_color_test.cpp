@@ -6,20 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
-constexpr int kRed1 = 2;
-constexpr int kRed5 = 10;
-constexpr int kRed6 = 12;
-constexpr int kRed7 = 14;
-constexpr int kRed9 = 18;
-constexpr int kGreen9 = 44;
-constexpr int kBlue5 = 60;
-constexpr int kBlueDraw2 = 70;
-constexpr int kYellow9 = 93;
+namespace cards = test::cards;
+using cards::Copy;
 
 // Seat 1 names a colour. Its own hand, and cards lying face up in other hands.
 struct ColorCase {
@@ -49,13 +43,22 @@ TEST_P(ChooseColorTest, NamesTheColourWithTheMostPointsLessWhatOthersShow) {
 }
 
 const ColorCase kColorCases[] = {
-    {"OnlyWildsNamesYellow", {101, 105, 209}, {}, 'Y'},
-    {"MostPoints", {kRed9, kBlue5, kYellow9 - 4}, {}, 'R'},
-    {"TheShitterAlwaysNamesYellow", {184, kRed9, kRed7, kBlueDraw2}, {}, 'Y'},
-    {"OwnHundredPointCardsCount", {134, kBlueDraw2}, {}, 'G'},
-    {"EqualTotalsGoToTheLaterColour", {kRed5, kBlue5}, {}, 'B'},
-    {"TheHumansVisibleCardsCountAgainst", {kRed9, kBlue5}, {{0, kRed7}, {0, kRed6}}, 'B'},
-    {"AnotherSeatsVisibleAidsCountsAgainst", {kGreen9, kRed1}, {{2, 140}}, 'R'},
+    {"OnlyWildsNamesYellow", {cards::Wild(), cards::WildDraw4(), cards::Brimstone}, {}, 'Y'},
+    {"MostPoints", {cards::Red(9), cards::Blue(5), cards::Yellow(7)}, {}, 'R'},
+    {"TheShitterAlwaysNamesYellow",
+     {cards::Shitter, cards::Red(9), cards::Red(7), cards::Blue(cards::Draw2)},
+     {},
+     'Y'},
+    {"OwnHundredPointCardsCount", {cards::Quitter, cards::Blue(cards::Draw2)}, {}, 'G'},
+    {"EqualTotalsGoToTheLaterColour", {cards::Red(5), cards::Blue(5)}, {}, 'B'},
+    {"TheHumansVisibleCardsCountAgainst",
+     {cards::Red(9), cards::Blue(5)},
+     {{0, cards::Red(7)}, {0, cards::Red(6)}},
+     'B'},
+    {"AnotherSeatsVisibleAidsCountsAgainst",
+     {cards::Green(9, Copy::Second), cards::Red(1)},
+     {{2, cards::Aids}},
+     'R'},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ChooseColorTest, ::testing::ValuesIn(kColorCases),
@@ -65,7 +68,7 @@ class ChooseColorTalkTest : public test::TableFixture {
 protected:
     void SetUp() override {
         Seat(3);
-        Give(2, {kGreen9});
+        Give(2, {cards::Green(9, Copy::Second)});
     }
 };
 

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
+
+namespace cards = test::cards;
+using cards::Copy;
 
 // A seat's hand: its hidden cards, then the cards that lie face up.
 struct Holding {
@@ -59,31 +63,66 @@ TEST_P(ChooseVictimTest, PicksTheGreatestThreatStillInTheHand) {
     EXPECT_EQ(ChooseVictim(state, 1), c.Expected);
 }
 
-const std::vector<int> kSevenHidden = {2, 3, 4, 5, 6, 7, 8};
+const std::vector<int> kSevenHidden = {
+    cards::Red(1), cards::Red(1, Copy::Second), cards::Red(2), cards::Red(2, Copy::Second),
+    cards::Red(3), cards::Red(3, Copy::Second), cards::Red(4)};
 
 const VictimCase kVictimCases[] = {
     // 7 hidden cards: 112; 4 hidden cards against a grudge of 2: 128.
     {"HiddenCardsWeighedByGrudge",
-     {{1, {30}, {}}, {2, kSevenHidden, {}}, {3, {60, 61, 62, 63}, {}}},
+     {{1, {cards::Green(2, Copy::Second)}, {}},
+      {2, kSevenHidden, {}},
+      {3,
+       {cards::Blue(5), cards::Blue(5, Copy::Second), cards::Blue(6), cards::Blue(6, Copy::Second)},
+       {}}},
      {{3, 2}},
      {},
      3},
     {"VisiblePointsCountAsTheyAre",
-     {{1, {30}, {}}, {0, {26, 27, 28}, {}}, {2, {}, {140, 1}}},
+     {{1, {cards::Green(2, Copy::Second)}, {}},
+      {0, {cards::Green(0), cards::Green(1), cards::Green(1, Copy::Second)}, {}},
+      {2, {}, {cards::Aids, cards::Red(0)}}},
      {},
      {},
      2},
     // Seat 3's last card weighs 16 for each of seat 1's five cards: 80 against 64.
     {"ALastCardWeighsByTheChoosersHand",
-     {{1, {30, 31, 32, 33, 34}, {}}, {0, {60, 61, 62, 63}, {}}, {3, {}, {26}}},
+     {{1,
+       {cards::Green(2, Copy::Second), cards::Green(3), cards::Green(3, Copy::Second),
+        cards::Green(4), cards::Green(4, Copy::Second)},
+       {}},
+      {0,
+       {cards::Blue(5), cards::Blue(5, Copy::Second), cards::Blue(6), cards::Blue(6, Copy::Second)},
+       {}},
+      {3, {}, {cards::Green(0)}}},
      {},
      {},
      3},
-    {"TiesGoToTheLowerSeat", {{1, {30}, {}}, {0, {60, 61}, {}}, {2, {62, 63}, {}}}, {}, {}, 0},
-    {"AnOutSeatIsNeverChosen", {{1, {30}, {}}, {0, {60}, {}}, {2, {}, {184}}}, {{2, 50}}, {2}, 0},
-    {"NeverItself", {{1, kSevenHidden, {184}}, {0, {60}, {}}, {3, {61}, {}}}, {}, {}, 0},
+    {"TiesGoToTheLowerSeat",
+     {{1, {cards::Green(2, Copy::Second)}, {}},
+      {0, {cards::Blue(5), cards::Blue(5, Copy::Second)}, {}},
+      {2, {cards::Blue(6), cards::Blue(6, Copy::Second)}, {}}},
+     {},
+     {},
+     0},
+    {"AnOutSeatIsNeverChosen",
+     {{1, {cards::Green(2, Copy::Second)}, {}},
+      {0, {cards::Blue(5)}, {}},
+      {2, {}, {cards::Shitter}}},
+     {{2, 50}},
+     {2},
+     0},
+    {"NeverItself",
+     {{1, kSevenHidden, {cards::Shitter}},
+      {0, {cards::Blue(5)}, {}},
+      {3, {cards::Blue(5, Copy::Second)}, {}}},
+     {},
+     {},
+     0},
     {"NobodyWhenEveryThreatIsNegative",
-     {{1, {30}, {}}, {0, {60, 61}, {186}}, {2, {}, {119, 109}}},
+     {{1, {cards::Green(2, Copy::Second)}, {}},
+      {0, {cards::Blue(5), cards::Blue(5, Copy::Second)}, {cards::Mad}},
+      {2, {}, {cards::MagicRed5, cards::HolyDefender}}},
      {},
      {3},
      -1},

@@ -7,49 +7,25 @@
 #include <utility>
 #include <vector>
 
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
-constexpr int kRed0 = 1;
-constexpr int kRed1 = 2;
-constexpr int kRed3 = 6;
-constexpr int kRed5 = 10;
-constexpr int kRed7 = 14;
-constexpr int kRed7Twin = 15;
-constexpr int kRed9 = 18;
-constexpr int kRedDraw2 = 20;
-constexpr int kRedSkip = 22;
-constexpr int kRedReverse = 24;
-constexpr int kGreen0 = 26;
-constexpr int kGreen5 = 35;
-constexpr int kGreenDraw2 = 45;
-constexpr int kGreenReverse = 49;
-constexpr int kBlue1 = 52;
-constexpr int kBlue2 = 54;
-constexpr int kBlue3 = 56;
-constexpr int kBlue4 = 58;
-constexpr int kBlue5 = 60;
-constexpr int kBlue9 = 68;
-constexpr int kYellow2 = 79;
-constexpr int kYellow3 = 81;
-constexpr int kYellow5 = 85;
-constexpr int kYellow7 = 89;
-constexpr int kYellowDraw2 = 95;
-constexpr int kWildDraw4 = 105;
-constexpr int kRedDoubleSkip = 131;
-constexpr int kRedReverseSkip = 133;
-constexpr int kRedSpreader = 129;
+namespace cards = test::cards;
+using cards::Copy;
+using cards::Deck;
+
 // A plain Wild whose points a test sets, to read a card's score off the choice.
-constexpr int kYardstick = 212;
+constexpr int kYardstick = cards::Wild(Deck::Second, Copy::Second);
 
 // A table seen from seat 1, the chooser. Unnamed seats hold 7 hidden cards; seat 1's
 // grudges are 1 unless given; the draw pile holds Pile cards.
 struct Scene {
     int Oppos = 3;
     int Direction = 1;
-    int Top = kRed5;  // the card in force
+    int Top = cards::Red(5);  // the card in force
     char Power = kNone;
     char Draw = kNone;
     bool Brimstone = false;
@@ -155,154 +131,185 @@ TEST_P(PlayScoreTest, ScoresTheCard) {
 const ScoreCase kScoreCases[] = {
     // Average grudge round((1 + 1 + 7 + 1) / 3) = 3; 200 * 7 / 3 = 466.7 -> 467; x5.
     {"DrawTwoOnADrawTwoAtASeatOnItsLastCard",
-     {.Top = kGreenDraw2, .Hand = {kRedDraw2}, .Sizes = {{2, 1}}, .Grudges = {{2, 7}}},
-     kRedDraw2,
+     {.Top = cards::Green(cards::Draw2),
+      .Hand = {cards::Red(cards::Draw2)},
+      .Sizes = {{2, 1}},
+      .Grudges = {{2, 7}}},
+     cards::Red(cards::Draw2),
      2335},
     {"DrawTwoWithLessThanTwoCardsInThePile",
-     {.Top = kGreenDraw2, .Hand = {kRedDraw2}, .Sizes = {{2, 1}}, .Grudges = {{2, 7}}, .Pile = 1},
-     kRedDraw2,
+     {.Top = cards::Green(cards::Draw2),
+      .Hand = {cards::Red(cards::Draw2)},
+      .Sizes = {{2, 1}},
+      .Grudges = {{2, 7}},
+      .Pile = 1},
+     cards::Red(cards::Draw2),
      117},
     // 100 -> 150 -> 225 -> 337.5 -> 338, whatever the grudge.
     {"SpreaderWithThreeSeatsOnTheirLastCard",
-     {.Oppos = 5, .Hand = {kRedSpreader}, .Sizes = {{0, 1}, {2, 1}, {3, 1}}, .Grudges = {{2, 9}}},
-     kRedSpreader,
+     {.Oppos = 5,
+      .Hand = {cards::RedSpreader},
+      .Sizes = {{0, 1}, {2, 1}, {3, 1}},
+      .Grudges = {{2, 9}}},
+     cards::RedSpreader,
      338},
     // 600 -> 900 -> 1350, then 1350 / 60 = 22.5 -> 22 with fewer than 6 cards left.
     {"SpreaderOnADrawTwoWithAShortPile",
-     {.Top = kGreenDraw2, .Hand = {kRedSpreader}, .Sizes = {{0, 1}, {3, 1}}, .Pile = 5},
-     kRedSpreader,
+     {.Top = cards::Green(cards::Draw2),
+      .Hand = {cards::RedSpreader},
+      .Sizes = {{0, 1}, {3, 1}},
+      .Pile = 5},
+     cards::RedSpreader,
      22},
     {"ReverseOnAReverseAtASeatOnItsLastCard",
-     {.Top = kGreenReverse, .Hand = {kRedReverse}, .Sizes = {{2, 1}}},
-     kRedReverse,
+     {.Top = cards::Green(cards::Reverse), .Hand = {cards::Red(cards::Reverse)}, .Sizes = {{2, 1}}},
+     cards::Red(cards::Reverse),
      1280},
     // 20 / 8 = 2.5 -> 2.
     {"ReverseTowardsTheSeatBehindOnItsLastCard",
-     {.Hand = {kRedReverse}, .Sizes = {{0, 1}}},
-     kRedReverse,
+     {.Hand = {cards::Red(cards::Reverse)}, .Sizes = {{0, 1}}},
+     cards::Red(cards::Reverse),
      2},
     // Average 3; 40 * 4 / 3 = 53.3 -> 53; x6.
     {"ReverseSkipAtASeatOnItsLastCard",
-     {.Hand = {kRedReverseSkip}, .Sizes = {{2, 1}}, .Grudges = {{0, 2}, {2, 4}, {3, 2}}},
-     kRedReverseSkip,
+     {.Hand = {cards::RedReverseSkip}, .Sizes = {{2, 1}}, .Grudges = {{0, 2}, {2, 4}, {3, 2}}},
+     cards::RedReverseSkip,
      318},
     // Average 8: 20 * 1 / 8 = 2.5 -> 2, and 20 * 3 / 8 = 7.5 -> 8.
     {"WeighingRoundsHalvesDownToEven",
-     {.Hand = {kRedSkip}, .Grudges = {{0, 11}, {2, 1}, {3, 11}}},
-     kRedSkip,
+     {.Hand = {cards::Red(cards::Skip)}, .Grudges = {{0, 11}, {2, 1}, {3, 11}}},
+     cards::Red(cards::Skip),
      2},
     {"WeighingRoundsHalvesUpToEven",
-     {.Hand = {kRedSkip}, .Grudges = {{0, 10}, {2, 3}, {3, 10}}},
-     kRedSkip,
+     {.Hand = {cards::Red(cards::Skip)}, .Grudges = {{0, 10}, {2, 3}, {3, 10}}},
+     cards::Red(cards::Skip),
      8},
     // Average (1 + 2 + 2) / 2 = 2.5 -> 2, and (1 + 3 + 3) / 2 = 3.5 -> 4.
     {"AverageGrudgeRoundsHalvesDownToEven",
-     {.Oppos = 2, .Hand = {kRedSkip}, .Grudges = {{0, 2}, {2, 2}}},
-     kRedSkip,
+     {.Oppos = 2, .Hand = {cards::Red(cards::Skip)}, .Grudges = {{0, 2}, {2, 2}}},
+     cards::Red(cards::Skip),
      20},
     {"AverageGrudgeRoundsHalvesUpToEven",
-     {.Oppos = 2, .Hand = {kRedSkip}, .Grudges = {{0, 3}, {2, 3}}},
-     kRedSkip,
+     {.Oppos = 2, .Hand = {cards::Red(cards::Skip)}, .Grudges = {{0, 3}, {2, 3}}},
+     cards::Red(cards::Skip),
      15},
     // Seat 2 is out, so seat 3 is next; out seats still count in the average (5 / 3 -> 2).
     {"SkipPassesOverASeatThatIsOut",
-     {.Hand = {kRedSkip}, .Sizes = {{3, 1}}, .Grudges = {{3, 2}}, .Out = {2}},
-     kRedSkip,
+     {.Hand = {cards::Red(cards::Skip)}, .Sizes = {{3, 1}}, .Grudges = {{3, 2}}, .Out = {2}},
+     cards::Red(cards::Skip),
      160},
     {"SkipWhenPlayRunsBackward",
-     {.Direction = -1, .Hand = {kRedSkip}, .Sizes = {{0, 1}}, .Grudges = {{0, 2}}},
-     kRedSkip,
+     {.Direction = -1, .Hand = {cards::Red(cards::Skip)}, .Sizes = {{0, 1}}, .Grudges = {{0, 2}}},
+     cards::Red(cards::Skip),
      160},
     // Average 3: 3 * 40 * 4 / 9 = 53.3 -> 53; 53 * 7.5 = 397.5 -> 398.
     {"DoubleSkipAtASeatOnItsLastCard",
-     {.Hand = {kRedDoubleSkip}, .Sizes = {{2, 1}}, .Grudges = {{2, 3}, {3, 4}}},
-     kRedDoubleSkip,
+     {.Hand = {cards::RedDoubleSkip}, .Sizes = {{2, 1}}, .Grudges = {{2, 3}, {3, 4}}},
+     cards::RedDoubleSkip,
      398},
     {"DoubleSkipAtTheSecondSeatOnItsLastCard",
-     {.Hand = {kRedDoubleSkip}, .Sizes = {{3, 1}}},
-     kRedDoubleSkip,
+     {.Hand = {cards::RedDoubleSkip}, .Sizes = {{3, 1}}},
+     cards::RedDoubleSkip,
      300},
     {"WildDrawFourAtALastCardWithNothingPending",
-     {.Hand = {kWildDraw4}, .Sizes = {{2, 1}}},
-     kWildDraw4,
+     {.Hand = {cards::WildDraw4()}, .Sizes = {{2, 1}}},
+     cards::WildDraw4(),
      0},
     // Average 3: 50 * 5 / 3 = 83.3 -> 83; 83 / 50 = 1.66 -> 2 with fewer than 4 cards left.
     {"WildDrawFourWithAShortPile",
-     {.Hand = {kWildDraw4}, .Grudges = {{2, 5}}, .Pile = 3},
-     kWildDraw4,
+     {.Hand = {cards::WildDraw4()}, .Grudges = {{2, 5}}, .Pile = 3},
+     cards::WildDraw4(),
      2},
     {"BrimstoneWeighedByGrudge",
-     {.Hand = {card::kBrimstone}, .Grudges = {{2, 5}}},
-     card::kBrimstone,
+     {.Hand = {cards::Brimstone}, .Grudges = {{2, 5}}},
+     cards::Brimstone,
      167},
     {"DelayedBlastAtTheSecondSeatOnItsLastCard",
-     {.Hand = {card::kDelayedBlast}, .Sizes = {{3, 1}}},
-     card::kDelayedBlast,
+     {.Hand = {cards::DelayedBlast}, .Sizes = {{3, 1}}},
+     cards::DelayedBlast,
      1000},
     {"DelayedBlastWithAShortPile",
-     {.Hand = {card::kDelayedBlast}, .Sizes = {{2, 1}, {3, 1}}, .Pile = 3},
-     card::kDelayedBlast,
+     {.Hand = {cards::DelayedBlast}, .Sizes = {{2, 1}, {3, 1}}, .Pile = 3},
+     cards::DelayedBlast,
      80},
     {"MysteryDrawOnASeven",
-     {.Top = kYellow7, .Hand = {card::kMysteryDraw}},
-     card::kMysteryDraw,
+     {.Top = cards::Yellow(7), .Hand = {cards::MysteryDraw}},
+     cards::MysteryDraw,
      70},
     // 70 x 8 = 560, then 560 / 70 with fewer than 7 cards left.
     {"MysteryDrawOnASevenWithAShortPile",
-     {.Top = kYellow7, .Hand = {card::kMysteryDraw}, .Sizes = {{2, 1}}, .Pile = 6},
-     card::kMysteryDraw,
+     {.Top = cards::Yellow(7), .Hand = {cards::MysteryDraw}, .Sizes = {{2, 1}}, .Pile = 6},
+     cards::MysteryDraw,
      8},
     {"MysteryDrawOnTheSixtyNine",
-     {.Top = card::kSixtyNine, .Hand = {card::kMysteryDraw}},
-     card::kMysteryDraw,
+     {.Top = cards::SixtyNine, .Hand = {cards::MysteryDraw}},
+     cards::MysteryDraw,
      690},
-    {"MysteryDrawOnASkip", {.Top = kRedSkip, .Hand = {card::kMysteryDraw}}, card::kMysteryDraw, 0},
+    {"MysteryDrawOnASkip",
+     {.Top = cards::Red(cards::Skip), .Hand = {cards::MysteryDraw}},
+     cards::MysteryDraw,
+     0},
     // The red 9 makes red the favourite colour; only plain cards take its point.
     {"HolyDefenderTakesNoFavouriteBonus",
-     {.Top = kGreen0, .Hand = {card::kHolyDefender, kRed9}},
-     card::kHolyDefender,
+     {.Top = cards::Green(0), .Hand = {cards::HolyDefender, cards::Red(9)}},
+     cards::HolyDefender,
      0},
-    {"ZeroOfTheFavouriteColourTakesTheBonus", {.Top = kGreen0, .Hand = {kRed0, kRed9}}, kRed0, 1},
-    {"GlasnostOfTheFavouriteColour", {.Hand = {card::kGlasnost, kRed9}}, card::kGlasnost, 76},
+    {"ZeroOfTheFavouriteColourTakesTheBonus",
+     {.Top = cards::Green(0), .Hand = {cards::Red(0), cards::Red(9)}},
+     cards::Red(0),
+     1},
+    {"GlasnostOfTheFavouriteColour",
+     {.Hand = {cards::Glasnost, cards::Red(9)}},
+     cards::Glasnost,
+     76},
     {"MagicRedFiveAfterTheBrimstone",
-     {.Brimstone = true, .Hand = {card::kMagicRed5}},
-     card::kMagicRed5,
+     {.Brimstone = true, .Hand = {cards::MagicRed5}},
+     cards::MagicRed5,
      600},
     {"MagicRedFiveOtherwise",
-     {.Top = kGreen0, .Hand = {card::kMagicRed5, kRed9}},
-     card::kMagicRed5,
+     {.Top = cards::Green(0), .Hand = {cards::MagicRed5, cards::Red(9)}},
+     cards::MagicRed5,
      -5},
     {"LuckWhenASeatHoldsFewerThanFive",
-     {.Top = kGreen5, .Hand = {card::kLuckOfTheIrish, kBlue1, kBlue2, kBlue3}, .Sizes = {{0, 4}}},
-     card::kLuckOfTheIrish,
+     {.Top = cards::Green(5),
+      .Hand = {cards::LuckOfTheIrish, cards::Blue(1), cards::Blue(2), cards::Blue(3)},
+      .Sizes = {{0, 4}}},
+     cards::LuckOfTheIrish,
      75},
     {"LuckWhenEverySeatHoldsFive",
-     {.Top = kGreen5, .Hand = {card::kLuckOfTheIrish, kBlue1, kBlue2, kBlue3}},
-     card::kLuckOfTheIrish,
+     {.Top = cards::Green(5),
+      .Hand = {cards::LuckOfTheIrish, cards::Blue(1), cards::Blue(2), cards::Blue(3)}},
+     cards::LuckOfTheIrish,
      0},
     {"MadWhenEverySeatHoldsSeven",
-     {.Top = kYellow5, .Hand = {card::kMad, kBlue1, kBlue1 + 1, kBlue2, kBlue2 + 1, kBlue3}},
-     card::kMad,
+     {.Top = cards::Yellow(5),
+      .Hand = {cards::Mad, cards::Blue(1), cards::Blue(1, Copy::Second), cards::Blue(2),
+               cards::Blue(2, Copy::Second), cards::Blue(3)}},
+     cards::Mad,
      -100},
     {"MadWhenOnlyThreeSeatsAreLeft",
-     {.Top = kYellow5,
-      .Hand = {card::kMad, kBlue1, kBlue1 + 1, kBlue2, kBlue2 + 1, kBlue3},
+     {.Top = cards::Yellow(5),
+      .Hand = {cards::Mad, cards::Blue(1), cards::Blue(1, Copy::Second), cards::Blue(2),
+               cards::Blue(2, Copy::Second), cards::Blue(3)},
       .Out = {3}},
-     card::kMad,
+     cards::Mad,
      100},
     {"MadWhenASeatHoldsFewerThanSeven",
-     {.Top = kYellow5,
-      .Hand = {card::kMad, kBlue1, kBlue1 + 1, kBlue2, kBlue2 + 1, kBlue3},
+     {.Top = cards::Yellow(5),
+      .Hand = {cards::Mad, cards::Blue(1), cards::Blue(1, Copy::Second), cards::Blue(2),
+               cards::Blue(2, Copy::Second), cards::Blue(3)},
       .Sizes = {{0, 6}}},
-     card::kMad,
+     cards::Mad,
      100},
     {"SixtyNineInAHandOfFive",
-     {.Top = kYellow5, .Hand = {card::kSixtyNine, kBlue1, kBlue2, kBlue3}},
-     card::kSixtyNine,
+     {.Top = cards::Yellow(5),
+      .Hand = {cards::SixtyNine, cards::Blue(1), cards::Blue(2), cards::Blue(3)}},
+     cards::SixtyNine,
      5},
     {"SixtyNineInAHandOfSix",
-     {.Top = kYellow5, .Hand = {card::kSixtyNine, kBlue1, kBlue2, kBlue3, kBlue4}},
-     card::kSixtyNine,
+     {.Top = cards::Yellow(5),
+      .Hand = {cards::SixtyNine, cards::Blue(1), cards::Blue(2), cards::Blue(3), cards::Blue(4)}},
+     cards::SixtyNine,
      -11},
 };
 
@@ -329,74 +336,94 @@ TEST_P(PlayChoiceTest, ChoosesTheCard) {
 // Unless a case says otherwise, a red and a green 5 lie on a blue 5: the favourite of
 // the two colours scores one point more.
 const ChoiceCase kChoiceCases[] = {
-    {"EqualCardsGoToTheLowerNumber", {.Hand = {kRed7Twin, kRed7}}, kRed7},
-    {"EqualTotalsFavourGreenOverRed", {.Top = kBlue5, .Hand = {kRed5, kGreen5}}, kGreen5},
-    {"EqualTotalsFavourYellowOverBlue", {.Hand = {kBlue5, kYellow5}}, kYellow5},
-    {"TheHighestOwnTotalIsTheFavourite", {.Top = kBlue5, .Hand = {kRed5, kGreen5, kRed1}}, kRed5},
+    {"EqualCardsGoToTheLowerNumber",
+     {.Hand = {cards::Red(7, Copy::Second), cards::Red(7)}},
+     cards::Red(7)},
+    {"EqualTotalsFavourGreenOverRed",
+     {.Top = cards::Blue(5), .Hand = {cards::Red(5), cards::Green(5)}},
+     cards::Green(5)},
+    {"EqualTotalsFavourYellowOverBlue",
+     {.Hand = {cards::Blue(5), cards::Yellow(5)}},
+     cards::Yellow(5)},
+    {"TheHighestOwnTotalIsTheFavourite",
+     {.Top = cards::Blue(5), .Hand = {cards::Red(5), cards::Green(5), cards::Red(1)}},
+     cards::Red(5)},
     {"OwnCardsOfAHundredPointsAreNoReasonToKeepAColour",
-     {.Top = kBlue5, .Hand = {kRed5, kGreen5, kRed1, card::kQuitter}},
-     kRed5},
+     {.Top = cards::Blue(5),
+      .Hand = {cards::Red(5), cards::Green(5), cards::Red(1), cards::Quitter}},
+     cards::Red(5)},
     {"TheHumansVisibleCardsDoNotCount",
-     {.Top = kBlue5, .Hand = {kRed5, kGreen5, kRed1}, .FaceUp = {{0, kRed9}}},
-     kRed5},
+     {.Top = cards::Blue(5),
+      .Hand = {cards::Red(5), cards::Green(5), cards::Red(1)},
+      .FaceUp = {{0, cards::Red(9)}}},
+     cards::Red(5)},
     {"AnotherSeatsVisibleCardsCountAgainst",
-     {.Top = kBlue5, .Hand = {kRed5, kGreen5, kRed1}, .FaceUp = {{2, kRed3}}},
-     kGreen5},
+     {.Top = cards::Blue(5),
+      .Hand = {cards::Red(5), cards::Green(5), cards::Red(1)},
+      .FaceUp = {{2, cards::Red(3)}}},
+     cards::Green(5)},
     {"OwnVisibleBigCardsCountAgainst",
-     {.Top = kBlue5, .Hand = {kRed5, kGreen5}, .FaceUp = {{1, card::kAids}}},
-     kRed5},
+     {.Top = cards::Blue(5),
+      .Hand = {cards::Red(5), cards::Green(5)},
+      .FaceUp = {{1, cards::Aids}}},
+     cards::Red(5)},
     {"TheShitterOutranksEverythingWhenItMayGo",
-     {.Top = card::kMagicRed5, .Power = '5', .Hand = {card::kBrimstone, card::kShitter}},
-     card::kShitter},
+     {.Top = cards::MagicRed5, .Power = '5', .Hand = {cards::Brimstone, cards::Shitter}},
+     cards::Shitter},
     {"TheShitterWaitsForItsMoment",
-     {.Top = kYellow5, .Hand = {kYellow3, card::kShitter}},
-     kYellow3},
+     {.Top = cards::Yellow(5), .Hand = {cards::Yellow(3), cards::Shitter}},
+     cards::Yellow(3)},
     {"AQuitterIsAnsweredByTheHolyDefender",
-     {.Top = card::kQuitter, .Power = 'Q', .Hand = {kGreen5, card::kAids, card::kHolyDefender}},
-     card::kHolyDefender},
+     {.Top = cards::Quitter,
+      .Power = 'Q',
+      .Hand = {cards::Green(5), cards::Aids, cards::HolyDefender}},
+     cards::HolyDefender},
     {"AQuitterIsAnsweredByAidsWithoutTheHolyDefender",
-     {.Top = card::kQuitter, .Power = 'Q', .Hand = {kGreen5, card::kAids, kWildDraw4}},
-     card::kAids},
+     {.Top = cards::Quitter,
+      .Power = 'Q',
+      .Hand = {cards::Green(5), cards::Aids, cards::WildDraw4()}},
+     cards::Aids},
     // Only a defender answers, however well the Delayed Blast would score.
     {"AQuitterIsAnsweredOnlyByADefender",
-     {.Top = card::kQuitter,
+     {.Top = cards::Quitter,
       .Power = 'Q',
-      .Hand = {card::kAids, card::kDelayedBlast},
+      .Hand = {cards::Aids, cards::DelayedBlast},
       .Sizes = {{3, 1}}},
-     card::kAids},
+     cards::Aids},
     // The Wild Draw 4 scores 50 at most here, the Magic Red 5 does not answer.
     {"AWildDrawIsTurnedAsideByTheHolyDefender",
-     {.Top = kWildDraw4,
+     {.Top = cards::WildDraw4(),
       .Power = 'K',
       .Draw = '4',
-      .Hand = {kRedDraw2, card::kMagicRed5, kWildDraw4, card::kHolyDefender}},
-     card::kHolyDefender},
+      .Hand = {cards::Red(cards::Draw2), cards::MagicRed5, cards::WildDraw4(),
+               cards::HolyDefender}},
+     cards::HolyDefender},
     // Average 4: 100 * 10 / 4 = 250, x4 for the count pending against a last card.
     {"AWildDrawIsStackedWhenItOutweighsTheDefender",
-     {.Top = kWildDraw4,
+     {.Top = cards::WildDraw4(),
       .Power = 'K',
       .Draw = '4',
-      .Hand = {card::kBrimstone, card::kHolyDefender},
+      .Hand = {cards::Brimstone, cards::HolyDefender},
       .Sizes = {{2, 1}},
       .Grudges = {{2, 10}}},
-     card::kBrimstone},
+     cards::Brimstone},
     {"AWildDrawIsNotStackedAgainstAFullHand",
-     {.Top = kWildDraw4,
+     {.Top = cards::WildDraw4(),
       .Power = 'K',
       .Draw = '4',
-      .Hand = {card::kBrimstone, card::kHolyDefender},
+      .Hand = {cards::Brimstone, cards::HolyDefender},
       .Grudges = {{2, 10}}},
-     card::kHolyDefender},
+     cards::HolyDefender},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PlayChoiceTest, ::testing::ValuesIn(kChoiceCases),
                          [](const auto& test) { return test.param.Name; });
 
 TEST_F(ComputerPlayTest, TheShitterGoesWithoutAWordOrALadder) {
-    Lay({.Top = card::kHolyDefender, .Hand = {kRedDraw2, card::kShitter}});
+    Lay({.Top = cards::HolyDefender, .Hand = {cards::Red(cards::Draw2), cards::Shitter}});
     state.Draw2Streak = 3;
     state.RefusalStreak = 2;
-    EXPECT_EQ(Play(), card::kShitter);
+    EXPECT_EQ(Play(), cards::Shitter);
     EXPECT_EQ(state.Draw2Streak, 3);
     EXPECT_EQ(state.RefusalStreak, 2);
     EXPECT_TRUE(ui.Balloons.empty());
@@ -406,22 +433,22 @@ TEST_F(ComputerPlayTest, AWildDrawInHandCountsABlankCountAsNoneAndLeavesIt) {
     // Seat 1 holds a Wild Draw 4 and a red 9; seat 2 is on its last card, so the red 9 goes.
     // Scoring only asks the table: the blank count stays as it was.
     for (char blank : {kNone, kNoLetter}) {
-        Lay({.Draw = blank, .Hand = {kWildDraw4, kRed9}, .Sizes = {{2, 1}}});
-        EXPECT_EQ(Play(), kRed9);
+        Lay({.Draw = blank, .Hand = {cards::WildDraw4(), cards::Red(9)}, .Sizes = {{2, 1}}});
+        EXPECT_EQ(Play(), cards::Red(9));
         EXPECT_EQ(state.TopDraw, blank);
     }
 }
 
 TEST_F(ComputerPlayTest, NothingWorthPlayingIsNoPlay) {
     // The 69 in a hand of 68 scores 69 - 16 * 67 = -1003; nothing else matches a yellow 5.
-    std::vector<int> hand = {card::kSixtyNine};
+    std::vector<int> hand = {cards::SixtyNine};
     for (int n = 1; n <= kCardCount && hand.size() < 68; ++n) {
         const CardRecord& c = state.Cards[n];
-        if (c.Color != 'Y' && c.Color != 'W' && c.Face != '5' && n != card::kMagicRed5) {
+        if (c.Color != 'Y' && c.Color != 'W' && c.Face != '5' && n != cards::MagicRed5) {
             hand.push_back(n);
         }
     }
-    Lay({.Top = kYellow5, .Hand = hand});
+    Lay({.Top = cards::Yellow(5), .Hand = hand});
     state.Draw2Streak = 3;
     state.RefusalStreak = 2;
     EXPECT_EQ(Play(), kNoPlay);
@@ -433,14 +460,15 @@ TEST_F(ComputerPlayTest, NothingWorthPlayingIsNoPlay) {
 TEST_F(ComputerPlayTest, PennStateIsWorthTheHighestOwnCardOnceASeatIsShort) {
     // Seat 1 holds Penn State, a yellow Draw 2 (20 points, no match), a blue 9 and two
     // more yellow cards, on a blue 2.
-    const Scene table = {.Top = kBlue2,
-                         .Hand = {card::kPennState, kYellowDraw2, kBlue9, kYellow3, kYellow3 + 2}};
+    const Scene table = {.Top = cards::Blue(2),
+                         .Hand = {cards::PennState, cards::Yellow(cards::Draw2), cards::Blue(9),
+                                  cards::Yellow(3), cards::Yellow(4)}};
     Lay(table);
-    EXPECT_EQ(Play(), kBlue9);
+    EXPECT_EQ(Play(), cards::Blue(9));
     Scene shortHuman = table;
     shortHuman.Sizes = {{0, 4}};
     Lay(shortHuman);
-    EXPECT_EQ(Play(), card::kPennState);
+    EXPECT_EQ(Play(), cards::PennState);
 }
 
 // ---- The talk ladders ----
@@ -462,7 +490,7 @@ class PlayLadderTest : public ComputerPlayTest, public ::testing::WithParamInter
 // Each ladder stands at 1 before the play: the next step up is the second in a row.
 TEST_P(PlayLadderTest, ClimbsOrClearsTheLadders) {
     const LadderCase& c = GetParam();
-    Lay({.Top = kRedSkip, .Hand = {c.Card}, .Out = c.Out});
+    Lay({.Top = cards::Red(cards::Skip), .Hand = {c.Card}, .Out = c.Out});
     if (c.Death) {
         SeatDeath(1);
     }
@@ -475,14 +503,14 @@ TEST_P(PlayLadderTest, ClimbsOrClearsTheLadders) {
 }
 
 const LadderCase kLadderCases[] = {
-    {"DrawTwoClimbsItsLadderAlone", kRedDraw2, false, {}, 2, 1, true},
-    {"SpreaderClimbsTheDrawTwoLadder", kRedSpreader, false, {}, 2, 1, true},
-    {"DeathClearsBothWithADrawTwo", kRedDraw2, true, {}, 0, 0, false},
-    {"PlainReverseClimbsTheRefusalLadder", kRedReverse, false, {}, 0, 2, true},
-    {"DeathClearsBothWithAReverse", kRedReverse, true, {}, 0, 0, false},
-    {"AReverseBetweenTwoPlayersClearsThem", kRedReverse, false, {2, 3}, 0, 0, false},
-    {"AReverseSkipClearsThem", kRedReverseSkip, false, {}, 0, 0, false},
-    {"AnyOtherCardClearsThem", kRed9, false, {}, 0, 0, false},
+    {"DrawTwoClimbsItsLadderAlone", cards::Red(cards::Draw2), false, {}, 2, 1, true},
+    {"SpreaderClimbsTheDrawTwoLadder", cards::RedSpreader, false, {}, 2, 1, true},
+    {"DeathClearsBothWithADrawTwo", cards::Red(cards::Draw2), true, {}, 0, 0, false},
+    {"PlainReverseClimbsTheRefusalLadder", cards::Red(cards::Reverse), false, {}, 0, 2, true},
+    {"DeathClearsBothWithAReverse", cards::Red(cards::Reverse), true, {}, 0, 0, false},
+    {"AReverseBetweenTwoPlayersClearsThem", cards::Red(cards::Reverse), false, {2, 3}, 0, 0, false},
+    {"AReverseSkipClearsThem", cards::RedReverseSkip, false, {}, 0, 0, false},
+    {"AnyOtherCardClearsThem", cards::Red(9), false, {}, 0, 0, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PlayLadderTest, ::testing::ValuesIn(kLadderCases),
@@ -513,21 +541,24 @@ TEST_P(PlayGloatTest, GloatsOverTheCountItWillMakeTheVictimDraw) {
 }
 
 const GloatCase kGloatCases[] = {
-    {"AWildDrawFour", {.Hand = {kWildDraw4}}, 0, true},
-    {"AWildDrawFourAloneAgainstAHighChance", {.Hand = {kWildDraw4}}, 0.6, false},
+    {"AWildDrawFour", {.Hand = {cards::WildDraw4()}}, 0, true},
+    {"AWildDrawFourAloneAgainstAHighChance", {.Hand = {cards::WildDraw4()}}, 0.6, false},
     {"AWildDrawFourCountsTheStackBelowIt",
-     {.Top = kWildDraw4, .Power = 'K', .Draw = '4', .Hand = {kWildDraw4 + 1}},
+     {.Top = cards::WildDraw4(),
+      .Power = 'K',
+      .Draw = '4',
+      .Hand = {cards::WildDraw4(Copy::Second)}},
      0.6,
      true},
     {"TheHarvesterOnAStack",
-     {.Top = kWildDraw4, .Power = 'K', .Draw = '4', .Hand = {card::kHarvester}},
+     {.Top = cards::WildDraw4(), .Power = 'K', .Draw = '4', .Hand = {cards::Harvester}},
      0.6,
      true},
-    {"TheHarvesterWithNoWildDrawPending", {.Draw = '4', .Hand = {card::kHarvester}}, 0, false},
-    {"AMysteryDrawOnASeven", {.Top = kYellow7, .Hand = {card::kMysteryDraw}}, 0, true},
-    {"AMysteryDrawOnATwo", {.Top = kYellow2, .Hand = {card::kMysteryDraw}}, 0, false},
+    {"TheHarvesterWithNoWildDrawPending", {.Draw = '4', .Hand = {cards::Harvester}}, 0, false},
+    {"AMysteryDrawOnASeven", {.Top = cards::Yellow(7), .Hand = {cards::MysteryDraw}}, 0, true},
+    {"AMysteryDrawOnATwo", {.Top = cards::Yellow(2), .Hand = {cards::MysteryDraw}}, 0, false},
     {"AMysteryDrawOnTheSixtyNine",
-     {.Top = card::kSixtyNine, .Hand = {card::kMysteryDraw}},
+     {.Top = cards::SixtyNine, .Hand = {cards::MysteryDraw}},
      0,
      false},
 };

@@ -5,22 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
-constexpr int kRed5 = 11;
-constexpr int kRed6 = 13;
-constexpr int kRed9 = 19;
-constexpr int kGreen5 = 36;
-constexpr int kGreen7 = 40;
-constexpr int kGreen9 = 44;
-constexpr int kBlue7 = 65;
-constexpr int kBlue6 = 63;
-constexpr int kYellow3 = 81;
-constexpr int kRedDraw2 = 20;
-constexpr int kWild = 101;
+namespace cards = test::cards;
+using cards::Copy;
+using cards::Deck;
 
 // One play judged on a table: the card in force (with an optional power left pending),
 // the seat's hand, and the card played from it.
@@ -51,41 +44,125 @@ TEST_P(PlayTest, JudgesThePlayForTheHumanAndTheComputer) {
 }
 
 const PlayCase kPlayCases[] = {
-    {"ColourMatches", kRed5, kNoLetter, {kRed9}, kRed9, HumanPlay::OrdinaryPlay, true},
-    {"FaceMatches", kRed5, kNoLetter, {kGreen5}, kGreen5, HumanPlay::OrdinaryPlay, true},
-    {"NothingMatches", kRed5, kNoLetter, {kBlue7}, kBlue7, HumanPlay::Refused, false},
-    {"WildGoesOnAnything", kBlue7, kNoLetter, {kWild}, kWild, HumanPlay::OrdinaryPlay, true},
-    {"MagicRedFiveGoesOnAnything", kGreen7, kNoLetter, {119}, 119, HumanPlay::OrdinaryPlay, true},
-    {"SpreaderMatchesDrawTwo",
-     kRedDraw2 + 25,
+    {"ColourMatches",
+     cards::Red(5, Copy::Second),
      kNoLetter,
-     {129},
-     129,
+     {cards::Red(9, Copy::Second)},
+     cards::Red(9, Copy::Second),
      HumanPlay::OrdinaryPlay,
      true},
-    {"DoubleSkipMatchesSkip", 72, kNoLetter, {131}, 131, HumanPlay::OrdinaryPlay, true},
-    {"SecondDeckZeroMatchesZero", 26, kNoLetter, {159}, 159, HumanPlay::OrdinaryPlay, true},
-    {"ShitterByColourNotLast",
-     kYellow3,
+    {"FaceMatches",
+     cards::Red(5, Copy::Second),
      kNoLetter,
-     {184, kRed9},
-     184,
+     {cards::Green(5, Copy::Second)},
+     cards::Green(5, Copy::Second),
+     HumanPlay::OrdinaryPlay,
+     true},
+    {"NothingMatches",
+     cards::Red(5, Copy::Second),
+     kNoLetter,
+     {cards::Blue(7, Copy::Second)},
+     cards::Blue(7, Copy::Second),
+     HumanPlay::Refused,
+     false},
+    {"WildGoesOnAnything",
+     cards::Blue(7, Copy::Second),
+     kNoLetter,
+     {cards::Wild()},
+     cards::Wild(),
+     HumanPlay::OrdinaryPlay,
+     true},
+    {"MagicRedFiveGoesOnAnything",
+     cards::Green(7, Copy::Second),
+     kNoLetter,
+     {cards::MagicRed5},
+     cards::MagicRed5,
+     HumanPlay::OrdinaryPlay,
+     true},
+    {"SpreaderMatchesDrawTwo",
+     cards::Green(cards::Draw2),
+     kNoLetter,
+     {cards::RedSpreader},
+     cards::RedSpreader,
+     HumanPlay::OrdinaryPlay,
+     true},
+    {"DoubleSkipMatchesSkip",
+     cards::Blue(cards::Skip),
+     kNoLetter,
+     {cards::RedDoubleSkip},
+     cards::RedDoubleSkip,
+     HumanPlay::OrdinaryPlay,
+     true},
+    {"SecondDeckZeroMatchesZero",
+     cards::Green(0),
+     kNoLetter,
+     {cards::Fucker},
+     cards::Fucker,
+     HumanPlay::OrdinaryPlay,
+     true},
+    {"ShitterByColourNotLast",
+     cards::Yellow(3),
+     kNoLetter,
+     {cards::Shitter, cards::Red(9, Copy::Second)},
+     cards::Shitter,
      HumanPlay::OrdinaryPlay,
      false},
-    {"ShitterAsLastCardOnYellow", kYellow3, kNoLetter, {184}, 184, HumanPlay::OrdinaryPlay, true},
-    {"ShitterAsLastCardOnRedFive", kRed5, ' ', {184}, 184, HumanPlay::Refused, false},
-    {"ShitterOnMagicRedFive", 119, kNoLetter, {184, kRed9}, 184, HumanPlay::OrdinaryPlay, false},
-    {"ShitterAfterHolyDefender", 109, kNoLetter, {184, kRed9}, 184, HumanPlay::OrdinaryPlay, true},
-    {"NineOnSixWithTheSixtyNine",
-     kGreen9,
+    {"ShitterAsLastCardOnYellow",
+     cards::Yellow(3),
      kNoLetter,
-     {196, kRed6},
-     kRed6,
+     {cards::Shitter},
+     cards::Shitter,
      HumanPlay::OrdinaryPlay,
      true},
-    {"NineOnSixWithoutIt", kGreen9, kNoLetter, {kRed6}, kRed6, HumanPlay::Refused, false},
-    {"SixtyNineOnAnySix", kBlue6, kNoLetter, {196}, 196, HumanPlay::OrdinaryPlay, true},
-    {"AnyNineOnTheSixtyNine", 196, kNoLetter, {kRed9}, kRed9, HumanPlay::OrdinaryPlay, true},
+    {"ShitterAsLastCardOnRedFive",
+     cards::Red(5, Copy::Second),
+     ' ',
+     {cards::Shitter},
+     cards::Shitter,
+     HumanPlay::Refused,
+     false},
+    {"ShitterOnMagicRedFive",
+     cards::MagicRed5,
+     kNoLetter,
+     {cards::Shitter, cards::Red(9, Copy::Second)},
+     cards::Shitter,
+     HumanPlay::OrdinaryPlay,
+     false},
+    {"ShitterAfterHolyDefender",
+     cards::HolyDefender,
+     kNoLetter,
+     {cards::Shitter, cards::Red(9, Copy::Second)},
+     cards::Shitter,
+     HumanPlay::OrdinaryPlay,
+     true},
+    {"NineOnSixWithTheSixtyNine",
+     cards::Green(9, Copy::Second),
+     kNoLetter,
+     {cards::SixtyNine, cards::Red(6, Copy::Second)},
+     cards::Red(6, Copy::Second),
+     HumanPlay::OrdinaryPlay,
+     true},
+    {"NineOnSixWithoutIt",
+     cards::Green(9, Copy::Second),
+     kNoLetter,
+     {cards::Red(6, Copy::Second)},
+     cards::Red(6, Copy::Second),
+     HumanPlay::Refused,
+     false},
+    {"SixtyNineOnAnySix",
+     cards::Blue(6, Copy::Second),
+     kNoLetter,
+     {cards::SixtyNine},
+     cards::SixtyNine,
+     HumanPlay::OrdinaryPlay,
+     true},
+    {"AnyNineOnTheSixtyNine",
+     cards::SixtyNine,
+     kNoLetter,
+     {cards::Red(9, Copy::Second)},
+     cards::Red(9, Copy::Second),
+     HumanPlay::OrdinaryPlay,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PlayTest, ::testing::ValuesIn(kPlayCases),
@@ -100,10 +177,12 @@ struct AnswerCase {
 };
 
 const AnswerCase kAnswerCases[] = {
-    {105, true, false, false},    {215, true, false, false},    {213, true, false, false},
-    {214, true, false, false},    {209, true, false, false},    {109, true, false, true},
-    {140, true, false, true},     {159, true, false, true},     {119, false, true, false},
-    {kRed9, false, false, false}, {kWild, false, false, false}, {184, false, false, false},
+    {cards::WildDraw4(), true, false, false},  {cards::WildDraw4(Deck::Second), true, false, false},
+    {cards::DelayedBlast, true, false, false}, {cards::Harvester, true, false, false},
+    {cards::Brimstone, true, false, false},    {cards::HolyDefender, true, false, true},
+    {cards::Aids, true, false, true},          {cards::Fucker, true, false, true},
+    {cards::MagicRed5, false, true, false},    {cards::Red(9, Copy::Second), false, false, false},
+    {cards::Wild(), false, false, false},      {cards::Shitter, false, false, false},
 };
 
 class AnswerTest : public test::TableFixture, public ::testing::WithParamInterface<AnswerCase> {};
@@ -145,18 +224,18 @@ class LegalityTest : public test::TableFixture {};
 
 TEST_F(LegalityTest, ShitterMoments) {
     Seat(3);
-    Give(1, {184});
-    InForce(kYellow3);
+    Give(1, {cards::Shitter});
+    InForce(cards::Yellow(3));
     EXPECT_TRUE(ShitterAllowed(state, 1)) << "its last card, matching by colour";
-    InForce(kRed5);
+    InForce(cards::Red(5, Copy::Second));
     EXPECT_FALSE(ShitterAllowed(state, 1));
-    InForce(26);
+    InForce(cards::Green(0));
     EXPECT_TRUE(ShitterAllowed(state, 1)) << "its last card, matching by face";
 
-    Give(2, {5, 6});
-    InForce(119);
+    Give(2, {cards::Red(2, Copy::Second), cards::Red(3)});
+    InForce(cards::MagicRed5);
     EXPECT_TRUE(ShitterAllowed(state, 2)) << "the Magic Red 5 in force";
-    InForce(109);
+    InForce(cards::HolyDefender);
     EXPECT_TRUE(ShitterAllowed(state, 2)) << "the Holy Defender on top";
     for (char pending : {'K', 'Q', 'G'}) {
         state.TopPower = pending;
@@ -166,11 +245,11 @@ TEST_F(LegalityTest, ShitterMoments) {
 
 TEST_F(LegalityTest, MustDrawFollowsTheCandidates) {
     Seat(3);
-    InForce(kRed5);
+    InForce(cards::Red(5, Copy::Second));
     EXPECT_TRUE(MustDraw(state, 1)) << "an empty hand";
-    Give(1, {kBlue7, kGreen7});
+    Give(1, {cards::Blue(7, Copy::Second), cards::Green(7, Copy::Second)});
     EXPECT_TRUE(MustDraw(state, 1));
-    Give(1, {kGreen5});
+    Give(1, {cards::Green(5, Copy::Second)});
     EXPECT_FALSE(MustDraw(state, 1));
     for (char power : {'K', 'Q', 'G', 'H', 'P', 'D', '5', 'M', ' '}) {
         state.TopPower = power;
@@ -180,8 +259,8 @@ TEST_F(LegalityTest, MustDrawFollowsTheCandidates) {
 
 TEST_F(LegalityTest, TheShitterOnTheMagicRedFiveDoesNotSpareADraw) {
     Seat(3);
-    Give(1, {184, kBlue7});
-    InForce(119);
+    Give(1, {cards::Shitter, cards::Blue(7, Copy::Second)});
+    InForce(cards::MagicRed5);
     EXPECT_TRUE(MustDraw(state, 1));
 }
 

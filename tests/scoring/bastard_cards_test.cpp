@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "scoring/score_hand.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
-constexpr int kRed9 = 19;
-constexpr int kRedDraw2 = 20;
-constexpr int kWild = 101;
-constexpr int kGreen5 = 35;
+namespace cards = test::cards;
+using cards::Copy;
 
 class BastardCardsTest : public test::TableFixture {
 protected:
@@ -22,10 +21,10 @@ protected:
 };
 
 TEST_F(BastardCardsTest, AllFourWinTheHandOnTheSpotAndTheHolderDeals) {
-    Give(0, {kGreen5});
-    Give(1, {kRed9});
-    Give(2, {card::kHolyDefender, card::kQuitter, kWild, card::kFucker, card::kShitter});
-    Give(3, {kRedDraw2});
+    Give(0, {cards::Green(5)});
+    Give(1, {cards::Red(9, Copy::Second)});
+    Give(2, {cards::HolyDefender, cards::Quitter, cards::Wild(), cards::Fucker, cards::Shitter});
+    Give(3, {cards::Red(cards::Draw2)});
 
     CheckBastardCards(ctx);
 
@@ -35,10 +34,11 @@ TEST_F(BastardCardsTest, AllFourWinTheHandOnTheSpotAndTheHolderDeals) {
     EXPECT_EQ(ui.Boxes[0].Buttons, BoxButtons::Ok);
     EXPECT_TRUE(state.HandOver);
     EXPECT_EQ(state.Players[2].CardCount, 0);
-    for (int n : {109, 134, 159, 184, kWild}) {
+    for (int n :
+         {cards::HolyDefender, cards::Quitter, cards::Fucker, cards::Shitter, cards::Wild()}) {
         EXPECT_EQ(state.Cards[n].Owner, kPlayed) << n;
     }
-    EXPECT_EQ(state.Cards[kRed9].Owner, 1);
+    EXPECT_EQ(state.Cards[cards::Red(9, Copy::Second)].Owner, 1);
     ExpectSound();
 
     state.CurrentPlayer = 3;
@@ -48,8 +48,8 @@ TEST_F(BastardCardsTest, AllFourWinTheHandOnTheSpotAndTheHolderDeals) {
 }
 
 TEST_F(BastardCardsTest, ThreeOfTheFourAreNothing) {
-    Give(1, {card::kHolyDefender, card::kQuitter, card::kFucker});
-    Give(2, {card::kShitter});
+    Give(1, {cards::HolyDefender, cards::Quitter, cards::Fucker});
+    Give(2, {cards::Shitter});
 
     CheckBastardCards(ctx);
 

@@ -9,23 +9,14 @@
 
 #include "players/squawk.h"
 #include "scoring/printed_sheet.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
-constexpr int kRed0 = 1;
-constexpr int kRed1 = 2;
-constexpr int kRed4 = 8;
-constexpr int kRed5 = 10;
-constexpr int kRed9 = 19;
-constexpr int kRedDraw2 = 20;
-constexpr int kRedDraw2b = 21;
-constexpr int kGreen0 = 26;
-constexpr int kWild = 101;
-constexpr int kWildB = 102;
-constexpr int kRedDoubleSkip = 131;
-constexpr int kBlueSpreader = 179;
+namespace cards = test::cards;
+using cards::Copy;
 
 // A seat's hand, stated in a line.
 struct Holding {
@@ -65,44 +56,50 @@ class HandTotalTest : public ScoreHandTest, public ::testing::WithParamInterface
 TEST_P(HandTotalTest, ScoresTheCardsUnderTheSpecialRules) {
     const TotalCase& c = GetParam();
     state.Players[1].Infection = c.EarlierInfection;
-    Deal({{1, c.Hand}, {2, {kRed1}}});
+    Deal({{1, c.Hand}, {2, {cards::Red(1)}}});
     ScoreHand(ctx);
     EXPECT_EQ(state.Players[1].Score, static_cast<float>(c.Expected));
     ExpectSound();
 }
 
 const TotalCase kTotalCases[] = {
-    {"PlainCardsScoreTheirPoints", {kRed9, kRedDraw2, kWild, kRedDoubleSkip}, 119},
-    {"ASpreaderScoresTwentyPerOpponent", {kBlueSpreader}, 60},
-    {"MadIsAPlainHundred", {card::kMad}, 100},
-    {"SixtyNineReplacesTheHand", {card::kSixtyNine, kWild, kRedDraw2}, 69},
-    {"SixtyNineDoubled", {card::kSixtyNine, card::kFucker}, 138},
-    {"SixtyNineDoubledAndHalved", {card::kSixtyNine, card::kFucker, card::kHolyDefender}, 69},
-    {"FuckerAndQuitter", {card::kFucker, card::kQuitter, kWild, card::kBrimstone}, 1000},
+    {"PlainCardsScoreTheirPoints",
+     {cards::Red(9, Copy::Second), cards::Red(cards::Draw2), cards::Wild(), cards::RedDoubleSkip},
+     119},
+    {"ASpreaderScoresTwentyPerOpponent", {cards::BlueSpreader}, 60},
+    {"MadIsAPlainHundred", {cards::Mad}, 100},
+    {"SixtyNineReplacesTheHand", {cards::SixtyNine, cards::Wild(), cards::Red(cards::Draw2)}, 69},
+    {"SixtyNineDoubled", {cards::SixtyNine, cards::Fucker}, 138},
+    {"SixtyNineDoubledAndHalved", {cards::SixtyNine, cards::Fucker, cards::HolyDefender}, 69},
+    {"FuckerAndQuitter", {cards::Fucker, cards::Quitter, cards::Wild(), cards::Brimstone}, 1000},
     {"FuckerAndQuitterUnderTheDefender",
-     {card::kFucker, card::kQuitter, card::kHolyDefender},
+     {cards::Fucker, cards::Quitter, cards::HolyDefender},
      1000},
-    {"QuitterAlone", {card::kQuitter}, 100},
-    {"MagicRed5Alone", {card::kMagicRed5}, -5},
-    {"MagicRed5Doubled", {card::kMagicRed5, card::kFucker}, -10},
-    {"MagicRed5Halved", {card::kMagicRed5, card::kHolyDefender}, -2.5},
-    {"AnOddTotalHalvedKeepsTheHalf", {card::kHolyDefender, kRedDraw2, kRed5}, 12.5},
-    {"MysteryDrawTimesTheHighestNumber", {card::kMysteryDraw, kRed9, kRed4}, 103},
-    {"MysteryDrawCountsGlasnostAsTwo", {card::kMysteryDraw, card::kGlasnost}, 95},
-    {"MysteryDrawCountsPennStateAsTwo", {card::kMysteryDraw, card::kPennState}, 20},
-    {"MysteryDrawCountsAidsAsThree", {card::kMysteryDraw, card::kAids}, 43},
-    {"MysteryDrawCountsLuckAsFour", {card::kMysteryDraw, card::kLuckOfTheIrish}, 115},
-    {"MysteryDrawCountsMadAsOne", {card::kMysteryDraw, card::kMad}, 110},
-    {"MysteryDrawCountsMagicRed5AsFive", {card::kMysteryDraw, card::kMagicRed5}, 45},
-    {"MysteryDrawOverZerosOnlyIsTen", {card::kMysteryDraw, kRed0, kGreen0}, 10},
-    {"MysteryDrawAloneIsTen", {card::kMysteryDraw}, 10},
-    {"PennStateAddsTheBestCard", {card::kPennState, card::kMad}, 200},
-    {"PennStateAlone", {card::kPennState}, 0},
-    {"PennStateCountsBeforeTheDoubling", {card::kPennState, kWild, card::kFucker}, 200},
-    {"AidsPaysItsInfectionInTheHandItIsCaught", {card::kAids}, 13},
-    {"AidsOnTopOfAnEarlierInfection", {card::kAids}, 23, 10},
-    {"InfectionAfterTheSixtyNine", {card::kSixtyNine}, 89, 20},
-    {"InfectionDoubledByTheFucker", {card::kFucker, kRed9}, 58, 20},
+    {"QuitterAlone", {cards::Quitter}, 100},
+    {"MagicRed5Alone", {cards::MagicRed5}, -5},
+    {"MagicRed5Doubled", {cards::MagicRed5, cards::Fucker}, -10},
+    {"MagicRed5Halved", {cards::MagicRed5, cards::HolyDefender}, -2.5},
+    {"AnOddTotalHalvedKeepsTheHalf",
+     {cards::HolyDefender, cards::Red(cards::Draw2), cards::Red(5)},
+     12.5},
+    {"MysteryDrawTimesTheHighestNumber",
+     {cards::MysteryDraw, cards::Red(9, Copy::Second), cards::Red(4)},
+     103},
+    {"MysteryDrawCountsGlasnostAsTwo", {cards::MysteryDraw, cards::Glasnost}, 95},
+    {"MysteryDrawCountsPennStateAsTwo", {cards::MysteryDraw, cards::PennState}, 20},
+    {"MysteryDrawCountsAidsAsThree", {cards::MysteryDraw, cards::Aids}, 43},
+    {"MysteryDrawCountsLuckAsFour", {cards::MysteryDraw, cards::LuckOfTheIrish}, 115},
+    {"MysteryDrawCountsMadAsOne", {cards::MysteryDraw, cards::Mad}, 110},
+    {"MysteryDrawCountsMagicRed5AsFive", {cards::MysteryDraw, cards::MagicRed5}, 45},
+    {"MysteryDrawOverZerosOnlyIsTen", {cards::MysteryDraw, cards::Red(0), cards::Green(0)}, 10},
+    {"MysteryDrawAloneIsTen", {cards::MysteryDraw}, 10},
+    {"PennStateAddsTheBestCard", {cards::PennState, cards::Mad}, 200},
+    {"PennStateAlone", {cards::PennState}, 0},
+    {"PennStateCountsBeforeTheDoubling", {cards::PennState, cards::Wild(), cards::Fucker}, 200},
+    {"AidsPaysItsInfectionInTheHandItIsCaught", {cards::Aids}, 13},
+    {"AidsOnTopOfAnEarlierInfection", {cards::Aids}, 23, 10},
+    {"InfectionAfterTheSixtyNine", {cards::SixtyNine}, 89, 20},
+    {"InfectionDoubledByTheFucker", {cards::Fucker, cards::Red(9, Copy::Second)}, 58, 20},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, HandTotalTest, ::testing::ValuesIn(kTotalCases),
@@ -130,23 +127,35 @@ TEST_P(ShitterTest, TakesTheTopTotalAndTheTopSeatsInfection) {
 }
 
 const ShitterCase kShitterCases[] = {
-    {"TakesTheTopTotal", {{1, {card::kShitter, kRed9}}, {2, {kWild}}, {3, {kRedDraw2}}}, 50, 0},
-    {"KeepsItsOwnTotalWhenTop", {{1, {card::kShitter, card::kBrimstone}}, {2, {kWild}}}, 100, 0},
+    {"TakesTheTopTotal",
+     {{1, {cards::Shitter, cards::Red(9, Copy::Second)}},
+      {2, {cards::Wild()}},
+      {3, {cards::Red(cards::Draw2)}}},
+     50,
+     0},
+    {"KeepsItsOwnTotalWhenTop",
+     {{1, {cards::Shitter, cards::Brimstone}}, {2, {cards::Wild()}}},
+     100,
+     0},
     // Both tied at 63: the lower seat is the top; its AIDS passes on, unpaid this hand.
     {"CatchesTheInfectionOfTheLowerTiedSeat",
-     {{1, {card::kShitter}}, {2, {card::kAids, kWild}}, {3, {kWildB, kRed9, kRed4}}},
+     {{1, {cards::Shitter}},
+      {2, {cards::Aids, cards::Wild()}},
+      {3, {cards::Wild(Copy::Second), cards::Red(9, Copy::Second), cards::Red(4)}}},
      63,
      10},
     {"NotFromTheHigherTiedSeat",
-     {{1, {card::kShitter}}, {2, {kWild, kRed9, kRed4}}, {3, {card::kAids, kWildB}}},
+     {{1, {cards::Shitter}},
+      {2, {cards::Wild(), cards::Red(9, Copy::Second), cards::Red(4)}},
+      {3, {cards::Aids, cards::Wild(Copy::Second)}}},
      63,
      0},
     {"NothingWhenNoTotalIsAboveZero",
-     {{1, {card::kShitter}}, {2, {card::kMagicRed5}}, {3, {kRed0}}},
+     {{1, {cards::Shitter}}, {2, {cards::MagicRed5}}, {3, {cards::Red(0)}}},
      0,
      0},
     {"HoldingTheAidsAndTopCatchesItAgain",
-     {{1, {card::kShitter, card::kAids, card::kBrimstone}}, {2, {kWild}}},
+     {{1, {cards::Shitter, cards::Aids, cards::Brimstone}}, {2, {cards::Wild()}}},
      113,
      20},
 };
@@ -172,9 +181,11 @@ TEST_P(WinnerTest, IsTheFirstSeatWithoutCardsInTheDirectionOfPlay) {
     const WinnerCase& c = GetParam();
     state.CurrentPlayer = static_cast<int16_t>(c.CurrentPlayer);
     state.Direction = static_cast<int16_t>(c.Direction);
+    const int oneCardOfSeat[] = {cards::Red(1), cards::Red(1, Copy::Second), cards::Red(2),
+                                 cards::Red(2, Copy::Second)};
     for (int s = 0; s <= 3; ++s) {
         if (std::find(c.EmptySeats.begin(), c.EmptySeats.end(), s) == c.EmptySeats.end()) {
-            Give(s, {kRed1 + s});
+            Give(s, {oneCardOfSeat[s]});
         }
     }
     ScoreHand(ctx);
@@ -197,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WinnerTest, ::testing::ValuesIn(kWinnerCases),
 TEST_F(ScoreHandTest, TheWinnerScoresNothingAndKeepsHisStars) {
     state.Players[0].Infection = 20;
     state.Players[0].Score = 40;
-    Deal({{1, {kRed9}}});
+    Deal({{1, {cards::Red(9, Copy::Second)}}});
     ScoreHand(ctx);
     EXPECT_EQ(state.Players[0].Score, 40.0f);
     EXPECT_EQ(state.Players[0].Infection, 20);
@@ -207,7 +218,9 @@ TEST_F(ScoreHandTest, TheWinnerScoresNothingAndKeepsHisStars) {
 
 TEST_F(ScoreHandTest, ListsEachOpponentsCardsTwinByTwinInSeatOrder) {
     controls.ShowCards.Checked = true;
-    Deal({{0, {kWild}}, {1, {kRed1, card::kHolyDefender, kRed0}}, {3, {kRedDraw2}}});
+    Deal({{0, {cards::Wild()}},
+          {1, {cards::Red(1), cards::HolyDefender, cards::Red(0)}},
+          {3, {cards::Red(cards::Draw2)}}});
     state.Players[3].Out = true;
     --state.PlayersIn;
     ScoreHand(ctx);
@@ -223,7 +236,7 @@ TEST_F(ScoreHandTest, ListsEachOpponentsCardsTwinByTwinInSeatOrder) {
 }
 
 TEST_F(ScoreHandTest, ListsNothingWithTheOptionOff) {
-    Deal({{1, {kRed1}}});
+    Deal({{1, {cards::Red(1)}}});
     ScoreHand(ctx);
     EXPECT_TRUE(ui.Boxes.empty());
 }
@@ -259,18 +272,22 @@ TEST_P(ComplaintTest, WeighsTheTotalAgainstTheTableSharedAmongTheOpponents) {
 
 // 150 against a table of 150 over three opponents: a ratio of 3.
 const std::vector<Holding> kOneHeavyHand = {
-    {1, {card::kBrimstone, kWild}}, {2, {kRed0}}, {3, {kGreen0}}};
+    {1, {cards::Brimstone, cards::Wild()}}, {2, {cards::Red(0)}}, {3, {cards::Green(0)}}};
 
 const ComplaintCase kComplaintCases[] = {
     {"RatioOfThreeMeetsHalf", kOneHeavyHand, 0.5f, {1}},
     {"TheHumanIsNoShareOfTheReference", kOneHeavyHand, 0.4f, {}},
     {"UnderAHundredNeverComplains",
-     {{1, {kWild, kRedDraw2, kRedDraw2b, kRed9}}, {2, {kRed0}}, {3, {kGreen0}}},
+     {{1,
+       {cards::Wild(), cards::Red(cards::Draw2), cards::Red(cards::Draw2, Copy::Second),
+        cards::Red(9, Copy::Second)}},
+      {2, {cards::Red(0)}},
+      {3, {cards::Green(0)}}},
      1.0f,
      {}},
     // The Shitter's 150 is not in the reference, and counts half as much again: 4.5.
     {"TheShittersHolderHurtsHalfAgain",
-     {{1, {card::kShitter}}, {2, {card::kBrimstone, kWild}}, {3, {kRed0}}},
+     {{1, {cards::Shitter}}, {2, {cards::Brimstone, cards::Wild()}}, {3, {cards::Red(0)}}},
      0.34f,
      {1}},
 };
@@ -288,7 +305,7 @@ TEST_F(ScoreHandTest, PutsUpTheSheetWithHandTotalsAndNewGameScores) {
     state.Players[0].Score = 100;
     state.Players[1].Score = 10;
     state.Players[2].Infection = 10;
-    Deal({{1, {card::kMagicRed5, card::kHolyDefender}}, {2, {kWild}}});
+    Deal({{1, {cards::MagicRed5, cards::HolyDefender}}, {2, {cards::Wild()}}});
 
     ScoreHand(ctx);
 

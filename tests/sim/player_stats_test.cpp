@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz::sim {
 namespace {
+
+namespace cards = test::cards;
+using cards::Copy;
 
 TEST(PlayerStatsTest, TheWinRateIntervalIsWilsons) {
     struct Case {
@@ -51,9 +55,10 @@ TEST_F(PlayerFiguresTest, AGameCountsForThePersonaAtTheSeatAndEveryWinner) {
 }
 
 TEST_F(PlayerFiguresTest, AHandCountsTheDropOutsAndTheCardsEachStillHolds) {
-    Give(0, {2, 16});
-    Give(1, {3, 4, 5, 6, 7});
-    Give(3, {28});
+    Give(0, {cards::Red(1), cards::Red(8)});
+    Give(1, {cards::Red(1, Copy::Second), cards::Red(2), cards::Red(2, Copy::Second), cards::Red(3),
+             cards::Red(3, Copy::Second)});
+    Give(3, {cards::Green(1, Copy::Second)});
     state.Players[1].Out = true;
     CountHandEnd(state, figures);
     EXPECT_EQ(figures[0].CardsAtHandEnd, 2);

@@ -1,5 +1,6 @@
 // A table with the catalog built and the seats taken, for scenario tests that state the
-// hands in a line: Seat(3); Give(1, {105, 142}); InForce(19).
+// hands in a line: Seat(3); Give(1, {cards::WildDraw4(), cards::LuckOfTheIrish});
+// InForce(cards::Red(9)).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "game/hands.h"
 #include "game/random.h"
 #include "game/seating_layout.h"
+#include "support/cards.h"
 #include "support/fake_platform.h"
 
 namespace bsz::test {
@@ -94,8 +96,8 @@ protected:
         state.TopColor = c.Color;
         state.TopFace = c.Face;
         state.TopPower = c.Power == kNoLetter ? kNone : c.Power;
-        state.BrimstoneOnTop = n == card::kBrimstone;
-        state.DefenderOnTop = n == card::kHolyDefender;
+        state.BrimstoneOnTop = n == cards::Brimstone;
+        state.DefenderOnTop = n == cards::HolyDefender;
     }
 
     // Scripts the next shuffle of the whole deck in play: the given cards come first, in

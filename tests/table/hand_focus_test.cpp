@@ -73,13 +73,13 @@ TEST_P(KeepInViewTest, TheFrameMovesToTheNearestCardInView) {
     EXPECT_EQ(controls.FocusedCard, c.FocusAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, KeepInViewTest,
-    ::testing::Values(InViewCase{11, 3, 1, 7},   // scrolled down past the frame
-                      InViewCase{11, 1, 11, 6},  // scrolled up past the frame
-                      InViewCase{11, 2, 5, 5},   // already in view
-                      InViewCase{8, 2, 11, 8},   // the hand shrank under the frame
-                      InViewCase{1, 1, 3, 1}));
+INSTANTIATE_TEST_SUITE_P(Windows, KeepInViewTest,
+                         ::testing::Values(InViewCase{11, 3, 1, 7},  // scrolled down past the frame
+                                           InViewCase{11, 1, 11, 6},  // scrolled up past the frame
+                                           InViewCase{11, 2, 5, 5},   // already in view
+                                           InViewCase{8, 2, 11,
+                                                      8},  // the hand shrank under the frame
+                                           InViewCase{1, 1, 3, 1}));
 
 // What a press of the framed card reaches: its place in the window, the first place for an
 // empty hand, and no place at all when the framed card is out of the window, as when the

@@ -4,19 +4,25 @@
 
 #include <vector>
 
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
+namespace cards = test::cards;
+using cards::Copy;
+
 class HandsTest : public test::TableFixture {
 protected:
     void SetUp() override { Seat(3); }
 
-    // Gives the seat `count` plain cards from the first deck's red and green runs.
+    // Gives the seat `count` plain cards of the first deck in number order from the first 1
+    // of a colour's run: red for seat 0, green for seat 1, blue, yellow.
     void GiveCards(int seat, int count) {
+        const cards::Colour runs[] = {cards::Red, cards::Green, cards::Blue, cards::Yellow};
         for (int i = 0; i < count; ++i) {
-            Give(seat, {2 + 25 * seat + i});
+            Give(seat, {runs[seat](1) + i});
         }
     }
 
@@ -63,8 +69,9 @@ TEST_F(HandsTest, TheWindowShowsTwoRowsFromScrollRow) {
     state.Players[0].ScrollRow = 2;
     ShowHand(ctx, 0);
     // Positions 4..8; the lower right box is empty.
-    const std::vector<PictureId> expected = {Face(5), Face(6), Face(7),
-                                             Face(8), Face(9), kNoPicture};
+    const std::vector<PictureId> expected = {Face(cards::Red(2, Copy::Second)), Face(cards::Red(3)),
+                                             Face(cards::Red(3, Copy::Second)), Face(cards::Red(4)),
+                                             Face(cards::Red(4, Copy::Second)), kNoPicture};
     EXPECT_EQ(Pictures(0), expected);
     EXPECT_EQ(controls.CardScroller[0].Value, 2);
 }
@@ -79,31 +86,31 @@ TEST_F(HandsTest, AWindowPastTheEndOfAShrunkHandComesBack) {
 }
 
 TEST_F(HandsTest, OpponentsShowBacksUnlessExposed) {
-    Give(1, {5, 6, 7});
-    SetFaceUp(state, 6, true);
+    Give(1, {cards::Red(2, Copy::Second), cards::Red(3), cards::Red(3, Copy::Second)});
+    SetFaceUp(state, cards::Red(3), true);
     ShowHand(ctx, 1);
-    const std::vector<PictureId> expected = {kCardBackId, Face(6),    kCardBackId,
-                                             kNoPicture,  kNoPicture, kNoPicture};
+    const std::vector<PictureId> expected = {kCardBackId, Face(cards::Red(3)), kCardBackId,
+                                             kNoPicture,  kNoPicture,          kNoPicture};
     EXPECT_EQ(Pictures(1), expected);
     EXPECT_FALSE(controls.Display(10 * state.Players[1].Slot + 1).Marker);
 }
 
 TEST_F(HandsTest, TheHumansExposedCardsCarryTheMarker) {
-    Give(0, {5, 6, 7});
-    SetFaceUp(state, 7, true);
+    Give(0, {cards::Red(2, Copy::Second), cards::Red(3), cards::Red(3, Copy::Second)});
+    SetFaceUp(state, cards::Red(3, Copy::Second), true);
     ShowHand(ctx, 0);
-    EXPECT_EQ(Pictures(0)[2], Face(7));
+    EXPECT_EQ(Pictures(0)[2], Face(cards::Red(3, Copy::Second)));
     EXPECT_FALSE(controls.Display(0).Marker);
     EXPECT_FALSE(controls.Display(1).Marker);
     EXPECT_TRUE(controls.Display(2).Marker);
-    SetFaceUp(state, 7, false);
+    SetFaceUp(state, cards::Red(3, Copy::Second), false);
     ShowHand(ctx, 0);
     EXPECT_FALSE(controls.Display(2).Marker);
 }
 
 TEST_F(HandsTest, TheCounterWarnsOfALastCardOutsideADeal) {
     const int slot = state.Players[3].Slot;
-    Give(3, {5});
+    Give(3, {cards::Red(2, Copy::Second)});
     state.Dealing = true;
     ShowHand(ctx, 3);
     EXPECT_EQ(controls.HowMany[slot].Caption, "1");
@@ -113,33 +120,43 @@ TEST_F(HandsTest, TheCounterWarnsOfALastCardOutsideADeal) {
     ShowHand(ctx, 3);
     EXPECT_EQ(controls.HowMany[slot].ForeColor, kYellow);
     EXPECT_EQ(controls.HowMany[slot].BackColor, kRed);
-    Give(3, {6});
+    Give(3, {cards::Red(3)});
     ShowHand(ctx, 3);
     EXPECT_EQ(controls.HowMany[slot].Caption, "2");
     EXPECT_EQ(controls.HowMany[slot].BackColor, kWhite);
 }
 
 TEST_F(HandsTest, SortingOrdersByColourAndPlaceInTheRun) {
-    Give(0, {19, 109, 76, 101, 1, 119, 10, 129, 20});
+    Give(0, {cards::Red(9, Copy::Second), cards::HolyDefender, cards::Yellow(0), cards::Wild(),
+             cards::Red(0), cards::MagicRed5, cards::Red(5), cards::RedSpreader,
+             cards::Red(cards::Draw2)});
     state.Players[0].ScrollRow = 2;
     SortCards(ctx);
-    const int expectedOrder[] = {1, 109, 10, 119, 19, 20, 129, 76, 101};
+    const int expectedOrder[] = {cards::Red(0),
+                                 cards::HolyDefender,
+                                 cards::Red(5),
+                                 cards::MagicRed5,
+                                 cards::Red(9, Copy::Second),
+                                 cards::Red(cards::Draw2),
+                                 cards::RedSpreader,
+                                 cards::Yellow(0),
+                                 cards::Wild()};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(state.Cards[expectedOrder[i]].HandPos, i + 1) << "card " << expectedOrder[i];
     }
     EXPECT_EQ(state.Players[0].ScrollRow, 1);
-    EXPECT_EQ(Pictures(0)[0], Face(1));
+    EXPECT_EQ(Pictures(0)[0], Face(cards::Red(0)));
     EXPECT_EQ(ui.Focused, std::vector<FocusTarget>{FocusTarget::HumanCardScroller});
     ExpectSound();
 }
 
 TEST_F(HandsTest, SortingAShortHandLeavesTheFocusAlone) {
-    Give(0, {19, 109, 76, 101});
+    Give(0, {cards::Red(9, Copy::Second), cards::HolyDefender, cards::Yellow(0), cards::Wild()});
     SortCards(ctx);
-    EXPECT_EQ(state.Cards[109].HandPos, 1);
-    EXPECT_EQ(state.Cards[19].HandPos, 2);
-    EXPECT_EQ(state.Cards[76].HandPos, 3);
-    EXPECT_EQ(state.Cards[101].HandPos, 4);
+    EXPECT_EQ(state.Cards[cards::HolyDefender].HandPos, 1);
+    EXPECT_EQ(state.Cards[cards::Red(9, Copy::Second)].HandPos, 2);
+    EXPECT_EQ(state.Cards[cards::Yellow(0)].HandPos, 3);
+    EXPECT_EQ(state.Cards[cards::Wild()].HandPos, 4);
     EXPECT_TRUE(ui.Focused.empty());
 }
 

@@ -5,12 +5,17 @@
 #include <cmath>
 #include <vector>
 
+#include "support/cards.h"
 #include "support/table_fixture.h"
 #include "table/hand_view.h"
 #include "table/layout.h"
 
 namespace bsz {
 namespace {
+
+namespace cards = test::cards;
+using cards::Copy;
+using cards::Deck;
 
 class MovementTest : public test::TableFixture {
 protected:
@@ -27,9 +32,12 @@ protected:
         };
     }
 
+    // Gives the seat `count` plain cards of the first deck in number order from the first 1
+    // of a colour's run: red for seat 0, green for seat 1, blue, yellow.
     void GiveCards(int seat, int count) {
+        const cards::Colour runs[] = {cards::Red, cards::Green, cards::Blue, cards::Yellow};
         for (int i = 0; i < count; ++i) {
-            Give(seat, {2 + 25 * seat + i});
+            Give(seat, {runs[seat](1) + i});
         }
     }
 
@@ -49,7 +57,7 @@ TEST_F(MovementTest, FlightsTakeTheFramesOfTheSpeed) {
     for (const auto& [speed, expected] : speeds) {
         state.GameSpeed = static_cast<int16_t>(speed);
         frames.clear();
-        const int card = 2 + static_cast<int>(state.Players[0].CardCount);
+        const int card = cards::Red(1) + static_cast<int>(state.Players[0].CardCount);
         Give(0, {card});
         FlyToPile(ctx, card, 0);
         EXPECT_EQ(static_cast<int>(frames.size()), expected) << "speed " << speed;
@@ -61,7 +69,7 @@ TEST_F(MovementTest, APlayedCardFliesFromItsBoxToThePlayPile) {
     GiveCards(0, 5);
     ShowHand(ctx, 0);
     controls.Display(4).Visible = true;
-    FlyToPile(ctx, 6, 0);  // position 5: lower row, middle box
+    FlyToPile(ctx, cards::Red(3), 0);  // position 5: lower row, middle box
 
     ASSERT_EQ(frames.size(), 17u);
     const layout::Rect from = layout::CardBoxRect(0, 4);
@@ -74,7 +82,7 @@ TEST_F(MovementTest, APlayedCardFliesFromItsBoxToThePlayPile) {
         EXPECT_FALSE(frames[i].Both);
     }
     EXPECT_EQ(controls.Display(4).Picture, kNoPicture);
-    EXPECT_EQ(controls.PlayPile.Picture, Face(6));
+    EXPECT_EQ(controls.PlayPile.Picture, Face(cards::Red(3)));
     EXPECT_FALSE(controls.FlyingCard[0].Visible);
     EXPECT_FALSE(controls.FlyingCard[1].Visible);
     EXPECT_EQ(controls.FlyingCard[0].Picture, kCardBackId);
@@ -103,9 +111,9 @@ class LandingTest : public MovementTest, public ::testing::WithParamInterface<La
 TEST_P(LandingTest, ADrawnCardLandsInTheLowerRowOfTheWindow) {
     state.GameSpeed = 1;
     GiveCards(1, GetParam().Held);
-    Give(1, {150});
+    Give(1, {cards::Green(8, Deck::Second, Copy::Second)});
     ShowHand(ctx, 1);
-    FlyToHand(ctx, 150, 1);
+    FlyToHand(ctx, cards::Green(8, Deck::Second, Copy::Second), 1);
     const int slot = state.Players[1].Slot;
     EXPECT_EQ(state.Players[1].ScrollRow, GetParam().ScrollRow);
     const CardBox& box = controls.Display(10 * slot + GetParam().Box);
@@ -125,20 +133,20 @@ INSTANTIATE_TEST_SUITE_P(Hands, LandingTest,
 
 TEST_F(MovementTest, TheHumansDrawnCardFliesFaceDownAndLandsFaceUp) {
     GiveCards(0, 2);
-    Give(0, {150});
+    Give(0, {cards::Green(8, Deck::Second, Copy::Second)});
     std::vector<PictureId> flyingPictures;
     ui.OnRedraw = [&] { flyingPictures.push_back(controls.FlyingCard[1].Picture); };
-    FlyToHand(ctx, 150, 0);
+    FlyToHand(ctx, cards::Green(8, Deck::Second, Copy::Second), 0);
     for (PictureId p : flyingPictures) {
         EXPECT_EQ(p, kCardBackId);
     }
-    EXPECT_EQ(controls.Display(2).Picture, Face(150));
+    EXPECT_EQ(controls.Display(2).Picture, Face(cards::Green(8, Deck::Second, Copy::Second)));
 }
 
 TEST_F(MovementTest, TheFastDealPutsTheCardInPlaceAtOnce) {
     GiveCards(3, 6);
-    Give(3, {150});
-    FlyToHandFast(ctx, 150, 3);
+    Give(3, {cards::Green(8, Deck::Second, Copy::Second)});
+    FlyToHandFast(ctx, cards::Green(8, Deck::Second, Copy::Second), 3);
     EXPECT_TRUE(frames.empty());
     EXPECT_EQ(ui.Redraws, 1);
     EXPECT_EQ(state.Players[3].ScrollRow, 2);
@@ -160,7 +168,7 @@ TEST_P(PaceTest, WaitsScaleWithTheSpeed) {
     EXPECT_GE(ui.Redraws, 1);
     GiveCards(1, 3);
     ui.Waits.clear();
-    RevealCard(ctx, 28);
+    RevealCard(ctx, cards::Green(1, Copy::Second));
     EXPECT_EQ(ui.Waits, std::vector<long>{GetParam().RevealWait});
 }
 
@@ -173,36 +181,36 @@ INSTANTIATE_TEST_SUITE_P(Speeds, PaceTest,
 
 TEST_F(MovementTest, ARevealShowsTheCardThenHidesItAndKeepsTheScroll) {
     GiveCards(1, 9);
-    Give(1, {card::kLuckOfTheIrish});  // the 10th card
+    Give(1, {cards::LuckOfTheIrish});  // the 10th card
     ShowHand(ctx, 1);
     const int slot = state.Players[1].Slot;
     std::vector<PictureId> shownAtWait;
     ui.OnRedraw = [&] { shownAtWait.push_back(controls.Display(10 * slot + 3).Picture); };
-    RevealCard(ctx, card::kLuckOfTheIrish);
+    RevealCard(ctx, cards::LuckOfTheIrish);
 
     EXPECT_EQ(state.Players[1].ScrollRow, 3);
     ASSERT_EQ(shownAtWait.size(), 2u);
-    EXPECT_EQ(shownAtWait[1], Face(card::kLuckOfTheIrish)) << "face up during the wait";
+    EXPECT_EQ(shownAtWait[1], Face(cards::LuckOfTheIrish)) << "face up during the wait";
     EXPECT_EQ(controls.Display(10 * slot + 3).Picture, kCardBackId) << "face down after";
-    EXPECT_FALSE(state.Cards[card::kLuckOfTheIrish].FaceUp);
+    EXPECT_FALSE(state.Cards[cards::LuckOfTheIrish].FaceUp);
 }
 
 TEST_F(MovementTest, ACardAlreadyFaceUpInViewIsNotRevealedAgain) {
-    Give(2, {card::kPennState});
-    SetFaceUp(state, card::kPennState, true);
-    RevealCard(ctx, card::kPennState);
+    Give(2, {cards::PennState});
+    SetFaceUp(state, cards::PennState, true);
+    RevealCard(ctx, cards::PennState);
     EXPECT_TRUE(ui.Waits.empty());
-    EXPECT_TRUE(state.Cards[card::kPennState].FaceUp);
+    EXPECT_TRUE(state.Cards[cards::PennState].FaceUp);
 }
 
 TEST_F(MovementTest, AnExposedCardOutOfViewIsShownAndStaysFaceUp) {
     GiveCards(2, 6);
-    Give(2, {card::kPennState});
-    SetFaceUp(state, card::kPennState, true);
-    RevealCard(ctx, card::kPennState);
+    Give(2, {cards::PennState});
+    SetFaceUp(state, cards::PennState, true);
+    RevealCard(ctx, cards::PennState);
     EXPECT_EQ(ui.Waits.size(), 1u);
     EXPECT_EQ(state.Players[2].ScrollRow, 2);
-    EXPECT_TRUE(state.Cards[card::kPennState].FaceUp);
+    EXPECT_TRUE(state.Cards[cards::PennState].FaceUp);
 }
 
 }  // namespace

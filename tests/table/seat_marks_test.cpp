@@ -3,16 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
 
-constexpr int kRed5 = 11;
+namespace cards = test::cards;
+using cards::Copy;
 
 class SeatMarksTest : public test::TableFixture {
 protected:
-    void SetUp() override { StartPlay(4, 1, kRed5); }
+    void SetUp() override { StartPlay(4, 1, cards::Red(5, Copy::Second)); }
 
     const Label& Name(int seat) const { return controls.PlayerName[state.Players[seat].Slot]; }
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cards.h"
 #include "support/table_fixture.h"
 #include "table/hand_view.h"
 
 namespace bsz {
 namespace {
+
+namespace cards = test::cards;
+using cards::Copy;
 
 class TurnOrderTest : public test::TableFixture {};
 
@@ -108,7 +112,8 @@ TEST_F(TurnOrderTest, ReverseDirectionTurnsTheArrowRound) {
 
 TEST_F(TurnOrderTest, DropOutKeepsTheCardsAndEmptiesThePlaces) {
     Seat(3);
-    Give(2, {5, 6, 7, 8, 9, 10, 11});
+    Give(2, {cards::Red(2, Copy::Second), cards::Red(3), cards::Red(3, Copy::Second), cards::Red(4),
+             cards::Red(4, Copy::Second), cards::Red(5), cards::Red(5, Copy::Second)});
     ShowHand(ctx, 2);
     const int slot = state.Players[2].Slot;
     controls.HowMany[slot].Caption = "7";
@@ -117,7 +122,7 @@ TEST_F(TurnOrderTest, DropOutKeepsTheCardsAndEmptiesThePlaces) {
     EXPECT_TRUE(state.Players[2].Out);
     EXPECT_EQ(state.PlayersIn, 3);
     EXPECT_EQ(state.Players[2].CardCount, 7);
-    EXPECT_EQ(state.Cards[5].Owner, 2);
+    EXPECT_EQ(state.Cards[cards::Red(2, Copy::Second)].Owner, 2);
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(controls.Display(10 * slot + k).Picture, kNoPicture);
     }

@@ -17,22 +17,30 @@
 #include "rules/legality.h"
 #include "shell/app/card_table.h"
 #include "shell/log/game_log.h"
-#include "shell/modal_answerer.h"
-#include "shell/table_driver.h"
 #include "shell/table_view/table_widget.h"
 #include "shell/words/table_words.h"
+#include "support/cards.h"
+#include "support/modal_answerer.h"
+#include "support/table_driver.h"
 
 namespace bsz {
 namespace {
+
+namespace cards = test::cards;
+using cards::Copy;
 
 TEST(TableWordsTest, CardsAreNamedAsTheCardHelpNamesThem) {
     TableState state;
     BuildCatalog(state);
     const std::pair<int, const char*> cases[] = {
-        {14, "Red 7"},        {19, "Red 9"},
-        {76, "Yellow 0"},     {101, "Wild"},
-        {105, "Wild Draw 4"}, {109, "Holy Defender"},
-        {209, "Brimstone"},   {142, "Luck o' the Irish"},
+        {cards::Red(7), "Red 7"},
+        {cards::Red(9, Copy::Second), "Red 9"},
+        {cards::Yellow(0), "Yellow 0"},
+        {cards::Wild(), "Wild"},
+        {cards::WildDraw4(), "Wild Draw 4"},
+        {cards::HolyDefender, "Holy Defender"},
+        {cards::Brimstone, "Brimstone"},
+        {cards::LuckOfTheIrish, "Luck o' the Irish"},
     };
     for (const auto& [card, name] : cases) {
         EXPECT_EQ(CardName(state, card), name) << card;

@@ -13,12 +13,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/table_driver.h"
 #include "shell/table_view/table_widget.h"
+#include "support/cards.h"
+#include "support/table_driver.h"
 #include "table/layout.h"
 
 namespace bsz {
 namespace {
+
+namespace cards = test::cards;
 
 QPoint PixelOf(const layout::Rect& r) {
     return {(r.Left + r.Width / 2) / layout::kTwipsPerPixel,
@@ -41,7 +44,8 @@ TEST(CardTableTest, StartsAsAnEmptyGreenTable) {
         EXPECT_FALSE(window.Table()->CardScroller(slot)->isVisible());
     }
     EXPECT_FALSE(window.Table()->SortCardsButton()->isVisible());
-    EXPECT_EQ(window.State().Cards[209].DrawValue, '8') << "the catalog is built at start-up";
+    EXPECT_EQ(window.State().Cards[cards::Brimstone].DrawValue, '8')
+        << "the catalog is built at start-up";
 }
 
 struct MenuCase {

@@ -12,8 +12,8 @@
 
 #include "shell/app/card_table.h"
 #include "shell/log/game_log.h"
-#include "shell/table_driver.h"
 #include "shell/table_view/table_widget.h"
+#include "support/table_driver.h"
 
 namespace bsz {
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "shell/app/card_table.h"
-#include "shell/table_driver.h"
+#include "support/table_driver.h"
 
 namespace bsz {
 namespace {

@@ -16,9 +16,9 @@
 #include "shell/help/about_box.h"
 #include "shell/help/help_window.h"
 #include "shell/log/game_log.h"
-#include "shell/modal_answerer.h"
-#include "shell/table_driver.h"
 #include "shell/table_view/table_widget.h"
+#include "support/modal_answerer.h"
+#include "support/table_driver.h"
 
 namespace bsz {
 namespace {

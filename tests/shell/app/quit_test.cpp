@@ -14,8 +14,8 @@
 #include <string>
 
 #include "shell/app/card_table.h"
-#include "shell/table_driver.h"
 #include "shell/table_view/table_widget.h"
+#include "support/table_driver.h"
 
 namespace bsz {
 namespace {

@@ -19,8 +19,8 @@
 #include "game/seating_layout.h"
 #include "resources/picture_library.h"
 #include "shell/balloon/balloon_place.h"
-#include "shell/table_driver.h"
 #include "shell/table_view/table_widget.h"
+#include "support/table_driver.h"
 #include "table/layout.h"
 
 namespace bsz {

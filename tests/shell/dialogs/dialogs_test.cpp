@@ -17,7 +17,7 @@
 #include "shell/dialogs/get_em_dialog.h"
 #include "shell/dialogs/new_color_dialog.h"
 #include "shell/dialogs/pick_number_dialog.h"
-#include "shell/modal_answerer.h"
+#include "support/modal_answerer.h"
 
 namespace bsz {
 namespace {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "shell/modal_answerer.h"
+#include "support/modal_answerer.h"
 
 namespace bsz {
 namespace {

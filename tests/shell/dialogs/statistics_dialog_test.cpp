@@ -12,7 +12,7 @@
 
 #include "shell/app/card_table.h"
 #include "shell/dialogs/statistics_dialog.h"
-#include "shell/modal_answerer.h"
+#include "support/modal_answerer.h"
 
 namespace bsz {
 namespace {

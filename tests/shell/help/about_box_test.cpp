@@ -10,10 +10,13 @@
 
 #include "resources/picture_library.h"
 #include "shell/drawing/picture_widget.h"
-#include "shell/modal_answerer.h"
+#include "support/cards.h"
+#include "support/modal_answerer.h"
 
 namespace bsz {
 namespace {
+
+namespace cards = test::cards;
 
 TEST(AboutBoxTest, ShowsTheVersionAndTheCardsAndClosesWithOk) {
     QWidget mainWindow;
@@ -52,7 +55,13 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheCardsAndClosesWithOk) {
     EXPECT_TRUE(texts.contains("Original \"About\" Information:"));
     EXPECT_TRUE(textsFit);
     // Image1..Image11.
-    EXPECT_EQ(pictures, (std::vector<int>{78, 55, 61, 67, 72, 62, 63, 56, 57, 73, 74}));
+    EXPECT_EQ(pictures, (std::vector<int>{
+                            cards::PictureOf(cards::Brimstone),
+                            cards::PictureOf(cards::HolyDefender), cards::PictureOf(cards::Quitter),
+                            cards::PictureOf(cards::Fucker), cards::PictureOf(cards::Shitter),
+                            cards::PictureOf(cards::Aids), cards::PictureOf(cards::LuckOfTheIrish),
+                            cards::PictureOf(cards::Glasnost), cards::PictureOf(cards::MagicRed5),
+                            cards::PictureOf(cards::Mad), cards::PictureOf(cards::SixtyNine)}));
 }
 
 // Where a part of a card, given from the card's top-left corner, lies in the box.

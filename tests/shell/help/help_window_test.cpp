@@ -12,9 +12,12 @@
 #include "cards/catalog.h"
 #include "resources/picture_library.h"
 #include "shell/drawing/picture_widget.h"
+#include "support/cards.h"
 
 namespace bsz {
 namespace {
+
+namespace cards = test::cards;
 
 class HelpWindowTest : public ::testing::Test {
 protected:
@@ -98,25 +101,25 @@ TEST_F(HelpWindowTest, EveryEntryShowsItsCardTitleAndLinesWithinTheTextArea) {
     };
     const Case cases[kHelpEntryCount] = {
         {0, u"ZAP \u2122", 8},
-        {57, nullptr, 5},
-        {61, nullptr, 7},
-        {58, u"\u201CSpreader\u201D Draw 2", 6},
-        {68, nullptr, 8},
-        {54, u"Stacking Draw 4 Cards", 8},
-        {73, nullptr, 6},
-        {72, nullptr, 8},
-        {59, u"Double-Skip", 3},
-        {74, u"Sixty-Nine", 8},
-        {78, nullptr, 3},
-        {81, nullptr, 6},
-        {67, nullptr, 5},
-        {60, u"Reverse Skip", 4},
-        {63, u"Luck o\u2019 the Irish", 5},
-        {80, nullptr, 5},
-        {79, nullptr, 8},
-        {55, nullptr, 5},
-        {62, nullptr, 8},
-        {56, nullptr, 5},
+        {cards::PictureOf(cards::MagicRed5), nullptr, 5},
+        {cards::PictureOf(cards::Quitter), nullptr, 7},
+        {cards::PictureOf(cards::RedSpreader), u"\u201CSpreader\u201D Draw 2", 6},
+        {cards::PictureOf(cards::PennState), nullptr, 8},
+        {cards::PictureOf(cards::WildDraw4()), u"Stacking Draw 4 Cards", 8},
+        {cards::PictureOf(cards::Mad), nullptr, 6},
+        {cards::PictureOf(cards::Shitter), nullptr, 8},
+        {cards::PictureOf(cards::RedDoubleSkip), u"Double-Skip", 3},
+        {cards::PictureOf(cards::SixtyNine), u"Sixty-Nine", 8},
+        {cards::PictureOf(cards::Brimstone), nullptr, 3},
+        {cards::PictureOf(cards::Harvester), nullptr, 6},
+        {cards::PictureOf(cards::Fucker), nullptr, 5},
+        {cards::PictureOf(cards::RedReverseSkip), u"Reverse Skip", 4},
+        {cards::PictureOf(cards::LuckOfTheIrish), u"Luck o\u2019 the Irish", 5},
+        {cards::PictureOf(cards::DelayedBlast), nullptr, 5},
+        {cards::PictureOf(cards::MysteryDraw), nullptr, 8},
+        {cards::PictureOf(cards::HolyDefender), nullptr, 5},
+        {cards::PictureOf(cards::Aids), nullptr, 8},
+        {cards::PictureOf(cards::Glasnost), nullptr, 5},
     };
     HelpWindow* help = ShowCardHelp(&mainWindow, state);
     const QLabel* desc = help->CardDesc();

@@ -18,12 +18,16 @@
 #include "game/hands.h"
 #include "resources/picture_library.h"
 #include "shell/app/card_table.h"
-#include "shell/table_driver.h"
 #include "shell/table_view/table_widget.h"
+#include "support/cards.h"
+#include "support/table_driver.h"
 #include "table/hand_view.h"
 
 namespace bsz {
 namespace {
+
+namespace cards = test::cards;
+using cards::Copy;
 
 const QColor kGreen(0, 128, 0);
 
@@ -34,7 +38,7 @@ protected:
     HandKeysTest() : table(controls, state) {
         BuildCatalog(state);
         ResetDeck(state);
-        for (int n = 1; n <= 11; ++n) {
+        for (int n = cards::Red(0); n <= cards::Red(5, Copy::Second); ++n) {
             AddToHand(state, 0, n);
         }
         state.Players[0].ScrollRow = 1;
@@ -93,8 +97,8 @@ TEST_F(HandKeysTest, TheFocusWalksTheHandAndTheWindowKeepsItInView) {
     table.CardScroller(0)->setValue(3);
     EXPECT_EQ(FocusedCard(state, controls), 7);
     // The hand shrinking under the focus leaves it on the last card.
-    for (int n = 11; n >= 9; --n) {
-        TakeFromHand(state, n);
+    for (int pos = 11; pos >= 9; --pos) {
+        TakeFromHand(state, state.Hands.At(0, pos));
     }
     state.Players[0].ScrollRow = 2;
     table.Refresh();
@@ -113,7 +117,8 @@ TEST_F(HandKeysTest, TheKeysReachTheSignalsOfTheDoubleClicks) {
     Press(Qt::Key_Home);
     Press(Qt::Key_Space);
     ASSERT_EQ(cards.count(), 2);
-    EXPECT_EQ(cards.at(0).at(0).toInt(), 4) << "card 11 at row 3 is in the lower middle place";
+    EXPECT_EQ(cards.at(0).at(0).toInt(), 4)
+        << "the eleventh card, at row 3, is in the lower middle place";
     EXPECT_EQ(cards.at(1).at(0).toInt(), 0);
 
     Press(Qt::Key_D);

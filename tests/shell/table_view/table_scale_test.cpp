@@ -21,9 +21,9 @@
 
 #include "resources/picture_library.h"
 #include "shell/app/card_table.h"
-#include "shell/modal_answerer.h"
-#include "shell/table_driver.h"
 #include "shell/table_view/table_widget.h"
+#include "support/modal_answerer.h"
+#include "support/table_driver.h"
 #include "table/layout.h"
 
 namespace bsz {

@@ -7,11 +7,13 @@
 #include "cards/card_kinds.h"
 #include "cards/catalog.h"
 #include "cards/player_name.h"
+#include "support/cards.h"
 
 namespace bsz {
 namespace {
 
-constexpr int kRed5 = 11;
+namespace cards = test::cards;
+using cards::Copy;
 
 TEST(EventWordsTest, EachEventReadsAsOnePlainSentence) {
     TableState state;
@@ -25,9 +27,15 @@ TEST(EventWordsTest, EachEventReadsAsOnePlainSentence) {
         const char* Words;
     };
     const Case cases[] = {
-        {{.Kind = PlayEventKind::CardPlayed, .Seat = 0, .Card = kRed5, .Count = 3},
+        {{.Kind = PlayEventKind::CardPlayed,
+          .Seat = 0,
+          .Card = cards::Red(5, Copy::Second),
+          .Count = 3},
          "You play the Red 5."},
-        {{.Kind = PlayEventKind::CardPlayed, .Seat = 1, .Card = kRed5, .Count = 1},
+        {{.Kind = PlayEventKind::CardPlayed,
+          .Seat = 1,
+          .Card = cards::Red(5, Copy::Second),
+          .Count = 1},
          "Alice plays the Red 5: one card left."},
         {{.Kind = PlayEventKind::ColorNamed, .Seat = 2, .Color = 'Y'}, "Bob names Yellow."},
         {{.Kind = PlayEventKind::CardsDrawn,
@@ -44,7 +52,7 @@ TEST(EventWordsTest, EachEventReadsAsOnePlainSentence) {
         {{.Kind = PlayEventKind::StackPassed,
           .Seat = 0,
           .Other = 1,
-          .Card = card::kHolyDefender,
+          .Card = cards::HolyDefender,
           .Count = 12},
          "You pass the stack of 12 cards on to Alice."},
         {{.Kind = PlayEventKind::LuckSpared, .Seat = 0},

@@ -1,4 +1,4 @@
-#include "shell/modal_answerer.h"
+#include "support/modal_answerer.h"
 
 #include <gtest/gtest.h>
 

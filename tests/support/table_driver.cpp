@@ -1,4 +1,4 @@
-#include "shell/table_driver.h"
+#include "support/table_driver.h"
 
 #include <gtest/gtest.h>
 
