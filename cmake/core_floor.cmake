@@ -15,9 +15,9 @@ function(bsz_core_floor folder)
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${floor_dir}/src/${folder} SYMBOLIC)
 
   # Every header of the folder, included once with the floor's own include path: a header
-  # that only a higher floor includes keeps to its floor too, and a header-only folder is
-  # compiled at all.
-  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.h)
+  # that only a higher floor includes keeps to its floor too, and a folder of headers alone
+  # is still compiled.
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.h)
   list(TRANSFORM headers REPLACE "^(.+)$" "#include \"\\1\"")
   list(JOIN headers "\n" includes)
   file(CONFIGURE OUTPUT ${floor_dir}/all_headers.cpp CONTENT "${includes}\n" @ONLY)
