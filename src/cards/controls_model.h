@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cards/index_check.h"
 #include "cards/ranged_array.h"
+#include "checks/index_check.h"
 
 namespace bsz {
 

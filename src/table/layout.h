@@ -3,7 +3,7 @@
 // against anything else.
 #pragma once
 
-#include "cards/index_check.h"
+#include "checks/index_check.h"
 
 namespace bsz::layout {
 

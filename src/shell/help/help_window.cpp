@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "cards/index_check.h"
+#include "checks/index_check.h"
 #include "resources/picture_library.h"
 #include "shell/drawing/picture_widget.h"
 #include "shell/drawing/pixels.h"
