@@ -17,7 +17,7 @@
 
 #include "cards/catalog.h"
 #include "game/draw_pile.h"
-#include "game/seating_layout.h"
+#include "geometry/seating.h"
 #include "play/turn_loop.h"
 #include "shell/app/card_table.h"
 #include "shell/drawing/table_fonts.h"

@@ -11,7 +11,8 @@
 #include "cards/player_name.h"
 #include "game/draw_pile.h"
 #include "game/hands.h"
-#include "game/seating_layout.h"
+#include "geometry/layout.h"
+#include "geometry/seating.h"
 #include "play/new_game.h"
 #include "scoring/score_hand.h"
 #include "shell/app/card_table.h"
@@ -19,7 +20,6 @@
 #include "shell/table_view/table_widget.h"
 #include "table/color_status.h"
 #include "table/hand_view.h"
-#include "table/layout.h"
 #include "table/seat_marks.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "cards/catalog.h"
 #include "game/hands.h"
+#include "geometry/layout.h"
 #include "table/hand_view.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {

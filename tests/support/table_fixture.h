@@ -17,7 +17,7 @@
 #include "game/game_context.h"
 #include "game/hands.h"
 #include "game/random.h"
-#include "game/seating_layout.h"
+#include "geometry/seating.h"
 #include "support/fake_platform.h"
 
 namespace bsz::test {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/layout.h"
 #include "support/table_fixture.h"
 #include "table/hand_view.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {

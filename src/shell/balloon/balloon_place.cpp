@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "table/layout.h"
+#include "geometry/layout.h"
 
 namespace bsz {
 namespace {

@@ -12,13 +12,13 @@
 #include <cmath>
 #include <cstddef>
 
+#include "geometry/layout.h"
 #include "resources/picture_library.h"
 #include "shell/balloon/balloon_place.h"
 #include "shell/drawing/pixels.h"
 #include "shell/drawing/table_fonts.h"
 #include "shell/table_view/over_table.h"
 #include "shell/table_view/table_widget.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/layout.h"
 #include "resources/picture_library.h"
 #include "shell/accessibility/table_accessible.h"
 #include "shell/drawing/bordered_label.h"
@@ -21,7 +22,6 @@
 #include "shell/drawing/table_fonts.h"
 #include "shell/table_view/score_pad_type.h"
 #include "table/hand_view.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {

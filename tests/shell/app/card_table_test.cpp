@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "geometry/layout.h"
 #include "shell/table_driver.h"
 #include "shell/table_view/table_widget.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {

@@ -16,12 +16,12 @@
 #include <functional>
 
 #include "cards/controls_model.h"
-#include "game/seating_layout.h"
+#include "geometry/layout.h"
+#include "geometry/seating.h"
 #include "resources/picture_library.h"
 #include "shell/balloon/balloon_place.h"
 #include "shell/table_driver.h"
 #include "shell/table_view/table_widget.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {

@@ -19,12 +19,12 @@
 #include <array>
 #include <functional>
 
+#include "geometry/layout.h"
 #include "resources/picture_library.h"
 #include "shell/app/card_table.h"
 #include "shell/modal_answerer.h"
 #include "shell/table_driver.h"
 #include "shell/table_view/table_widget.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {
