@@ -11,6 +11,8 @@
 #include "cards/player_name.h"
 #include "game/draw_pile.h"
 #include "game/hands.h"
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
 #include "geometry/layout.h"
 #include "geometry/seating.h"
 #include "play/new_game.h"
@@ -70,8 +72,8 @@ int main(int argc, char* argv[]) {
         const int slot = state.Players[s].Slot;
         ctx.Controls.PlayerName[slot] = {bsz::TrimmedName(state.Players[s].Name), true};
         ctx.Controls.HowMany[slot].Visible = true;
-        for (int k = 0; k < 6; ++k) {
-            ctx.Controls.Display(10 * slot + k).Visible = true;
+        for (int k = 0; k < bsz::kPlacesShown; ++k) {
+            ctx.Controls.Display(bsz::DisplayIndex(slot, k)).Visible = true;
         }
         bsz::ShowHand(ctx, s);
     }

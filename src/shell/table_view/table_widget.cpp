@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
 #include "geometry/layout.h"
 #include "resources/picture_library.h"
 #include "shell/accessibility/table_accessible.h"
@@ -21,7 +23,6 @@
 #include "shell/drawing/pixels.h"
 #include "shell/drawing/table_fonts.h"
 #include "shell/table_view/score_pad_type.h"
-#include "table/hand_view.h"
 
 namespace bsz {
 namespace {
@@ -160,7 +161,7 @@ TableWidget::TableWidget(ControlsModel& controls, const TableState& state, QWidg
     setAccessibleName(QStringLiteral("Card table"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    for (int slot = 0; slot <= 7; ++slot) {
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         auto* bar = new QScrollBar(Qt::Vertical, this);
         bar->setPageStep(1);
         bar->hide();
@@ -207,7 +208,7 @@ void TableWidget::resizeEvent(QResizeEvent*) {
 }
 
 void TableWidget::PlaceRealWidgets() {
-    for (int slot = 0; slot <= 7; ++slot) {
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         scrollers_[static_cast<size_t>(slot)]->setGeometry(
             scale_.ToWidget(layout::CardScrollerRect(slot)));
     }
@@ -222,7 +223,7 @@ void TableWidget::Refresh() {
         return !sheet.intersects(widget->geometry());
     };
     syncing_ = true;
-    for (int slot = 0; slot <= 7; ++slot) {
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         const ScrollBar& model = controls_.CardScroller[slot];
         QScrollBar* bar = scrollers_[static_cast<size_t>(slot)];
         bar->setRange(model.Min, model.Max);
@@ -352,9 +353,9 @@ void TableWidget::paintEvent(QPaintEvent*) {
 
 void TableWidget::PaintHands(QPainter& painter) const {
     const QFont labelFont = GameFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    for (int slot = 0; slot <= 7; ++slot) {
-        for (int k = 0; k < 6; ++k) {
-            const CardBox& box = controls_.Display(10 * slot + k);
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
+        for (int k = 0; k < kPlacesShown; ++k) {
+            const CardBox& box = controls_.Display(DisplayIndex(slot, k));
             if (!box.Visible) {
                 continue;
             }
@@ -491,16 +492,16 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         emit ScoresClicked();
         return;
     }
-    for (int slot = 0; slot <= 7; ++slot) {
-        for (int k = 0; k < 6; ++k) {
-            if (controls_.Display(10 * slot + k).Visible &&
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
+        for (int k = 0; k < kPlacesShown; ++k) {
+            if (controls_.Display(DisplayIndex(slot, k)).Visible &&
                 layout::CardBoxRect(slot, k).Contains(x, y)) {
                 // The keyboard's focus goes where the mouse played.
                 const int handPos = FirstShown() + k;
                 if (slot == 0 && handPos <= state_.Players[0].CardCount) {
                     focus_ = handPos;
                 }
-                emit DisplayDoubleClicked(10 * slot + k);
+                emit DisplayDoubleClicked(DisplayIndex(slot, k));
                 return;
             }
         }

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "geometry/display_index.h"
 #include "geometry/layout.h"
 #include "shell/table_driver.h"
 #include "shell/table_view/table_widget.h"
@@ -37,7 +38,7 @@ TEST(CardTableTest, StartsAsAnEmptyGreenTable) {
     for (const QPoint p : {QPoint(5, 5), QPoint(320, 221), QPoint(635, 437)}) {
         EXPECT_EQ(table.pixelColor(p * table.devicePixelRatio()), QColor(0, 128, 0));
     }
-    for (int slot = 0; slot <= 7; ++slot) {
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         EXPECT_FALSE(window.Table()->CardScroller(slot)->isVisible());
     }
     EXPECT_FALSE(window.Table()->SortCardsButton()->isVisible());
