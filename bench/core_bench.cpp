@@ -11,7 +11,7 @@
 #include "effects/play_card.h"
 #include "game/draw_pile.h"
 #include "game/hands.h"
-#include "game/seating_layout.h"
+#include "geometry/seating.h"
 #include "play/deal.h"
 #include "play/new_game.h"
 #include "players/computer_play.h"

@@ -17,7 +17,9 @@
 
 #include "cards/catalog.h"
 #include "game/draw_pile.h"
-#include "game/seating_layout.h"
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
+#include "geometry/seating.h"
 #include "play/turn_loop.h"
 #include "shell/app/card_table.h"
 #include "shell/drawing/table_fonts.h"
@@ -51,10 +53,10 @@ void DealSixEach(bsz::GameContext& ctx) {
     int next = 1;
     for (int s = 0; s <= 3; ++s) {
         state.Players[s].CardCount = 0;
-        for (int k = 0; k < 6; ++k, ++next) {
+        for (int k = 0; k < bsz::kPlacesShown; ++k, ++next) {
             state.Cards[next].Owner = static_cast<int16_t>(s);
             state.Cards[next].HandPos = ++state.Players[s].CardCount;
-            ctx.Controls.Display(10 * state.Players[s].Slot + k).Visible = true;
+            ctx.Controls.Display(bsz::DisplayIndex(state.Players[s].Slot, k)).Visible = true;
         }
         bsz::ShowHand(ctx, s);
     }

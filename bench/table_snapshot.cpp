@@ -11,7 +11,10 @@
 #include "cards/player_name.h"
 #include "game/draw_pile.h"
 #include "game/hands.h"
-#include "game/seating_layout.h"
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
+#include "geometry/layout.h"
+#include "geometry/seating.h"
 #include "play/new_game.h"
 #include "scoring/score_hand.h"
 #include "shell/app/card_table.h"
@@ -19,7 +22,6 @@
 #include "shell/table_view/table_widget.h"
 #include "table/color_status.h"
 #include "table/hand_view.h"
-#include "table/layout.h"
 #include "table/seat_marks.h"
 
 namespace {
@@ -70,8 +72,8 @@ int main(int argc, char* argv[]) {
         const int slot = state.Players[s].Slot;
         ctx.Controls.PlayerName[slot] = {bsz::TrimmedName(state.Players[s].Name), true};
         ctx.Controls.HowMany[slot].Visible = true;
-        for (int k = 0; k < 6; ++k) {
-            ctx.Controls.Display(10 * slot + k).Visible = true;
+        for (int k = 0; k < bsz::kPlacesShown; ++k) {
+            ctx.Controls.Display(bsz::DisplayIndex(slot, k)).Visible = true;
         }
         bsz::ShowHand(ctx, s);
     }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "cards/catalog.h"
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
 #include "play/game_end.h"
 #include "play/human_turn.h"
 #include "play/new_game.h"
@@ -16,10 +18,10 @@ namespace {
 // Brings the card at a hand position into the human's window and double-clicks its box.
 void DoubleClickHandPosition(GameContext& ctx, int handPos) {
     PlayerRecord& human = ctx.State.Players[0];
-    const int row = (handPos - 1) / 3 + 1;
-    human.ScrollRow = static_cast<int16_t>(std::min<int>(row, LastScrollRow(human.CardCount)));
+    human.ScrollRow =
+        static_cast<int16_t>(std::min<int>(HandRow(handPos), LastScrollRow(human.CardCount)));
     ShowHand(ctx, 0);
-    CardDoubleClicked(ctx, handPos - 1 - (human.ScrollRow - 1) * 3);
+    CardDoubleClicked(ctx, WindowPlace(human.ScrollRow, handPos));
 }
 
 // A move the rules refuse, to check that refusing it changes nothing: a card that does
@@ -36,7 +38,7 @@ void IllegalClick(GameContext& ctx, Random& choices) {
             }
             break;
         case 1:
-            CardDoubleClicked(ctx, 10 + choices.Below(6));
+            CardDoubleClicked(ctx, DisplayIndex(1, choices.Below(kPlacesShown)));
             break;
         default:
             PlayPileDoubleClicked(ctx);

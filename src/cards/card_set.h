@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "cards/index_check.h"
+#include "checks/index_check.h"
 
 namespace bsz {
 

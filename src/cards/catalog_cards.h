@@ -12,8 +12,8 @@
 #include "cards/card_kinds.h"
 #include "cards/card_set.h"
 #include "cards/colours.h"
-#include "cards/index_check.h"
 #include "cards/table_state.h"
+#include "checks/index_check.h"
 
 namespace bsz {
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cards/index_check.h"
 #include "cards/ranged_array.h"
+#include "checks/index_check.h"
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
 
 namespace bsz {
 
@@ -110,7 +112,7 @@ struct HintMark {
     int Display = 0;  // the card's box, Display(0..5), when Place is Card
 };
 
-// Display(10 * slot + k): slots 0..7, places k 0..5 (upper row 0..2, lower row 3..5).
+// Display(DisplayIndex(slot, k)): slots 0..7, places k 0..5 (upper row 0..2, lower row 3..5).
 class CardBoxes {
 public:
     CardBox& operator()(int index) {
@@ -124,17 +126,17 @@ public:
 
 private:
     static void Check(int index) {
-        CheckIndex("Display", index, 0, 75);
-        CheckIndex("Display place", index % 10, 0, 5);
+        CheckIndex("Display", index, 0, kLastDisplay);
+        CheckIndex("Display place", PlaceOfDisplay(index), 0, kPlacesShown - 1);
     }
-    RangedArray<CardBox, 0, 75> boxes_;
+    RangedArray<CardBox, 0, kLastDisplay> boxes_;
 };
 
 struct ControlsModel {
     CardBoxes Display;
-    RangedArray<Label, 0, 7> PlayerName;
-    RangedArray<Counter, 0, 7> HowMany;
-    RangedArray<ScrollBar, 0, 7> CardScroller;
+    RangedArray<Label, 0, kLastSlot> PlayerName;
+    RangedArray<Counter, 0, kLastSlot> HowMany;
+    RangedArray<ScrollBar, 0, kLastSlot> CardScroller;
     DrawPileBox DrawPile;
     PictureBox PlayPile;
     bool CWVisible = false;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "cards/index_check.h"
+#include "checks/index_check.h"
 
 namespace bsz {
 

@@ -4,6 +4,7 @@
 
 #include "game/draw_pile.h"
 #include "game/hands.h"
+#include "geometry/hand_window.h"
 #include "players/talk.h"
 #include "table/hand_view.h"
 #include "table/movement.h"
@@ -122,7 +123,7 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
         FlyToHand(ctx, c, seat);
         PlaceCard(state, seat, c);
         ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
-        if (player.CardCount > 6) {
+        if (player.CardCount > kPlacesShown) {
             ctx.Controls.CardScroller[player.Slot].Visible = true;
         }
     }

@@ -7,6 +7,7 @@
 #include "cards/player_name.h"
 #include "effects/forced_draws.h"
 #include "game/hands.h"
+#include "geometry/hand_window.h"
 #include "players/choose_color.h"
 #include "players/choose_victim.h"
 #include "players/squawk.h"
@@ -230,8 +231,8 @@ void PlayCard(GameContext& ctx, int card, int seat) {
         {.Kind = PlayEventKind::CardPlayed, .Seat = seat, .Card = card, .Count = player.CardCount});
     ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
     // The card was alone in its row, or six cards now fit the two rows on show.
-    if ((b % 3 == 1 && b > player.CardCount && player.ScrollRow > 1) ||
-        (player.CardCount == 6 && player.ScrollRow == 2)) {
+    if ((PlaceInRow(b) == 0 && b > player.CardCount && player.ScrollRow > 1) ||
+        (player.CardCount == kPlacesShown && player.ScrollRow == 2)) {
         --player.ScrollRow;
     }
     ShowHand(ctx, seat);

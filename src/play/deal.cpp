@@ -10,6 +10,7 @@
 #include "effects/forced_draws.h"
 #include "game/draw_pile.h"
 #include "game/hands.h"
+#include "geometry/hand_window.h"
 #include "players/choose_color.h"
 #include "players/squawk.h"
 #include "table/color_status.h"
@@ -72,7 +73,7 @@ void DealRound(GameContext& ctx, int count) {
                 ShowHand(ctx, seat);
             }
             ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
-            if (player.CardCount > 6) {
+            if (player.CardCount > kPlacesShown) {
                 ctx.Controls.CardScroller[player.Slot].Visible = true;
             }
             ctx.Ui.Wait(kDealWait);

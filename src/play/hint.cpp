@@ -1,9 +1,9 @@
 #include "play/hint.h"
 
 #include "cards/catalog_cards.h"
+#include "geometry/hand_window.h"
 #include "players/computer_play.h"
 #include "rules/legality.h"
-#include "table/hand_view.h"
 
 namespace bsz {
 namespace {
@@ -44,9 +44,10 @@ void ShowHint(GameContext& ctx) {
     if (hint.Target == HintTarget::DrawPile) {
         mark.Place = HintPlace::DrawPile;
     } else if (hint.Target == HintTarget::Card) {
-        const int k = state.Cards[hint.Card].HandPos - FirstPlaceShown(state.Players[0].ScrollRow);
-        if (k >= 0 && k < kPlacesShown) {
-            mark = {HintPlace::Card, k};
+        const int scrollRow = state.Players[0].ScrollRow;
+        const int handPos = state.Cards[hint.Card].HandPos;
+        if (IsShown(scrollRow, handPos)) {
+            mark = {HintPlace::Card, WindowPlace(scrollRow, handPos)};
         } else {
             mark.Place = HintPlace::CardScroller;
         }

@@ -4,11 +4,11 @@
 
 #include "effects/forced_draws.h"
 #include "effects/play_card.h"
+#include "geometry/hand_window.h"
 #include "play/turn_loop.h"
 #include "players/talk.h"
 #include "rules/legality.h"
 #include "scoring/score_hand.h"
-#include "table/hand_view.h"
 #include "table/turn_order.h"
 
 namespace bsz {
@@ -65,7 +65,7 @@ void CardDoubleClicked(GameContext& ctx, int k) {
         return;
     }
     const int p = FirstPlaceShown(state.Players[0].ScrollRow) + k;
-    if (state.TopColor == kNoColor || p - 1 > state.Players[0].CardCount || k > 5 ||
+    if (state.TopColor == kNoColor || p - 1 > state.Players[0].CardCount || k >= kPlacesShown ||
         state.CurrentPlayer > 0) {
         ctx.Ui.Beep();
         return;

@@ -6,7 +6,7 @@
 #include "cards/personas.h"
 #include "cards/player_name.h"
 #include "game/draw_pile.h"
-#include "game/seating_layout.h"
+#include "geometry/seating.h"
 #include "play/deal.h"
 #include "play/options.h"
 #include "play/statistics.h"

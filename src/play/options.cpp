@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "cards/catalog.h"
+#include "geometry/layout.h"
 #include "players/squawk.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {

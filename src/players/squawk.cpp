@@ -1,14 +1,11 @@
 #include "players/squawk.h"
 
 #include "cards/player_name.h"
+#include "geometry/display_index.h"
+#include "geometry/layout.h"
 
 namespace bsz {
 namespace {
-
-constexpr BalloonSpot kBalloonSpots[8] = {
-    {3120, 4560}, {6120, 4560}, {6120, 2400}, {6120, 240},
-    {3120, 240},  {120, 240},   {120, 2400},  {120, 4560},
-};
 
 // The fixed corrections that put the balloon beside the seat's name.
 constexpr int kBalloonLeftCorrection = 20;
@@ -18,8 +15,9 @@ constexpr int kMillisecondsPerCharacter = 100;
 }  // namespace
 
 void PlaceBalloons(TableState& state) {
-    for (int slot = 0; slot <= kMaxSeat; ++slot) {
-        state.BalloonSpots[slot] = kBalloonSpots[slot];
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
+        const layout::Point spot = layout::BalloonSpotOf(slot);
+        state.BalloonSpots[slot] = {static_cast<int16_t>(spot.X), static_cast<int16_t>(spot.Y)};
     }
 }
 

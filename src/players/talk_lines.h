@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "cards/index_check.h"
+#include "checks/index_check.h"
 
 namespace bsz {
 

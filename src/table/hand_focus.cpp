@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "table/hand_view.h"
+#include "geometry/hand_window.h"
 
 namespace bsz {
 namespace {
@@ -22,8 +22,8 @@ int FocusedCard(const TableState& state, const ControlsModel& controls) {
 }
 
 int ShownPlace(const TableState& state, int handPos) {
-    const int k = handPos - FirstShown(state);
-    return k >= 0 && k < kPlacesShown ? k : -1;
+    const int16_t row = WindowRow(state);
+    return IsShown(row, handPos) ? WindowPlace(row, handPos) : -1;
 }
 
 int16_t FocusCard(const TableState& state, ControlsModel& controls, int handPos) {
@@ -35,9 +35,10 @@ int16_t FocusCard(const TableState& state, ControlsModel& controls, int handPos)
     controls.FocusedCard = std::clamp(handPos, 1, count);
     // The window moves by as few rows as show the card: up to its row, or down until its
     // row is the lower one.
-    const int row = (controls.FocusedCard - 1) / 3 + 1;
+    const int row = HandRow(controls.FocusedCard);
+    const int lowerRow = row - (kRowsShown - 1);
     return static_cast<int16_t>(
-        std::min<int>(row < shown ? row : std::max<int>(shown, row - 1), LastScrollRow(count)));
+        std::min<int>(row < shown ? row : std::max<int>(shown, lowerRow), LastScrollRow(count)));
 }
 
 int16_t MoveFocus(const TableState& state, ControlsModel& controls, FocusMove move) {
@@ -48,9 +49,9 @@ int16_t MoveFocus(const TableState& state, ControlsModel& controls, FocusMove mo
         case FocusMove::NextCard:
             return FocusCard(state, controls, at + 1);
         case FocusMove::RowUp:
-            return FocusCard(state, controls, at - 3);
+            return FocusCard(state, controls, at - kPlacesPerRow);
         case FocusMove::RowDown:
-            return FocusCard(state, controls, at + 3);
+            return FocusCard(state, controls, at + kPlacesPerRow);
         case FocusMove::FirstCard:
             return FocusCard(state, controls, 1);
         case FocusMove::LastCard:

@@ -10,6 +10,8 @@
 
 #include "cards/catalog.h"
 #include "game/hands.h"
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
 
 namespace bsz {
 void ShowHand(GameContext& ctx, int seat) {
@@ -17,8 +19,8 @@ void ShowHand(GameContext& ctx, int seat) {
     const int slot = player.Slot;
     ScrollBar& scroller = ctx.Controls.CardScroller[slot];
     if (player.Out) {
-        for (int k = 0; k < 6; ++k) {
-            CardBox& box = ctx.Controls.Display(10 * slot + k);
+        for (int k = 0; k < kPlacesShown; ++k) {
+            CardBox& box = ctx.Controls.Display(DisplayIndex(slot, k));
             box.Picture = kNoPicture;
             box.Marker = false;
         }
@@ -29,7 +31,7 @@ void ShowHand(GameContext& ctx, int seat) {
     // A window past the hand's end would show empty rows; keep it on the hand.
     const int16_t lastRow = LastScrollRow(player.CardCount);
     player.ScrollRow = std::clamp<int16_t>(player.ScrollRow, 1, lastRow);
-    if (player.CardCount > 6) {
+    if (player.CardCount > kPlacesShown) {
         scroller = {true, 1, lastRow, player.ScrollRow};
     } else {
         scroller.Visible = false;
@@ -39,7 +41,7 @@ void ShowHand(GameContext& ctx, int seat) {
     const std::span<const int16_t> hand = ctx.State.Hands.InOrder(seat);
     const int first = FirstPlaceShown(player.ScrollRow) - 1;
     for (int k = 0; k < kPlacesShown; ++k) {
-        CardBox& box = ctx.Controls.Display(10 * slot + k);
+        CardBox& box = ctx.Controls.Display(DisplayIndex(slot, k));
         const int place = first + k;
         if (place < 0 || place >= static_cast<int>(hand.size())) {
             box.Picture = kNoPicture;
@@ -64,7 +66,7 @@ void ShowHand(GameContext& ctx, int seat) {
 }
 
 void ClearTable(GameContext& ctx) {
-    for (int slot = 0; slot <= kMaxSeat; ++slot) {
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         ctx.Controls.PlayerName[slot].Visible = false;
         Counter& counter = ctx.Controls.HowMany[slot];
         counter.Visible = false;
@@ -73,8 +75,8 @@ void ClearTable(GameContext& ctx) {
         scroller.Visible = false;
         scroller.Value = 1;
         scroller.Max = 1;
-        for (int k = 0; k < 6; ++k) {
-            ctx.Controls.Display(10 * slot + k).Visible = false;
+        for (int k = 0; k < kPlacesShown; ++k) {
+            ctx.Controls.Display(DisplayIndex(slot, k)).Visible = false;
         }
     }
     ctx.Controls.PlayPile.Visible = false;

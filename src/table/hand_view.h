@@ -3,20 +3,9 @@
 // opponents' show the back unless they have been exposed.
 #pragma once
 
-#include <cstdint>
-
 #include "game/game_context.h"
 
 namespace bsz {
-
-// The last valid ScrollRow of a hand: the row at which its last row is the lower one shown.
-constexpr int16_t LastScrollRow(int cardCount) {
-    return static_cast<int16_t>(cardCount > 6 ? (cardCount - 1) / 3 : 1);
-}
-
-// A hand's window shows six places, three to a row, from its ScrollRow's first place on.
-inline constexpr int kPlacesShown = 6;
-constexpr int FirstPlaceShown(int scrollRow) { return 3 * (scrollRow - 1) + 1; }
 
 // Redraws seat p's six boxes, its scroll bar and its counter from the table state.
 void ShowHand(GameContext& ctx, int seat);

@@ -4,8 +4,10 @@
 
 #include "cards/catalog.h"
 #include "game/hands.h"
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
+#include "geometry/layout.h"
 #include "table/hand_view.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {
@@ -51,13 +53,12 @@ void SetFlyingPictures(GameContext& ctx, PictureId picture) {
 int LandingBox(GameContext& ctx, int seat) {
     PlayerRecord& player = ctx.State.Players[seat];
     const int n = player.CardCount;
-    const int row = n <= 3 ? 1 : (n - 1) / 3;
-    const int place = n <= 3 ? (n - 1) % 3 : (n - 1) % 3 + 3;
+    const int16_t row = LastScrollRow(n);
     if (row != player.ScrollRow) {
-        player.ScrollRow = static_cast<int16_t>(row);
+        player.ScrollRow = row;
         ShowHand(ctx, seat);
     }
-    return 10 * player.Slot + place;
+    return DisplayIndex(player.Slot, WindowPlace(row, n));
 }
 
 void Land(GameContext& ctx, int card, int seat, int box) {
@@ -76,21 +77,18 @@ long RevealIterations(int gameSpeed) { return kRevealIterations[SpeedIndex(gameS
 void FlyToPile(GameContext& ctx, int card, int seat) {
     PlayerRecord& player = ctx.State.Players[seat];
     const int h = ctx.State.Cards[card].HandPos;
-    const int r = (h - 1) / 3;
-    int placeRow = 0;
-    if (seat == 0) {
-        // The human played a card he could see; his window stays where it is.
-        placeRow = r >= player.ScrollRow ? 3 : 0;
-    } else {
-        // An opponent's window moves so that the card's row is on show.
-        const auto row = static_cast<int16_t>(h < 4 ? r + 1 : r);
+    // The human played a card he could see; his window stays where it is. An opponent's
+    // window moves so that the card's row is on show.
+    if (seat != 0) {
+        const int16_t row = FirstScrollRowShowing(h);
         if (row != player.ScrollRow) {
             player.ScrollRow = row;
             ShowHand(ctx, seat);
         }
-        placeRow = h < 4 ? 0 : 3;
     }
-    const int box = placeRow + (h - 1) % 3 + 10 * player.Slot;
+    // The card's row is the upper or the lower one shown.
+    const int shownRow = HandRow(h) > player.ScrollRow ? 1 : 0;
+    const int box = DisplayIndex(player.Slot, shownRow * kPlacesPerRow + PlaceInRow(h));
     const layout::Rect from = layout::DisplayRect(box);
 
     const PictureId face = static_cast<PictureId>(FaceBitmapId(ctx.State.Cards[card]));
@@ -132,11 +130,9 @@ void RevealCard(GameContext& ctx, int card) {
     const int owner = c.Owner;
     PlayerRecord& player = ctx.State.Players[owner];
     const int h = c.HandPos;
-    const int r = (h - 1) / 3;
     const long wait = RevealIterations(ctx.State.GameSpeed);
-    const bool inView = player.ScrollRow - 1 <= r && r <= player.ScrollRow;
-    if (!inView) {
-        player.ScrollRow = static_cast<int16_t>(h < 4 ? r + 1 : r);
+    if (!IsShown(player.ScrollRow, h)) {
+        player.ScrollRow = FirstScrollRowShowing(h);
         const bool wasFaceUp = c.FaceUp;
         SetFaceUp(ctx.State, card, true);
         ShowHand(ctx, owner);

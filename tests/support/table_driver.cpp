@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cards/catalog.h"
+#include "geometry/hand_window.h"
 #include "rules/legality.h"
 #include "shell/app/card_table.h"
 #include "shell/dialogs/deal_how_many_dialog.h"
@@ -194,10 +195,11 @@ void MakeHumanMove(CardTable& window) {
     QScrollBar* scroller = table->CardScroller(0);
     if (scroller->isVisible()) {
         // The row holding the card, or the last row when the card is in the last one.
-        scroller->setValue((pos - 1) / 3 + 1);
+        scroller->setValue(HandRow(pos));
     }
-    const int k = pos - 1 - (state.Players[0].ScrollRow - 1) * 3;
-    ASSERT_TRUE(k >= 0 && k <= 5) << "the card at " << pos << " is not in view";
+    const int scrollRow = state.Players[0].ScrollRow;
+    ASSERT_TRUE(IsShown(scrollRow, pos)) << "the card at " << pos << " is not in view";
+    const int k = WindowPlace(scrollRow, pos);
     QTest::mouseDClick(table, Qt::LeftButton, {}, PixelOf(layout::CardBoxRect(0, k)));
 }
 

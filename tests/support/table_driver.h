@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "table/layout.h"
+#include "geometry/layout.h"
 
 class QWidget;
 

@@ -18,7 +18,7 @@
 #include "game/game_context.h"
 #include "game/hands.h"
 #include "game/random.h"
-#include "game/seating_layout.h"
+#include "geometry/seating.h"
 #include "support/cards.h"
 #include "support/fake_platform.h"
 

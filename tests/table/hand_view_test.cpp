@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
 
@@ -28,8 +30,8 @@ protected:
 
     std::vector<PictureId> Pictures(int seat) const {
         std::vector<PictureId> pictures;
-        for (int k = 0; k < 6; ++k) {
-            pictures.push_back(controls.Display(10 * state.Players[seat].Slot + k).Picture);
+        for (int k = 0; k < kPlacesShown; ++k) {
+            pictures.push_back(controls.Display(DisplayIndex(state.Players[seat].Slot, k)).Picture);
         }
         return pictures;
     }
@@ -92,7 +94,7 @@ TEST_F(HandsTest, OpponentsShowBacksUnlessExposed) {
     const std::vector<PictureId> expected = {kCardBackId, Face(cards::Red(3)), kCardBackId,
                                              kNoPicture,  kNoPicture,          kNoPicture};
     EXPECT_EQ(Pictures(1), expected);
-    EXPECT_FALSE(controls.Display(10 * state.Players[1].Slot + 1).Marker);
+    EXPECT_FALSE(controls.Display(DisplayIndex(state.Players[1].Slot, 1)).Marker);
 }
 
 TEST_F(HandsTest, TheHumansExposedCardsCarryTheMarker) {
@@ -178,7 +180,7 @@ TEST_F(HandsTest, ClearTableHidesEverySeatAndThePlayPile) {
     const int slot = state.Players[1].Slot;
     controls.PlayerName[slot].Visible = true;
     controls.HowMany[slot].Visible = true;
-    controls.Display(10 * slot).Visible = true;
+    controls.Display(DisplayIndex(slot, 0)).Visible = true;
     controls.PlayPile.Visible = true;
     controls.DrawPile.Look = DrawPileLook::CardBack;
     ClearTable(ctx);
@@ -188,8 +190,9 @@ TEST_F(HandsTest, ClearTableHidesEverySeatAndThePlayPile) {
     EXPECT_FALSE(controls.CardScroller[slot].Visible);
     EXPECT_EQ(controls.CardScroller[slot].Max, 1);
     EXPECT_EQ(controls.CardScroller[slot].Value, 1);
-    EXPECT_FALSE(controls.Display(10 * slot).Visible);
-    EXPECT_EQ(controls.Display(10 * slot).Picture, kCardBackId) << "pictures are left alone";
+    EXPECT_FALSE(controls.Display(DisplayIndex(slot, 0)).Visible);
+    EXPECT_EQ(controls.Display(DisplayIndex(slot, 0)).Picture, kCardBackId)
+        << "pictures are left alone";
     EXPECT_FALSE(controls.PlayPile.Visible);
     EXPECT_EQ(controls.DrawPile.Look, DrawPileLook::CardBack);
 }

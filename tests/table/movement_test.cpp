@@ -5,10 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/display_index.h"
+#include "geometry/layout.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
 #include "table/hand_view.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {
@@ -116,7 +117,7 @@ TEST_P(LandingTest, ADrawnCardLandsInTheLowerRowOfTheWindow) {
     FlyToHand(ctx, cards::Green(8, Deck::Second, Copy::Second), 1);
     const int slot = state.Players[1].Slot;
     EXPECT_EQ(state.Players[1].ScrollRow, GetParam().ScrollRow);
-    const CardBox& box = controls.Display(10 * slot + GetParam().Box);
+    const CardBox& box = controls.Display(DisplayIndex(slot, GetParam().Box));
     EXPECT_EQ(box.Picture, kCardBackId);
     EXPECT_TRUE(box.Visible);
     ASSERT_EQ(frames.size(), 33u);
@@ -150,7 +151,7 @@ TEST_F(MovementTest, TheFastDealPutsTheCardInPlaceAtOnce) {
     EXPECT_TRUE(frames.empty());
     EXPECT_EQ(ui.Redraws, 1);
     EXPECT_EQ(state.Players[3].ScrollRow, 2);
-    EXPECT_EQ(controls.Display(10 * state.Players[3].Slot + 3).Picture, kCardBackId);
+    EXPECT_EQ(controls.Display(DisplayIndex(state.Players[3].Slot, 3)).Picture, kCardBackId);
 }
 
 struct SpeedCase {
@@ -185,13 +186,13 @@ TEST_F(MovementTest, ARevealShowsTheCardThenHidesItAndKeepsTheScroll) {
     ShowHand(ctx, 1);
     const int slot = state.Players[1].Slot;
     std::vector<PictureId> shownAtWait;
-    ui.OnRedraw = [&] { shownAtWait.push_back(controls.Display(10 * slot + 3).Picture); };
+    ui.OnRedraw = [&] { shownAtWait.push_back(controls.Display(DisplayIndex(slot, 3)).Picture); };
     RevealCard(ctx, cards::LuckOfTheIrish);
 
     EXPECT_EQ(state.Players[1].ScrollRow, 3);
     ASSERT_EQ(shownAtWait.size(), 2u);
     EXPECT_EQ(shownAtWait[1], Face(cards::LuckOfTheIrish)) << "face up during the wait";
-    EXPECT_EQ(controls.Display(10 * slot + 3).Picture, kCardBackId) << "face down after";
+    EXPECT_EQ(controls.Display(DisplayIndex(slot, 3)).Picture, kCardBackId) << "face down after";
     EXPECT_FALSE(state.Cards[cards::LuckOfTheIrish].FaceUp);
 }
 

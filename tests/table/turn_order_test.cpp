@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
 #include "table/hand_view.h"
@@ -123,8 +125,8 @@ TEST_F(TurnOrderTest, DropOutKeepsTheCardsAndEmptiesThePlaces) {
     EXPECT_EQ(state.PlayersIn, 3);
     EXPECT_EQ(state.Players[2].CardCount, 7);
     EXPECT_EQ(state.Cards[cards::Red(2, Copy::Second)].Owner, 2);
-    for (int k = 0; k < 6; ++k) {
-        EXPECT_EQ(controls.Display(10 * slot + k).Picture, kNoPicture);
+    for (int k = 0; k < kPlacesShown; ++k) {
+        EXPECT_EQ(controls.Display(DisplayIndex(slot, k)).Picture, kNoPicture);
     }
     EXPECT_FALSE(controls.CardScroller[slot].Visible);
     EXPECT_EQ(controls.HowMany[slot].Caption, "7") << "the last counter stays";

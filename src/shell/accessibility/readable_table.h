@@ -8,7 +8,7 @@
 
 #include "cards/controls_model.h"
 #include "cards/table_state.h"
-#include "table/layout.h"
+#include "geometry/layout.h"
 
 namespace bsz {
 

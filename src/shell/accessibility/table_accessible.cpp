@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/hand_window.h"
+#include "geometry/layout.h"
 #include "shell/accessibility/readable_table.h"
 #include "shell/words/table_words.h"
 #include "table/hand_focus.h"
@@ -484,7 +486,7 @@ QRect TablePart::rect() const {
             break;
         case PartKind::Hand:
             r = table.ControlRect(layout::CardBoxRect(0, 0))
-                    .united(table.ControlRect(layout::CardBoxRect(0, 5)));
+                    .united(table.ControlRect(layout::CardBoxRect(0, kPlacesShown - 1)));
             break;
         case PartKind::Card: {
             // Only the six cards in the hand's window are on the screen.
@@ -513,7 +515,7 @@ QRect TablePart::rect() const {
         case PartKind::Seat: {
             const int slot = state.Players[key_.Index].Slot;
             r = table.ControlRect(layout::PlayerNameRect(slot))
-                    .united(table.ControlRect(layout::CardBoxRect(slot, 5)))
+                    .united(table.ControlRect(layout::CardBoxRect(slot, kPlacesShown - 1)))
                     .united(table.ControlRect(layout::HowManyRect(slot)));
             break;
         }

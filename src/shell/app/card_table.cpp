@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "geometry/layout.h"
 #include "play/game_end.h"
 #include "play/hint.h"
 #include "play/how_to_play.h"
@@ -28,7 +29,6 @@
 #include "shell/table_view/table_widget.h"
 #include "shell/words/event_words.h"
 #include "table/hand_view.h"
-#include "table/layout.h"
 #include "table/seat_marks.h"
 
 namespace bsz {

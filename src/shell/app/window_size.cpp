@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/platform.h"
+#include "geometry/layout.h"
 #include "play/options.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {

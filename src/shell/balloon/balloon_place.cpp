@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <limits>
 
-#include "table/layout.h"
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
+#include "geometry/layout.h"
 
 namespace bsz {
 namespace {
@@ -15,9 +17,9 @@ constexpr int kGap = 4 * layout::kTwipsPerPixel;
 QRect TwipRect(const layout::Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
 // How much of the other seated players' places the balloon would cover.
-qint64 CoverOfOthers(const QRect& place, int speaker, const std::array<bool, 8>& seated) {
+qint64 CoverOfOthers(const QRect& place, int speaker, const SeatedSlots& seated) {
     qint64 covered = 0;
-    for (int slot = 0; slot <= 7; ++slot) {
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         if (slot != speaker && seated[static_cast<std::size_t>(slot)]) {
             const QRect overlap = place & SpeakerArea(slot);
             covered += static_cast<qint64>(overlap.width()) * overlap.height();
@@ -30,7 +32,7 @@ qint64 CoverOfOthers(const QRect& place, int speaker, const std::array<bool, 8>&
 
 QRect SpeakerArea(int slot) {
     QRect area = TwipRect(layout::PlayerNameRect(slot));
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < kPlacesShown; ++k) {
         area |= TwipRect(layout::CardBoxRect(slot, k));
     }
     return area | TwipRect(layout::HowManyRect(slot)) | TwipRect(layout::CardScrollerRect(slot));
@@ -44,8 +46,7 @@ QRect KeptInside(const QRect& rect, const QRect& bounds) {
     return kept;
 }
 
-QRect PlaceBalloon(const QRect& atSpot, int slot, const QRect& table,
-                   const std::array<bool, 8>& seated) {
+QRect PlaceBalloon(const QRect& atSpot, int slot, const QRect& table, const SeatedSlots& seated) {
     const QRect onTable = KeptInside(atSpot, table);
     const QRect speaker = SpeakerArea(slot);
     if (!onTable.intersects(speaker)) {

@@ -10,16 +10,20 @@
 #include <QRect>
 #include <array>
 
+#include "geometry/display_index.h"
+
 namespace bsz {
+
+// Which slots of the table hold a player.
+using SeatedSlots = std::array<bool, kSlotCount>;
 
 // What belongs to the player at a table slot: the name, the card boxes, the counter and
 // the scroll bar.
 QRect SpeakerArea(int slot);
 
 // The balloon that the game's spot puts at atSpot, moved onto the table and off the
-// speaker's area where the table has room for it; seated tells which slots hold a player.
-QRect PlaceBalloon(const QRect& atSpot, int slot, const QRect& table,
-                   const std::array<bool, 8>& seated);
+// speaker's area where the table has room for it.
+QRect PlaceBalloon(const QRect& atSpot, int slot, const QRect& table, const SeatedSlots& seated);
 
 // The rectangle moved, not resized, as little as needed to lie inside the bounds, or to
 // their top left when it is larger.

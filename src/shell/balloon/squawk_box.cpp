@@ -12,13 +12,14 @@
 #include <cmath>
 #include <cstddef>
 
+#include "geometry/display_index.h"
+#include "geometry/layout.h"
 #include "resources/picture_library.h"
 #include "shell/balloon/balloon_place.h"
 #include "shell/drawing/pixels.h"
 #include "shell/drawing/table_fonts.h"
 #include "shell/table_view/over_table.h"
 #include "shell/table_view/table_widget.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {
@@ -144,8 +145,8 @@ QRect OnTableAndScreen(const QWidget& mainWindow, const QRect& atSpot, int slot)
                               twips(atSpot.bottomRight() + QPoint(1, 1) - origin) - QPoint(1, 1));
         const QRect tableTwips(twips(QPoint(0, 0)),
                                twips(QPoint(table->width(), table->height())) - QPoint(1, 1));
-        std::array<bool, 8> seated{};
-        for (int s = 0; s <= 7; ++s) {
+        SeatedSlots seated{};
+        for (int s = 0; s <= kLastSlot; ++s) {
             seated[static_cast<std::size_t>(s)] = table->Controls().PlayerName[s].Visible;
         }
         const QRect placed = PlaceBalloon(spotTwips, slot, tableTwips, seated);

@@ -6,8 +6,8 @@
 
 #include <QRect>
 
+#include "geometry/layout.h"
 #include "shell/drawing/pixels.h"
-#include "table/layout.h"
 
 class QDialog;
 

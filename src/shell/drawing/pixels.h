@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-#include "table/layout.h"
+#include "geometry/layout.h"
 
 namespace bsz {
 

@@ -4,10 +4,10 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "geometry/layout.h"
 #include "shell/drawing/picture_widget.h"
 #include "shell/drawing/pixels.h"
 #include "shell/drawing/table_fonts.h"
-#include "table/layout.h"
 
 namespace bsz {
 

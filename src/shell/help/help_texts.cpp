@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "cards/index_check.h"
+#include "checks/index_check.h"
 
 namespace bsz {
 

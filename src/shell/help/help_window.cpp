@@ -7,12 +7,12 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "cards/index_check.h"
+#include "checks/index_check.h"
+#include "geometry/layout.h"
 #include "resources/picture_library.h"
 #include "shell/drawing/picture_widget.h"
 #include "shell/drawing/pixels.h"
 #include "shell/drawing/table_fonts.h"
-#include "table/layout.h"
 
 namespace bsz {
 

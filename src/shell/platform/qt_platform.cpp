@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/layout.h"
 #include "shell/balloon/squawk_box.h"
 #include "shell/dialogs/deal_how_many_dialog.h"
 #include "shell/dialogs/get_em_dialog.h"
@@ -17,7 +18,6 @@
 #include "shell/dialogs/pick_number_dialog.h"
 #include "shell/help/help_window.h"
 #include "shell/table_view/table_widget.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {

@@ -3,10 +3,10 @@
 #include <QFontMetricsF>
 #include <utility>
 
+#include "geometry/layout.h"
 #include "scoring/score_sheet.h"
 #include "shell/drawing/pixels.h"
 #include "shell/drawing/table_fonts.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {

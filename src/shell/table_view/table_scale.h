@@ -10,7 +10,7 @@
 #include <QSize>
 #include <QTransform>
 
-#include "table/layout.h"
+#include "geometry/layout.h"
 
 namespace bsz {
 

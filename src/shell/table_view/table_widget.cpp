@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
+#include "geometry/layout.h"
 #include "resources/picture_library.h"
 #include "shell/accessibility/table_accessible.h"
 #include "shell/drawing/bordered_label.h"
@@ -21,7 +24,6 @@
 #include "shell/drawing/table_fonts.h"
 #include "shell/table_view/score_pad_type.h"
 #include "table/hand_focus.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {
@@ -160,7 +162,7 @@ TableWidget::TableWidget(ControlsModel& controls, const TableState& state, QWidg
     setAccessibleName(QStringLiteral("Card table"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    for (int slot = 0; slot <= 7; ++slot) {
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         auto* bar = new QScrollBar(Qt::Vertical, this);
         bar->setPageStep(1);
         bar->hide();
@@ -207,7 +209,7 @@ void TableWidget::resizeEvent(QResizeEvent*) {
 }
 
 void TableWidget::PlaceRealWidgets() {
-    for (int slot = 0; slot <= 7; ++slot) {
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         scrollers_[static_cast<size_t>(slot)]->setGeometry(
             scale_.ToWidget(layout::CardScrollerRect(slot)));
     }
@@ -222,7 +224,7 @@ void TableWidget::Refresh() {
         return !sheet.intersects(widget->geometry());
     };
     syncing_ = true;
-    for (int slot = 0; slot <= 7; ++slot) {
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         const ScrollBar& model = controls_.CardScroller[slot];
         QScrollBar* bar = scrollers_[static_cast<size_t>(slot)];
         bar->setRange(model.Min, model.Max);
@@ -329,9 +331,9 @@ void TableWidget::paintEvent(QPaintEvent*) {
 
 void TableWidget::PaintHands(QPainter& painter) const {
     const QFont labelFont = GameFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    for (int slot = 0; slot <= 7; ++slot) {
-        for (int k = 0; k < 6; ++k) {
-            const CardBox& box = controls_.Display(10 * slot + k);
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
+        for (int k = 0; k < kPlacesShown; ++k) {
+            const CardBox& box = controls_.Display(DisplayIndex(slot, k));
             if (!box.Visible) {
                 continue;
             }
@@ -469,15 +471,15 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         emit ScoresClicked();
         return;
     }
-    for (int slot = 0; slot <= 7; ++slot) {
-        for (int k = 0; k < 6; ++k) {
-            if (controls_.Display(10 * slot + k).Visible &&
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
+        for (int k = 0; k < kPlacesShown; ++k) {
+            if (controls_.Display(DisplayIndex(slot, k)).Visible &&
                 layout::CardBoxRect(slot, k).Contains(x, y)) {
                 // The keyboard's focus goes where the mouse played.
                 if (slot == 0) {
                     FocusClickedPlace(state_, controls_, k);
                 }
-                emit DisplayDoubleClicked(10 * slot + k);
+                emit DisplayDoubleClicked(DisplayIndex(slot, k));
                 return;
             }
         }

@@ -14,10 +14,10 @@
 
 #include "cards/controls_model.h"
 #include "cards/table_state.h"
+#include "geometry/layout.h"
 #include "shell/accessibility/readable_table.h"
 #include "shell/table_view/table_scale.h"
 #include "table/hand_focus.h"
-#include "table/layout.h"
 
 class QPainter;
 class QPushButton;

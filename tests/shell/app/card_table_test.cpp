@@ -13,10 +13,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "geometry/display_index.h"
+#include "geometry/layout.h"
 #include "shell/table_view/table_widget.h"
 #include "support/cards.h"
 #include "support/table_driver.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {
@@ -40,7 +41,7 @@ TEST(CardTableTest, StartsAsAnEmptyGreenTable) {
     for (const QPoint p : {QPoint(5, 5), QPoint(320, 221), QPoint(635, 437)}) {
         EXPECT_EQ(table.pixelColor(p * table.devicePixelRatio()), QColor(0, 128, 0));
     }
-    for (int slot = 0; slot <= 7; ++slot) {
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         EXPECT_FALSE(window.Table()->CardScroller(slot)->isVisible());
     }
     EXPECT_FALSE(window.Table()->SortCardsButton()->isVisible());

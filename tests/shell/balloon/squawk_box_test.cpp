@@ -16,12 +16,13 @@
 #include <functional>
 
 #include "cards/controls_model.h"
-#include "game/seating_layout.h"
+#include "geometry/display_index.h"
+#include "geometry/layout.h"
+#include "geometry/seating.h"
 #include "resources/picture_library.h"
 #include "shell/balloon/balloon_place.h"
 #include "shell/table_view/table_widget.h"
 #include "support/table_driver.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {
@@ -210,7 +211,7 @@ TEST(BalloonPlace, EachSeatsBalloonLiesOnTheTableBesideTheSpeaker) {
     const QPoint spots[8] = {{3140, 5160}, {6140, 5160}, {6140, 3000}, {6140, 840},
                              {3140, 840},  {140, 840},   {140, 3000},  {140, 5160}};
     for (const int opponents : {2, 3, 7}) {
-        std::array<bool, 8> seated{true};
+        SeatedSlots seated{true};
         for (int seat = 1; seat <= opponents; ++seat) {
             seated[static_cast<std::size_t>(SeatSlot(opponents, seat))] = true;
         }
@@ -228,7 +229,7 @@ TEST(BalloonPlace, EachSeatsBalloonLiesOnTheTableBesideTheSpeaker) {
                 if (height > 630) {
                     continue;
                 }
-                for (int other = 0; other <= 7; ++other) {
+                for (int other = 0; other <= kLastSlot; ++other) {
                     EXPECT_FALSE(other != slot && seated[static_cast<std::size_t>(other)] &&
                                  placed.intersects(SpeakerArea(other)))
                         << "a one-line balloon covers no other player, here slot " << other;

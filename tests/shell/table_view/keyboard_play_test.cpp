@@ -16,12 +16,12 @@
 #include "cards/catalog.h"
 #include "game/draw_pile.h"
 #include "game/hands.h"
+#include "geometry/hand_window.h"
 #include "resources/picture_library.h"
 #include "shell/app/card_table.h"
 #include "shell/table_view/table_widget.h"
 #include "support/cards.h"
 #include "support/table_driver.h"
-#include "table/hand_view.h"
 
 namespace bsz {
 namespace {
@@ -47,7 +47,7 @@ protected:
             table.Refresh();
         });
         controls.CardScroller[0] = {true, 1, LastScrollRow(11), 1};
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < kPlacesShown; ++k) {
             controls.Display(k) = {kCardBackPicture, true, false};
         }
         controls.DrawPile.Visible = true;

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "cards/controls_model.h"
+#include "geometry/layout.h"
 #include "scoring/score_sheet.h"
 #include "shell/drawing/pixels.h"
 #include "shell/table_view/table_widget.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {

@@ -19,12 +19,13 @@
 #include <array>
 #include <functional>
 
+#include "geometry/display_index.h"
+#include "geometry/layout.h"
 #include "resources/picture_library.h"
 #include "shell/app/card_table.h"
 #include "shell/table_view/table_widget.h"
 #include "support/modal_answerer.h"
 #include "support/table_driver.h"
-#include "table/layout.h"
 
 namespace bsz {
 namespace {
@@ -106,7 +107,7 @@ TEST_P(GrownTableTest, ADoubleClickReachesTheControlDrawnUnderThePointer) {
 
 TEST_P(GrownTableTest, TheRealWidgetsStandWhereTheTableDrawsTheirPlaces) {
     const qreal factor = table.Scale().Factor();
-    for (int slot = 0; slot <= 7; ++slot) {
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         const QRect bar = table.CardScroller(slot)->geometry();
         EXPECT_EQ(bar, OnWidget(layout::CardScrollerRect(slot))) << "slot " << slot;
     }

@@ -1,4 +1,4 @@
-#include "cards/index_check.h"
+#include "checks/index_check.h"
 
 #include <cstdio>
 #include <cstdlib>

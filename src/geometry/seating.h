@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "cards/index_check.h"
+#include "checks/index_check.h"
 
 namespace bsz {
 

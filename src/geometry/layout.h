@@ -3,7 +3,9 @@
 // against anything else.
 #pragma once
 
-#include "cards/index_check.h"
+#include "checks/index_check.h"
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
 
 namespace bsz::layout {
 
@@ -42,28 +44,35 @@ struct Point {
 
 // The origin of each slot's hand: 0 bottom centre, then round the table to the right,
 // up, across the top and down the left side.
-inline constexpr Point kSlotOrigins[8] = {
+inline constexpr Point kSlotOrigins[kSlotCount] = {
     {3600, 4560}, {6960, 4560}, {6960, 2400}, {6960, 240},
     {3600, 240},  {240, 240},   {240, 2400},  {240, 4560},
 };
 
 inline constexpr int kCardBoxWidth = 735;
 inline constexpr int kCardBoxHeight = 975;
+// From one card box to the next in a row, and from the upper row to the lower: the boxes
+// overlap a little.
+inline constexpr int kCardBoxStepX = 720;
+inline constexpr int kCardBoxStepY = 960;
 
 constexpr Point SlotOrigin(int slot) {
-    CheckIndex("slot", slot, 0, 7);
+    CheckIndex("slot", slot, 0, kLastSlot);
     return kSlotOrigins[slot];
 }
 
 // Card box k (0..5) of a slot: k 0..2 the upper row, 3..5 the lower, left to right.
 constexpr Rect CardBoxRect(int slot, int k) {
-    CheckIndex("card place", k, 0, 5);
+    CheckIndex("card place", k, 0, kPlacesShown - 1);
     const Point o = SlotOrigin(slot);
-    return {o.X + 720 * (k % 3), o.Y + 960 * (k / 3), kCardBoxWidth, kCardBoxHeight};
+    return {o.X + kCardBoxStepX * (k % kPlacesPerRow), o.Y + kCardBoxStepY * (k / kPlacesPerRow),
+            kCardBoxWidth, kCardBoxHeight};
 }
 
-// The box of Display(index), index = 10 * slot + k.
-constexpr Rect DisplayRect(int index) { return CardBoxRect(index / 10, index % 10); }
+// The box of Display(index).
+constexpr Rect DisplayRect(int index) {
+    return CardBoxRect(SlotOfDisplay(index), PlaceOfDisplay(index));
+}
 
 constexpr Rect PlayerNameRect(int slot) {
     const Point o = SlotOrigin(slot);
@@ -78,6 +87,18 @@ constexpr Rect HowManyRect(int slot) {
 constexpr Rect CardScrollerRect(int slot) {
     const Point o = SlotOrigin(slot);
     return {o.X + 2160, o.Y + 360, 270, 1455};
+}
+
+// Where each slot's speech balloon stands, from the main window's corner rather than the
+// table's; the front end then moves the balloon onto the table and off the speaker's cards.
+inline constexpr Point kBalloonSpots[kSlotCount] = {
+    {3120, 4560}, {6120, 4560}, {6120, 2400}, {6120, 240},
+    {3120, 240},  {120, 240},   {120, 2400},  {120, 4560},
+};
+
+constexpr Point BalloonSpotOf(int slot) {
+    CheckIndex("slot", slot, 0, kLastSlot);
+    return kBalloonSpots[slot];
 }
 
 }  // namespace bsz::layout
