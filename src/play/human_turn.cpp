@@ -4,6 +4,7 @@
 
 #include "effects/forced_draws.h"
 #include "effects/play_card.h"
+#include "game/pile.h"
 #include "play/turn_loop.h"
 #include "players/talk.h"
 #include "rules/legality.h"
@@ -49,8 +50,8 @@ void TakePendingDraw(GameContext& ctx) {
     TalkVictim(ctx, 0, n);
     TalkBystander(ctx, 0, state.Attacker, n);
     TalkAttack(ctx, 2, state.Attacker, n);
-    state.TopDraw = '0';
-    state.TopPower = kNone;
+    ClearPendingDraw(state);
+    SpendPower(state);
     AdvanceTurn(state);
     RunTurns(ctx);
 }

@@ -5,6 +5,7 @@
 #include "cards/player_name.h"
 #include "effects/forced_draws.h"
 #include "game/draw_pile.h"
+#include "game/pile.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
@@ -156,7 +157,7 @@ TEST_F(PlayCardTest, StackedWildDrawsAddUp) {
     EXPECT_EQ(state.TopDraw, '@') << "sixteen";
     ResolvePending(ctx);
     EXPECT_EQ(Count(0), 17);
-    EXPECT_EQ(state.TopDraw, '0');
+    EXPECT_TRUE(NothingPending(state));
     EXPECT_EQ(state.CurrentPlayer, 1);
     EXPECT_NE(state.TopColor, 'W');
 }
@@ -172,7 +173,7 @@ TEST_F(PlayCardTest, TheMagicRedFiveOnBrimstoneCancelsTheCount) {
     EXPECT_EQ(state.TopPower, 'K');
     state.CurrentPlayer = 0;
     PlayCard(ctx, card::kMagicRed5, 0);
-    EXPECT_EQ(state.TopDraw, '0');
+    EXPECT_TRUE(NothingPending(state));
     EXPECT_EQ(state.TopPower, '5');
     ResolvePending(ctx);
     EXPECT_EQ(Count(1), 1);
@@ -249,7 +250,7 @@ TEST_F(PlayCardTest, AidsSplitsAPendingWildDraw) {
     EXPECT_EQ(Count(1), 1 + 4);
     EXPECT_EQ(Count(2), 2 + 3);
     EXPECT_EQ(state.Grudge(2, 1), 1 + 3);
-    EXPECT_EQ(state.TopDraw, kNone);
+    EXPECT_TRUE(NothingPending(state));
     EXPECT_EQ(state.TopPower, kNone);
     EXPECT_EQ(state.CurrentPlayer, 3);
 }

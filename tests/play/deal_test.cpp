@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/player_name.h"
+#include "game/pile.h"
 #include "support/table_fixture.h"
 
 namespace bsz {
@@ -134,7 +135,7 @@ TEST_F(DealTest, AFirstDrawTwoMakesTheDealerDrawAndPass) {
     DealFive(20);
     EXPECT_EQ(Count(1), 7);
     EXPECT_EQ(state.CurrentPlayer, 2);
-    EXPECT_EQ(state.TopDraw, kNone);
+    EXPECT_TRUE(NothingPending(state));
 }
 
 TEST_F(DealTest, AFirstGlasnostExposesTheDealersHand) {
@@ -154,7 +155,7 @@ TEST_F(DealTest, AFirstDelayedBlastFallsOnTheSeatAfterTheDealer) {
 
 TEST_F(DealTest, AFirstMysteryDrawLeavesNothingToDraw) {
     DealFive(card::kMysteryDraw);
-    EXPECT_EQ(state.TopDraw, '0');
+    EXPECT_TRUE(NothingPending(state));
     EXPECT_EQ(state.TopPower, 'H');
     EXPECT_EQ(state.CurrentPlayer, 1);
     EXPECT_EQ(Count(1), 5);
