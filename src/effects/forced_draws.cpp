@@ -27,7 +27,8 @@ void QuitterStrikes(GameContext& ctx) {
     AdvanceTurn(state);
 }
 
-// The seat in turn draws the pending count and, having drawn, loses its turn.
+}  // namespace
+
 void DrawPending(GameContext& ctx) {
     TableState& state = ctx.State;
     const int victim = state.CurrentPlayer;
@@ -53,8 +54,6 @@ void DrawPending(GameContext& ctx) {
     }
     AdvanceTurn(state);
 }
-
-}  // namespace
 
 void ResolvePending(GameContext& ctx) {
     TableState& state = ctx.State;
