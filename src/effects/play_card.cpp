@@ -100,12 +100,12 @@ void ApplyAids(GameContext& ctx, int s) {
 
 void ApplySpreader(GameContext& ctx, int s) {
     TableState& state = ctx.State;
-    RecordAttacker(state, s);
     if (state.PlayersIn == 2) {
         StartImmediateDraw(state, s, 2);
         AdvanceTurn(state);
         return;
     }
+    RecordAttacker(state, s);
     const int direction = state.Direction;
     const int first = NextSeat(state, s);
     int last = PreviousSeat(state, s);

@@ -1,7 +1,6 @@
-// What the play pile holds in force. This module alone writes TopColor, TopFace, TopDraw,
-// TopPower, Attacker, BrimstoneOnTop and DefenderOnTop: the card on top, the colour named
-// for a wild card, the count waiting to be drawn, the seat behind it and the last card
-// played. Nothing pending is always written as kNothingPending, no power as kNone.
+// What the play pile holds in force: the colour, face and power on top, the count waiting
+// to be drawn, the attacker behind it and the last card played. This module alone writes
+// them; nothing pending is always kNothingPending, no power always kNone.
 #pragma once
 
 #include "cards/table_state.h"
@@ -34,7 +33,8 @@ void SpendPower(TableState& state);
 
 // The seat is the one behind the attack in force.
 void RecordAttacker(TableState& state, int seat);
-// An attacker left over from a larger table would name a seat nobody sits at.
+// An attacker left over from a larger table would name a seat nobody sits at: it is
+// forgotten for seat 0.
 void KeepAttackerAtTable(TableState& state);
 
 // The seat attacks with a draw of count cards that the next seat takes at once.
