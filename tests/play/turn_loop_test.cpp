@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/draw_pile.h"
+#include "game/pile.h"
 #include "play/game_end.h"
 #include "play/new_game.h"
 #include "support/table_fixture.h"
@@ -75,8 +76,8 @@ TEST_F(TurnLoopTest, TheLastSeatLeftEndsTheHandAndScoresLikeAWinner) {
     Give(0, {kBlue3, kBlue7});
     Give(1, {kRed9});
     Give(2, {card::kAids, kRed2});
-    state.TopPower = 'Q';
-    state.Attacker = 1;
+    PutPowerInForce(state, power::kQuitter);
+    RecordAttacker(state, 1);
     state.CurrentPlayer = 2;
     RunTurns(ctx);
     EXPECT_TRUE(state.Players[1].Out);
