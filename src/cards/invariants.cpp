@@ -135,6 +135,33 @@ void CheckSeating(const TableState& state, std::vector<std::string>& out) {
     }
 }
 
+// The pile in force: a count waits only under a draw, and a wild draw always has one; the
+// attacker sits at the table; a wild card has had its colour named; the last card played
+// was one card. BrimstoneOnTop and DefenderOnTop name the last card played, not the top of
+// the pile: they outlast the hand and a reshuffle of the pile, so nothing ties them to
+// where the card lies.
+void CheckPile(const TableState& state, std::vector<std::string>& out) {
+    const int count = PendingCount(state.TopDraw);
+    const char power = state.TopPower;
+    const bool draw = power == power::kWildDraw || power == power::kDrawNow;
+    if (count < 0) {
+        out.push_back("the pending count is " + std::to_string(count));
+    } else if (count > 0 && !draw) {
+        out.push_back("a count of " + std::to_string(count) + " is pending under no draw");
+    } else if (count == 0 && power == power::kWildDraw) {
+        out.push_back("a wild draw is in force with no count pending");
+    }
+    if (state.Attacker < 0 || state.Attacker > state.NumOppos) {
+        out.push_back("the attacker is seat " + std::to_string(state.Attacker));
+    }
+    if (state.TopColor == kWildColor) {
+        out.push_back("the wild colour is in force: no colour was named");
+    }
+    if (state.BrimstoneOnTop && state.DefenderOnTop) {
+        out.push_back("the Brimstone and the Holy Defender are both the last card played");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> InvariantViolations(const TableState& state) {
@@ -147,6 +174,7 @@ std::vector<std::string> InvariantViolations(const TableState& state) {
     CheckPlayersIn(state, out);
     CheckDrawOrder(state, out);
     CheckSeating(state, out);
+    CheckPile(state, out);
     return out;
 }
 

@@ -1,7 +1,8 @@
 // The invariants the game keeps during a game: hands agree with the cards' owners and
 // are numbered without gaps, PlayersIn counts the seats still in, the draw pile holds
-// each card once and only cards in the pile, and the opponents have distinct personas
-// and slots. Tests and the simulator check them after every action.
+// each card once and only cards in the pile, the opponents have distinct personas and
+// slots, and the pile's count, power, attacker and colour in force agree. Tests and the
+// simulator check them after every action.
 #pragma once
 
 #include <string>

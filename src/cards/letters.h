@@ -5,7 +5,7 @@ namespace bsz {
 
 // A letter field that was never assigned.
 inline constexpr char kNoLetter = '\0';
-// Written into TopDraw and TopPower to say that nothing is pending or in force.
+// Written into TopPower to say that no power is in force.
 inline constexpr char kNone = ' ';
 // The face of the Sixty-Nine card: a letter no other card carries, outside ASCII.
 inline constexpr char kSixtyNineFace = static_cast<char>(0xA7);
@@ -37,6 +37,9 @@ constexpr bool IsAttackPending(char topPower) {
 // beyond nine ("<" is twelve) stay one letter.
 constexpr char DrawLetter(int count) { return static_cast<char>('0' + count); }
 constexpr int DrawCount(char letter) { return letter - '0'; }
+// Written into TopDraw to say that nothing is pending: a count of zero, so that a wild
+// draw stacks on it like on any count.
+inline constexpr char kNothingPending = DrawLetter(0);
 // The pending count of TopDraw; "0", " " and the empty letter all mean none.
 constexpr int PendingCount(char topDraw) {
     return topDraw == kNoLetter || topDraw == kNone ? 0 : DrawCount(topDraw);

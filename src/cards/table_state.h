@@ -77,6 +77,8 @@ struct TableState {
     HandIndex Hands;
 
     int16_t Direction = 0;
+    // TopColor, TopFace, TopDraw, TopPower, BrimstoneOnTop, DefenderOnTop and Attacker
+    // are the pile in force, written by the pile module alone (game/pile.h).
     char TopColor = kNoLetter;
     char TopFace = kNoLetter;
     char TopDraw = kNoLetter;

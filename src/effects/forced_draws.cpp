@@ -4,6 +4,7 @@
 
 #include "game/draw_pile.h"
 #include "game/hands.h"
+#include "game/pile.h"
 #include "geometry/hand_window.h"
 #include "players/talk.h"
 #include "table/hand_view.h"
@@ -23,11 +24,12 @@ void QuitterStrikes(GameContext& ctx) {
     DropOut(ctx, victim, DropCause::Quitter, state.Attacker);
     RaiseGrudge(state, victim, state.Attacker, state.Players[victim].CardCount);
     TalkDropOut(ctx, victim, state.Attacker);
-    state.TopPower = kNone;
+    SpendPower(state);
     AdvanceTurn(state);
 }
 
-// The seat in turn draws the pending count and, having drawn, loses its turn.
+}  // namespace
+
 void DrawPending(GameContext& ctx) {
     TableState& state = ctx.State;
     const int victim = state.CurrentPlayer;
@@ -45,8 +47,8 @@ void DrawPending(GameContext& ctx) {
     TalkVictim(ctx, victim, n);
     TalkBystander(ctx, victim, state.Attacker, n);
     TalkAttack(ctx, 2, state.Attacker, n);
-    state.TopDraw = '0';
-    state.TopPower = kNone;
+    ClearPendingDraw(state);
+    SpendPower(state);
     // A Mystery Draw on a card without a number draws nothing: the seat plays normally.
     if (immediate && !lucky && n == 0) {
         return;
@@ -54,22 +56,20 @@ void DrawPending(GameContext& ctx) {
     AdvanceTurn(state);
 }
 
-}  // namespace
-
 void ResolvePending(GameContext& ctx) {
     TableState& state = ctx.State;
     switch (state.TopPower) {
         case power::kSkip:
             ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
             AdvanceTurn(state);
-            state.TopPower = kNone;
+            SpendPower(state);
             break;
         case power::kDoubleSkip:
             ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
             AdvanceTurn(state);
             ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
             AdvanceTurn(state);
-            state.TopPower = kNone;
+            SpendPower(state);
             break;
         case power::kQuitter:
             if (!HoldsDefender(state, state.CurrentPlayer)) {
@@ -87,7 +87,7 @@ void ResolvePending(GameContext& ctx) {
         case power::kMagicRed5:
             break;
         default:
-            state.TopPower = kNone;
+            SpendPower(state);
             break;
     }
 }

@@ -11,6 +11,11 @@ namespace bsz {
 // Carries out TopPower against the seat in turn (CurrentPlayer).
 void ResolvePending(GameContext& ctx);
 
+// The seat in turn draws the pending count, one card fewer when it holds the Luck o' the
+// Irish, and loses its turn: whether the draw was forced on it or it chose to take the
+// count instead of answering. Only a draw-now count of nothing leaves the seat to play.
+void DrawPending(GameContext& ctx);
+
 // Draws `count` for the seat, one fewer when it holds the Luck o' the Irish, which is
 // shown first; returns the count it was made to draw. Cause and by (the seat behind the
 // draw, or -1) are reported with it.

@@ -7,6 +7,7 @@
 #include "cards/player_name.h"
 #include "effects/forced_draws.h"
 #include "game/hands.h"
+#include "game/pile.h"
 #include "geometry/hand_window.h"
 #include "players/choose_color.h"
 #include "players/choose_victim.h"
@@ -37,14 +38,14 @@ void DropOutOnce(GameContext& ctx, int seat, DropCause cause, int by) {
 
 void ApplyWildDraw(GameContext& ctx, int card, int s) {
     TableState& state = ctx.State;
-    state.Attacker = static_cast<int16_t>(s);
+    RecordAttacker(state, s);
     // The Delayed Blast skips the next player before it strikes.
     if (card == card::kDelayedBlast && state.PlayersIn > 2) {
         AdvanceTurn(state);
         ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
     }
     const int before = PendingCount(state.TopDraw);
-    state.TopDraw = DrawLetter(before + DrawCount(state.Cards[card].DrawValue));
+    AddToPendingDraw(state, DrawCount(state.Cards[card].DrawValue));
     if (before > 0) {
         ctx.Ui.Report(
             {.Kind = PlayEventKind::StackRaised, .Seat = s, .Count = PendingCount(state.TopDraw)});
@@ -64,17 +65,17 @@ void ReportStackPassed(GameContext& ctx, int card, int s) {
 
 void ApplyMysteryDraw(GameContext& ctx, int s) {
     TableState& state = ctx.State;
-    state.Attacker = static_cast<int16_t>(s);
+    RecordAttacker(state, s);
     // The count is the number of the card it was played on.
     const char below = state.TopFace;
+    int count = 0;
     if (below >= '1' && below <= '9') {
-        state.TopDraw = below;
+        count = DrawCount(below);
     } else if (below == kSixtyNineFace) {
-        state.TopDraw = DrawLetter(69);
-    } else {
-        state.TopDraw = '0';
+        count = 69;
     }
-    state.TopFace = 'W';
+    SetPendingDraw(state, count);
+    PutFaceInForce(state, card::kMysteryDraw);
     AdvanceTurn(state);
 }
 
@@ -85,28 +86,27 @@ void ApplyAids(GameContext& ctx, int s) {
         DropOutOnce(ctx, s, DropCause::AidsOnQuitter, attacker);
         DropOutOnce(ctx, attacker, DropCause::AidsOnQuitter, s);
         TalkDropOut(ctx, s, attacker);
-        state.TopPower = kNone;
+        SpendPower(state);
     } else if (state.TopPower == power::kWildDraw) {
         const int half = PendingCount(state.TopDraw) / 2;
         DrawSparedByLuck(ctx, state.Attacker, half, DrawCause::StackSplit, s);
         RaiseGrudge(state, s, state.Attacker,
                     DrawSparedByLuck(ctx, s, half, DrawCause::StackSplit, state.Attacker));
         TalkBystander(ctx, s, state.Attacker, half);
-        state.TopDraw = kNone;
-        state.TopPower = kNone;
+        ClearPendingDraw(state);
+        SpendPower(state);
     }
     AdvanceTurn(state);
 }
 
 void ApplySpreader(GameContext& ctx, int s) {
     TableState& state = ctx.State;
-    state.Attacker = static_cast<int16_t>(s);
     if (state.PlayersIn == 2) {
-        state.TopDraw = '2';
-        state.TopPower = power::kDrawNow;
+        StartImmediateDraw(state, s, 2);
         AdvanceTurn(state);
         return;
     }
+    RecordAttacker(state, s);
     const int direction = state.Direction;
     const int first = NextSeat(state, s);
     int last = PreviousSeat(state, s);
@@ -169,7 +169,7 @@ int ChooseTarget(GameContext& ctx, int s) {
 
 void ApplyGlasnost(GameContext& ctx, int s, int v) {
     TableState& state = ctx.State;
-    state.Attacker = static_cast<int16_t>(s);
+    RecordAttacker(state, s);
     // The victim's defenders are played for him, one after another.
     while (true) {
         if (Holds(state, v, card::kFucker)) {
@@ -221,7 +221,6 @@ void ApplyVictimCard(GameContext& ctx, int card, int s) {
 
 void PlayCard(GameContext& ctx, int card, int seat) {
     TableState& state = ctx.State;
-    CardRecord& c = state.Cards[card];
     PlayerRecord& player = state.Players[seat];
     ctx.Ui.SetWindowPointer(Pointer::NoDrop);
     FlyToPile(ctx, card, seat);
@@ -244,26 +243,14 @@ void PlayCard(GameContext& ctx, int card, int seat) {
         state.HandOver = true;
     }
 
-    state.TopColor = c.Color;
-    if (card != card::kMysteryDraw) {
-        state.TopFace = c.Face;
-    }
-    // A defender keeps the power it answers in force.
-    if (!IsDefender(card)) {
-        state.TopPower = c.Power;
-    }
-    if (card == card::kQuitter && state.PlayersIn == 2) {
-        state.TopPower = kNone;
-    }
-
+    PutPlayedCardInForce(state, card);
     if (state.TopColor == kWildColor) {
         NameColor(ctx, state.CurrentPlayer);
     }
     ShowColorInForce(ctx);
 
     ApplyEffect(ctx, card, state.CurrentPlayer);
-    state.BrimstoneOnTop = card == card::kBrimstone;
-    state.DefenderOnTop = card == card::kHolyDefender;
+    RecordLastPlayed(state, card);
 }
 
 void ApplyEffect(GameContext& ctx, int card, int s) {
@@ -274,13 +261,11 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
     }
     // Between two players a Skip or a Reverse lets the player go again.
     if ((c.Face == 'S' || c.Face == 'R') && state.PlayersIn == 2) {
-        state.TopPower = power::kSkip;
+        PutPowerInForce(state, power::kSkip);
     }
 
     if (c.DrawValue == '2') {
-        state.Attacker = static_cast<int16_t>(s);
-        state.TopDraw = '2';
-        state.TopPower = power::kDrawNow;
+        StartImmediateDraw(state, s, 2);
         AdvanceTurn(state);
     } else if (c.Face == 'D') {
         ApplySpreader(ctx, s);
@@ -296,18 +281,17 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
                                .Seat = s,
                                .Count = PendingCount(state.TopDraw)});
             }
-            state.TopPower = power::kMagicRed5;
-            state.TopDraw = '0';
+            CancelPendingDraw(state);
         }
         AdvanceTurn(state);
     } else if (card == card::kQuitter) {
-        state.Attacker = static_cast<int16_t>(s);
+        RecordAttacker(state, s);
         AdvanceTurn(state);
     } else if (card == card::kGlasnost || card == card::kMad) {
         ApplyVictimCard(ctx, card, s);
     } else if (card == card::kHolyDefender) {
         if (IsAttackPending(state.TopPower)) {
-            state.Attacker = static_cast<int16_t>(s);
+            RecordAttacker(state, s);
         }
         // A Glasnost leaves the turn where it is; its laid-open hand tells where it ended.
         if (state.TopPower != power::kGlasnost) {
@@ -319,7 +303,7 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
     } else if (card == card::kFucker) {
         if (IsAttackPending(state.TopPower)) {
             state.CurrentPlayer = state.Attacker;
-            state.Attacker = static_cast<int16_t>(s);
+            RecordAttacker(state, s);
             if (state.TopPower != power::kGlasnost) {
                 ReportStackPassed(ctx, card, s);
             }
@@ -337,7 +321,7 @@ void ExposeHand(GameContext& ctx, int seat) {
     ctx.Ui.Report({.Kind = PlayEventKind::HandExposed, .Seat = seat});
     TurnHandFaceUp(ctx.State, seat);
     ShowHand(ctx, seat);
-    ctx.State.TopPower = kNone;
+    SpendPower(ctx.State);
 }
 
 }  // namespace bsz

@@ -10,6 +10,7 @@
 #include "effects/forced_draws.h"
 #include "game/draw_pile.h"
 #include "game/hands.h"
+#include "game/pile.h"
 #include "geometry/hand_window.h"
 #include "players/choose_color.h"
 #include "players/squawk.h"
@@ -94,7 +95,7 @@ void FirstCardSpreader(GameContext& ctx) {
             DrawSparedByLuck(ctx, seat, 2, DrawCause::Spreader, -1);
         }
     }
-    state.TopDraw = '0';
+    ClearPendingDraw(state);
     if (pennStateHolder >= 0) {
         state.CurrentPlayer = static_cast<int16_t>(pennStateHolder);
     }
@@ -107,21 +108,22 @@ void FirstCardEffect(GameContext& ctx, int c) {
     if (state.Cards[c].DrawValue == '2') {
         DrawSparedByLuck(ctx, dealer, 2, DrawCause::FirstCard, -1);
         AdvanceTurn(state);
-        state.TopDraw = kNone;
-        state.TopPower = kNone;
+        ClearPendingDraw(state);
+        SpendPower(state);
     } else if (c == card::kGlasnost) {
         ctx.Ui.Report({.Kind = PlayEventKind::HandExposed, .Seat = dealer});
         TurnHandFaceUp(state, dealer);
         ShowHand(ctx, dealer);
-        state.TopPower = kNone;
+        SpendPower(state);
     } else if (Kind(c) == CardKind::Spreader) {
         FirstCardSpreader(ctx);
     } else if (c == card::kQuitter || c == card::kMad) {
         DropOut(ctx, dealer, DropCause::FirstCard, -1);
         AdvanceTurn(state);
-        state.TopPower = kNone;
+        SpendPower(state);
     } else if (c == card::kMysteryDraw) {
-        state.TopDraw = '0';
+        // No card lies below it to give a count: its power stays with nothing to draw.
+        ClearPendingDraw(state);
     } else if (c == card::kDelayedBlast) {
         AdvanceTurn(state);
         ResolvePending(ctx);
@@ -172,10 +174,7 @@ void StartHand(GameContext& ctx) {
     const CardRecord& c = state.Cards[first];
     ctx.Ui.Report({.Kind = PlayEventKind::FirstCard, .Card = first});
     ctx.Controls.PlayPile.Picture = static_cast<PictureId>(FaceBitmapId(c));
-    state.TopColor = c.Color;
-    state.TopFace = c.Face;
-    state.TopDraw = c.DrawValue;
-    state.TopPower = c.Power;
+    TurnUpFirstCard(state, first);
     if (state.TopColor == kWildColor) {
         NameColor(ctx, state.CurrentPlayer);
     }

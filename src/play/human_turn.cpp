@@ -6,7 +6,6 @@
 #include "effects/play_card.h"
 #include "geometry/hand_window.h"
 #include "play/turn_loop.h"
-#include "players/talk.h"
 #include "rules/legality.h"
 #include "scoring/score_hand.h"
 #include "table/turn_order.h"
@@ -41,17 +40,10 @@ void UpdateStreaks(TableState& state, const CardRecord& c) {
     }
 }
 
-// The human takes the pending count of a wild draw instead of answering it.
+// The human takes the pending count of a wild draw instead of answering it, as a seat
+// without an answer would.
 void TakePendingDraw(GameContext& ctx) {
-    TableState& state = ctx.State;
-    const int n =
-        DrawSparedByLuck(ctx, 0, PendingCount(state.TopDraw), DrawCause::Attack, state.Attacker);
-    TalkVictim(ctx, 0, n);
-    TalkBystander(ctx, 0, state.Attacker, n);
-    TalkAttack(ctx, 2, state.Attacker, n);
-    state.TopDraw = '0';
-    state.TopPower = kNone;
-    AdvanceTurn(state);
+    DrawPending(ctx);
     RunTurns(ctx);
 }
 

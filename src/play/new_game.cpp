@@ -6,6 +6,7 @@
 #include "cards/personas.h"
 #include "cards/player_name.h"
 #include "game/draw_pile.h"
+#include "game/pile.h"
 #include "geometry/seating.h"
 #include "play/deal.h"
 #include "play/options.h"
@@ -119,17 +120,14 @@ bool NewGame(GameContext& ctx) {
             state.Grudge(h, t) = 1;
         }
     }
-    // An attacker left over from a larger table would name a seat nobody sits at.
-    if (state.Attacker > state.NumOppos) {
-        state.Attacker = 0;
-    }
+    KeepAttackerAtTable(state);
     state.CurrentPlayer = static_cast<int16_t>(ctx.Rnd.Below(state.NumOppos + 1));
     state.Direction = 1;
     ctx.Controls.CCWVisible = true;
     ctx.Controls.CWVisible = false;
     ctx.Controls.DrawPile = {DrawPileLook::CardBack, true};
     ctx.Controls.PlayPile = {kNoPicture, true};
-    state.TopColor = kNoColor;
+    ClearColorInForce(state);
     StartHand(ctx);
     RunTurns(ctx);
     return true;

@@ -5,6 +5,7 @@
 
 #include "cards/colours.h"
 #include "cards/personas.h"
+#include "game/pile.h"
 #include "players/squawk.h"
 
 namespace bsz {
@@ -39,7 +40,7 @@ void ChooseColor(GameContext& ctx, int seat) {
         const bool death = state.Players[seat].Persona == persona::kDeath;
         Squawk(ctx, seat, death ? word + "." : "I choose " + word + "!");
     }
-    ctx.State.TopColor = kWeighingOrder[chosen];
+    NameColorInForce(ctx.State, kWeighingOrder[chosen]);
 }
 
 void NameColor(GameContext& ctx, int seat) {
@@ -51,7 +52,7 @@ void NameColor(GameContext& ctx, int seat) {
         ctx.Ui.SetWindowPointer(Pointer::NoDrop);
         // The dialog offers the four colours only; anything else would leave a wild
         // colour in force that no card could follow.
-        ctx.State.TopColor = ColourOf(picked) != nullptr ? picked : kCardColours[0].Letter;
+        NameColorInForce(ctx.State, ColourOf(picked) != nullptr ? picked : kCardColours[0].Letter);
     }
     ctx.Ui.Report({.Kind = PlayEventKind::ColorNamed, .Seat = seat, .Color = ctx.State.TopColor});
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/draw_pile.h"
+#include "game/pile.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
 
@@ -85,8 +86,66 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"SharedPersona", [](TableState& s) { s.Players[3].Persona = 1; },
                  "share a persona"},
         Breakage{"SharedSlot", [](TableState& s) { s.Players[2].Slot = s.Players[1].Slot; },
-                 "share a slot"}),
+                 "share a slot"},
+        Breakage{"CountUnderNoDraw", [](TableState& s) { SetPendingDraw(s, 4); },
+                 "a count of 4 is pending under no draw"},
+        Breakage{"NegativeCount", [](TableState& s) { SetPendingDraw(s, -1); },
+                 "the pending count is -1"},
+        Breakage{"WildDrawWithNothingToDraw",
+                 [](TableState& s) { PutPowerInForce(s, power::kWildDraw); },
+                 "a wild draw is in force with no count pending"},
+        Breakage{"AttackerAwayFromTheTable", [](TableState& s) { RecordAttacker(s, 5); },
+                 "the attacker is seat 5"},
+        Breakage{"WildCardWithoutAColour", [](TableState& s) { PutCardInForce(s, 101); },
+                 "no colour was named"},
+        Breakage{"TwoLastCards",
+                 [](TableState& s) {
+                     s.BrimstoneOnTop = true;
+                     s.DefenderOnTop = true;
+                 },
+                 "both the last card played"}),
     [](const auto& test) { return test.param.Name; });
+
+struct SoundPile {
+    std::string Name;
+    std::function<void(TableState&)> Lay;
+};
+
+class SoundPileTest : public InvariantsTest, public ::testing::WithParamInterface<SoundPile> {};
+
+TEST_P(SoundPileTest, IsNoViolation) {
+    GetParam().Lay(state);
+    ExpectSound();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pile, SoundPileTest,
+    ::testing::Values(SoundPile{"AWildDrawWithItsCount",
+                                [](TableState& s) {
+                                    PutCardInForce(s, 105);
+                                    NameColorInForce(s, 'G');
+                                    AddToPendingDraw(s, 4);
+                                    RecordAttacker(s, 3);
+                                }},
+                      // A Mystery Draw on a card without a number: its power, nothing to draw.
+                      SoundPile{"ADrawNowOfNothing",
+                                [](TableState& s) {
+                                    PutPowerInForce(s, power::kDrawNow);
+                                    SetPendingDraw(s, 0);
+                                }},
+                      SoundPile{"TheMagicRedFiveOnTheBrimstone",
+                                [](TableState& s) {
+                                    AddToPendingDraw(s, 8);
+                                    CancelPendingDraw(s);
+                                }}),
+    [](const auto& test) { return test.param.Name; });
+
+TEST_F(InvariantsTest, TheLastCardPlayedMayHaveBeenDealtSince) {
+    // The flags outlast the hand and a reshuffle of the pile, which may deal the card out.
+    RecordLastPlayed(state, cards::Brimstone);
+    Give(2, {cards::Brimstone});
+    ExpectSound();
+}
 
 TEST_F(InvariantsTest, TheFirstCardTurnedUpIsInThePileButNotInTheQueue) {
     // The card turned up to start a hand keeps owner -1 without a place in DrawOrder.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/draw_pile.h"
+#include "game/pile.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
 
@@ -19,9 +20,9 @@ protected:
     // Seat `attacker` has put `power` in force with `count` pending; `victim` is in turn.
     void Pending(char power, int count, int attacker, int victim) {
         Shuffle(ctx);
-        state.TopPower = power;
-        state.TopDraw = DrawLetter(count);
-        state.Attacker = static_cast<int16_t>(attacker);
+        PutPowerInForce(state, power);
+        SetPendingDraw(state, count);
+        RecordAttacker(state, attacker);
         state.CurrentPlayer = static_cast<int16_t>(victim);
     }
 
@@ -50,7 +51,7 @@ TEST_P(DrawCaseTest, TheSeatInTurnDrawsThePendingCount) {
     EXPECT_EQ(Count(2), static_cast<int>(c.VictimHand.size()) + c.Drawn);
     EXPECT_EQ(state.Grudge(2, 1), 1 + c.Drawn);
     EXPECT_EQ(state.CurrentPlayer, c.NextPlayer);
-    EXPECT_EQ(state.TopDraw, '0');
+    EXPECT_TRUE(NothingPending(state));
     EXPECT_EQ(state.TopPower, kNone);
     ExpectSound();
 }
@@ -160,15 +161,13 @@ TEST_F(ForcedDrawsTest, AnExhaustedDeckStopsTheDrawAfterOneMessage) {
     state.DrawOrder.Fill(0);
     state.DrawOrder[1] = kFirstDeckSize;
     const int before = Count(2);
-    state.TopPower = 'H';
-    state.TopDraw = '4';
-    state.Attacker = 1;
+    StartImmediateDraw(state, 1, 4);
     state.CurrentPlayer = 2;
     ResolvePending(ctx);
 
     EXPECT_EQ(Count(2), before + 1);
     EXPECT_EQ(ui.Boxes.size(), 1u);
-    EXPECT_EQ(state.TopDraw, '0');
+    EXPECT_TRUE(NothingPending(state));
     EXPECT_EQ(state.CurrentPlayer, 3);
     ExpectSound();
 }

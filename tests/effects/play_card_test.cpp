@@ -5,6 +5,7 @@
 #include "cards/player_name.h"
 #include "effects/forced_draws.h"
 #include "game/draw_pile.h"
+#include "game/pile.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
 
@@ -149,7 +150,7 @@ TEST_F(PlayCardTest, StackedWildDrawsAddUp) {
     EXPECT_EQ(state.TopDraw, '@') << "sixteen";
     ResolvePending(ctx);
     EXPECT_EQ(Count(0), 17);
-    EXPECT_EQ(state.TopDraw, '0');
+    EXPECT_TRUE(NothingPending(state));
     EXPECT_EQ(state.CurrentPlayer, 1);
     EXPECT_NE(state.TopColor, 'W');
 }
@@ -166,6 +167,7 @@ TEST_F(PlayCardTest, TheMagicRedFiveOnBrimstoneCancelsTheCount) {
     state.CurrentPlayer = 0;
     PlayCard(ctx, cards::MagicRed5, 0);
     EXPECT_EQ(state.TopDraw, '0');
+    EXPECT_TRUE(NothingPending(state));
     EXPECT_EQ(state.TopPower, '5');
     ResolvePending(ctx);
     EXPECT_EQ(Count(1), 1);
@@ -243,7 +245,7 @@ TEST_F(PlayCardTest, AidsSplitsAPendingWildDraw) {
     EXPECT_EQ(Count(1), 1 + 4);
     EXPECT_EQ(Count(2), 2 + 3);
     EXPECT_EQ(state.Grudge(2, 1), 1 + 3);
-    EXPECT_EQ(state.TopDraw, kNone);
+    EXPECT_TRUE(NothingPending(state));
     EXPECT_EQ(state.TopPower, kNone);
     EXPECT_EQ(state.CurrentPlayer, 3);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/player_name.h"
+#include "game/pile.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
 
@@ -147,7 +148,7 @@ TEST_F(DealTest, AFirstDrawTwoMakesTheDealerDrawAndPass) {
     DealFive(cards::Red(cards::Draw2));
     EXPECT_EQ(Count(1), 7);
     EXPECT_EQ(state.CurrentPlayer, 2);
-    EXPECT_EQ(state.TopDraw, kNone);
+    EXPECT_TRUE(NothingPending(state));
 }
 
 TEST_F(DealTest, AFirstGlasnostExposesTheDealersHand) {
@@ -168,6 +169,7 @@ TEST_F(DealTest, AFirstDelayedBlastFallsOnTheSeatAfterTheDealer) {
 TEST_F(DealTest, AFirstMysteryDrawLeavesNothingToDraw) {
     DealFive(cards::MysteryDraw);
     EXPECT_EQ(state.TopDraw, '0');
+    EXPECT_TRUE(NothingPending(state));
     EXPECT_EQ(state.TopPower, 'H');
     EXPECT_EQ(state.CurrentPlayer, 1);
     EXPECT_EQ(Count(1), 5);

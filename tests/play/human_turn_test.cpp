@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/draw_pile.h"
+#include "game/pile.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
 
@@ -24,6 +25,13 @@ protected:
     }
 
     int Count(int seat) const { return state.Players[seat].CardCount; }
+
+    // Seat `attacker` has a wild draw of `count` pending on the human.
+    void WildDrawPending(int attacker, int count) {
+        PutPowerInForce(state, power::kWildDraw);
+        SetPendingDraw(state, count);
+        RecordAttacker(state, attacker);
+    }
 };
 
 TEST_F(HumanTurnTest, AnOrdinaryPlayGoesToThePileAndTheComputersMove) {
@@ -56,29 +64,34 @@ TEST_F(HumanTurnTest, ThePlaceRightAfterTheLastCardIsSilent) {
 
 TEST_F(HumanTurnTest, NothingIsTakenBeforeTheFirstCardOfAGameIsUp) {
     Give(0, {cards::Red(9, Copy::Second)});
-    state.TopColor = 'X';
+    ClearColorInForce(state);
     CardDoubleClicked(ctx, 0);
     EXPECT_EQ(ui.Beeps, 1);
 }
 
 TEST_F(HumanTurnTest, APendingWildDrawIsAnsweredOrTaken) {
     Give(0, {cards::Red(9, Copy::Second), cards::HolyDefender, cards::LuckOfTheIrish});
-    state.TopPower = 'K';
-    state.TopDraw = '4';
-    state.Attacker = 2;
+    WildDrawPending(2, 4);
     CardDoubleClicked(ctx, 0);
     EXPECT_EQ(ui.Beeps, 1) << "a red 9 does not answer";
+    ui.Reported.clear();
     DrawPileDoubleClicked(ctx);
     EXPECT_EQ(Count(0), 3 + 3) << "four cards, one spared by the Luck";
-    EXPECT_EQ(state.TopDraw, '0');
+    // Taken by choice, the count is drawn as a seat without an answer draws it.
+    ASSERT_GE(ui.Reported.size(), 2u);
+    EXPECT_EQ(ui.Reported[0], (PlayEvent{.Kind = PlayEventKind::LuckSpared, .Seat = 0}));
+    EXPECT_EQ(ui.Reported[1], (PlayEvent{.Kind = PlayEventKind::CardsDrawn,
+                                         .Seat = 0,
+                                         .Other = 2,
+                                         .Count = 3,
+                                         .Draw = DrawCause::Attack}));
+    EXPECT_TRUE(NothingPending(state));
     EXPECT_TRUE(state.HandOver);
 }
 
 TEST_F(HumanTurnTest, TheHolyDefenderAnswersAWildDraw) {
     Give(0, {cards::Red(9, Copy::Second), cards::HolyDefender});
-    state.TopPower = 'K';
-    state.TopDraw = '4';
-    state.Attacker = 2;
+    WildDrawPending(2, 4);
     CardDoubleClicked(ctx, 1);
     EXPECT_EQ(state.Cards[cards::HolyDefender].Owner, kPlayed);
     EXPECT_EQ(Count(1), 1 + 4) << "the attack passes to the next seat";
@@ -86,8 +99,8 @@ TEST_F(HumanTurnTest, TheHolyDefenderAnswersAWildDraw) {
 
 TEST_F(HumanTurnTest, APendingQuitterTakesOnlyADefender) {
     Give(0, {cards::Red(9, Copy::Second), cards::Aids});
-    state.TopPower = 'Q';
-    state.Attacker = 2;
+    PutPowerInForce(state, power::kQuitter);
+    RecordAttacker(state, 2);
     DrawPileDoubleClicked(ctx);
     CardDoubleClicked(ctx, 0);
     EXPECT_EQ(ui.Beeps, 2);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cards/player_name.h"
+#include "game/pile.h"
 #include "players/choose_color.h"
 #include "support/table_fixture.h"
 
@@ -146,7 +147,7 @@ TEST_F(NewGameTest, DialogAnswersOutOfTheirRangeAreNotTrusted) {
     EXPECT_EQ(state.NumOppos, 3) << "no table seats nine opponents";
 
     state.CurrentPlayer = 0;
-    state.TopColor = 'W';
+    NameColorInForce(state, kWildColor);
     ui.ColorAnswers = {'W'};
     NameColor(ctx, 0);
     EXPECT_EQ(state.TopColor, 'R') << "a wild colour would leave nothing to follow";

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/draw_pile.h"
+#include "game/pile.h"
 #include "play/game_end.h"
 #include "play/new_game.h"
 #include "support/cards.h"
@@ -72,8 +73,8 @@ TEST_F(TurnLoopTest, TheLastSeatLeftEndsTheHandAndScoresLikeAWinner) {
     Give(0, {cards::Blue(3, Copy::Second), cards::Blue(7, Copy::Second)});
     Give(1, {cards::Red(9, Copy::Second)});
     Give(2, {cards::Aids, cards::Red(1, Copy::Second)});
-    state.TopPower = 'Q';
-    state.Attacker = 1;
+    PutPowerInForce(state, power::kQuitter);
+    RecordAttacker(state, 1);
     state.CurrentPlayer = 2;
     RunTurns(ctx);
     EXPECT_TRUE(state.Players[1].Out);

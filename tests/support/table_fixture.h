@@ -17,6 +17,7 @@
 #include "game/draw_pile.h"
 #include "game/game_context.h"
 #include "game/hands.h"
+#include "game/pile.h"
 #include "game/random.h"
 #include "geometry/seating.h"
 #include "support/cards.h"
@@ -44,8 +45,8 @@ protected:
         state.PlayersIn = static_cast<int16_t>(numOppos + 1);
         state.Direction = 1;
         state.GameInProgress = true;
-        state.TopPower = kNone;
-        state.TopDraw = kNone;
+        SpendPower(state);
+        ClearPendingDraw(state);
     }
 
     // A table ready for play: seated, every grudge at 1 as a new game sets them, at a speed.
@@ -91,13 +92,9 @@ protected:
     // Card n has just been played: its colour, face and power are in force.
     void InForce(int n) {
         TakeFromPile(n);
-        const CardRecord& c = state.Cards[n];
         state.Cards[n].Owner = kPlayed;
-        state.TopColor = c.Color;
-        state.TopFace = c.Face;
-        state.TopPower = c.Power == kNoLetter ? kNone : c.Power;
-        state.BrimstoneOnTop = n == cards::Brimstone;
-        state.DefenderOnTop = n == cards::HolyDefender;
+        PutCardInForce(state, n);
+        RecordLastPlayed(state, n);
     }
 
     // Scripts the next shuffle of the whole deck in play: the given cards come first, in

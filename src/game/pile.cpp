@@ -1,0 +1,81 @@
+#include "game/pile.h"
+
+namespace bsz {
+namespace {
+
+// The power a card puts in force: its own, or none.
+char PowerOf(const CardRecord& c) { return c.Power == kNoLetter ? kNone : c.Power; }
+
+}  // namespace
+
+void PutCardInForce(TableState& state, int n) {
+    const CardRecord& c = state.Cards[n];
+    state.TopColor = c.Color;
+    state.TopFace = c.Face;
+    state.TopPower = PowerOf(c);
+}
+
+void TurnUpFirstCard(TableState& state, int n) {
+    PutCardInForce(state, n);
+    const char draw = state.Cards[n].DrawValue;
+    state.TopDraw = draw == kNoLetter ? kNothingPending : draw;
+}
+
+void PutPlayedCardInForce(TableState& state, int n) {
+    const CardRecord& c = state.Cards[n];
+    state.TopColor = c.Color;
+    if (n != card::kMysteryDraw) {
+        state.TopFace = c.Face;
+    }
+    if (!IsDefender(n)) {
+        state.TopPower = PowerOf(c);
+    }
+    // The Quitter has no effect between two players.
+    if (n == card::kQuitter && state.PlayersIn == 2) {
+        state.TopPower = kNone;
+    }
+}
+
+void PutFaceInForce(TableState& state, int n) { state.TopFace = state.Cards[n].Face; }
+
+void NameColorInForce(TableState& state, char color) { state.TopColor = color; }
+
+void ClearColorInForce(TableState& state) { state.TopColor = kNoColor; }
+
+void PutPowerInForce(TableState& state, char power) { state.TopPower = power; }
+
+void SpendPower(TableState& state) { state.TopPower = kNone; }
+
+void RecordAttacker(TableState& state, int seat) { state.Attacker = static_cast<int16_t>(seat); }
+
+void KeepAttackerAtTable(TableState& state) {
+    if (state.Attacker > state.NumOppos) {
+        state.Attacker = 0;
+    }
+}
+
+void StartImmediateDraw(TableState& state, int attacker, int count) {
+    RecordAttacker(state, attacker);
+    SetPendingDraw(state, count);
+    state.TopPower = power::kDrawNow;
+}
+
+void AddToPendingDraw(TableState& state, int count) {
+    SetPendingDraw(state, PendingCount(state.TopDraw) + count);
+}
+
+void SetPendingDraw(TableState& state, int count) { state.TopDraw = DrawLetter(count); }
+
+void ClearPendingDraw(TableState& state) { state.TopDraw = kNothingPending; }
+
+void CancelPendingDraw(TableState& state) {
+    state.TopPower = power::kMagicRed5;
+    ClearPendingDraw(state);
+}
+
+void RecordLastPlayed(TableState& state, int n) {
+    state.BrimstoneOnTop = n == card::kBrimstone;
+    state.DefenderOnTop = n == card::kHolyDefender;
+}
+
+}  // namespace bsz

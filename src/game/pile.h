@@ -1,0 +1,55 @@
+// What the play pile holds in force: the colour, face and power on top, the count waiting
+// to be drawn, the attacker behind it and the last card played. This module alone writes
+// them; nothing pending is always kNothingPending, no power always kNone.
+#pragma once
+
+#include "cards/table_state.h"
+
+namespace bsz {
+
+// No count waits to be drawn.
+inline bool NothingPending(const TableState& state) { return PendingCount(state.TopDraw) == 0; }
+
+// Card n lies on top with nothing before it: its colour, face and power are in force.
+void PutCardInForce(TableState& state, int n);
+// The first card of a hand is turned up: its colour, face and power are in force, and
+// its draw count is pending.
+void TurnUpFirstCard(TableState& state, int n);
+// Card n is played on the pile: its colour, face and power come into force, except the
+// face below a Mystery Draw and the power a defender answers, which stay.
+void PutPlayedCardInForce(TableState& state, int n);
+// The Mystery Draw's own face comes into force once its count has been read off the face
+// it was played on.
+void PutFaceInForce(TableState& state, int n);
+// A colour is named for the wild card in force.
+void NameColorInForce(TableState& state, char color);
+// A new game: no card lies in force yet, and no colour with it.
+void ClearColorInForce(TableState& state);
+
+// A card's effect puts a power in force over its own.
+void PutPowerInForce(TableState& state, char power);
+// The power in force has done its work or been turned aside: none is in force.
+void SpendPower(TableState& state);
+
+// The seat is the one behind the attack in force.
+void RecordAttacker(TableState& state, int seat);
+// An attacker left over from a larger table would name a seat nobody sits at: it is
+// forgotten for seat 0.
+void KeepAttackerAtTable(TableState& state);
+
+// The seat attacks with a draw of count cards that the next seat takes at once.
+void StartImmediateDraw(TableState& state, int attacker, int count);
+// A wild draw stacks its count on the count pending.
+void AddToPendingDraw(TableState& state, int count);
+// The count pending is the one given (a Mystery Draw's, read off the face below).
+void SetPendingDraw(TableState& state, int count);
+// The count pending has been drawn or split, or there is none: nothing is pending.
+void ClearPendingDraw(TableState& state);
+// The Magic Red 5 on the Brimstone: the whole count is gone and the 5's power stays.
+void CancelPendingDraw(TableState& state);
+
+// Card n was the last card played: the flags that name the Brimstone and the Holy
+// Defender on top follow it.
+void RecordLastPlayed(TableState& state, int n);
+
+}  // namespace bsz
