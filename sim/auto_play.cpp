@@ -96,12 +96,12 @@ void AutoPlatform::WaitForEvent() {
 }
 
 GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
-                         const std::function<void()>& afterEachAction) {
+                         const std::function<void()>& afterEachAction, uint32_t deal) {
     GameReport report;
-    Random choices(static_cast<uint64_t>(ctx.Rnd.Next() * 1e9));
+    Random choices(deal != kNoDeal ? deal : static_cast<uint64_t>(ctx.Rnd.Next() * 1e9));
     try {
         ui.YieldsSinceReset = 0;
-        NewGame(ctx);
+        NewGame(ctx, deal);
         afterEachAction();
         while (ctx.State.GameInProgress && report.HumanActions < maxActions) {
             ui.YieldsSinceReset = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/deal_number.h"
 #include "game/game_context.h"
 #include "game/random.h"
 
@@ -76,8 +77,9 @@ struct GameReport {
 };
 
 // Plays one game from New Game to GAME OVER; afterEachAction runs after every human move
-// and every closing of the score sheet. Gives up after maxActions.
+// and every closing of the score sheet. Gives up after maxActions. With a deal number the
+// game is that deal's, and the automatic human's choices are drawn from the number too.
 GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
-                         const std::function<void()>& afterEachAction);
+                         const std::function<void()>& afterEachAction, uint32_t deal = kNoDeal);
 
 }  // namespace bsz::sim

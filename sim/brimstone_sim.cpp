@@ -4,9 +4,14 @@
 //
 //   brimstone-sim --games N --seed S [--opponents K] [--sissy] [--threads T]
 //                 [--stats] [--csv FILE]
+//   brimstone-sim --deal D [--opponents K] [--sissy] [--stats] [--csv FILE]
 //
 // Game i is played from seed S + i, so a game that fails is replayed alone with
-// --games 1 --seed S+i. Without --opponents the games cycle through 2..7 opponents;
+// --games 1 --seed S+i. --deal plays the one game of deal number D (1..4294967295), the
+// number the game shows in its title: the same seats, hands, first card and dealer as
+// Select Deal D at a table of as many opponents in the same mode (by default two
+// opponents and the full game); the automatic human's choices come from D as well, so
+// the whole game replays. Without --opponents the games cycle through 2..7 opponents;
 // without --sissy they alternate between the full and the Sissy game. The games are
 // independent, so T threads share them out in fixed blocks and the figures stay the same.
 // --stats prints, for each persona and the automatic human, the games played, the win
@@ -17,12 +22,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "cards/invariants.h"
 #include "cards/table_state.h"
+#include "game/deal_number.h"
 #include "sim/auto_play.h"
 #include "sim/player_stats.h"
 
@@ -36,16 +43,27 @@ struct Options {
     int Threads = 1;
     bool Stats = false;
     std::string CsvFile;
+    uint32_t Deal = bsz::kNoDeal;  // one game of this deal instead of seeded games
 };
 
 bool ParseOptions(int argc, char* argv[], Options& options) {
+    bool seededGames = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--games" && hasValue) {
             options.Games = std::strtol(argv[++i], nullptr, 10);
+            seededGames = true;
         } else if (arg == "--seed" && hasValue) {
             options.Seed = std::strtoull(argv[++i], nullptr, 10);
+            seededGames = true;
+        } else if (arg == "--deal" && hasValue) {
+            const std::optional<uint32_t> deal = bsz::ParseDealNumber(argv[++i]);
+            if (!deal) {
+                return false;
+            }
+            options.Deal = *deal;
+            options.Games = 1;
         } else if (arg == "--opponents" && hasValue) {
             options.Opponents = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else if (arg == "--sissy") {
@@ -59,6 +77,10 @@ bool ParseOptions(int argc, char* argv[], Options& options) {
         } else {
             return false;
         }
+    }
+    // A deal is one game of its own: it takes no count or seed of games.
+    if (options.Deal != bsz::kNoDeal && seededGames) {
+        return false;
     }
     return options.Games > 0 && options.Threads >= 1 && options.Threads <= 256 &&
            (options.Opponents == 0 ||
@@ -89,7 +111,8 @@ struct Totals {
 
 void PlayOne(const Options& options, long index, Totals& totals) {
     using namespace bsz;
-    const uint64_t seed = options.Seed + static_cast<uint64_t>(index);
+    const uint64_t seed =
+        options.Deal != kNoDeal ? options.Deal : options.Seed + static_cast<uint64_t>(index);
     TableState state;
     ControlsModel controls;
     sim::AutoPlatform ui(seed);
@@ -103,23 +126,27 @@ void PlayOne(const Options& options, long index, Totals& totals) {
 
     long violations = 0;
     sim::FiguresByPlayer figures{};
-    const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 100000, [&] {
-        if (!state.HandOver && !InvariantViolations(state).empty()) {
-            ++violations;
-        }
-        // A sheet of a scored hand is up until the next action closes it.
-        if (controls.Scores.Visible && controls.Scores.EndOfHand) {
-            sim::CountHandEnd(state, figures);
-        }
-    });
+    const sim::GameReport report = sim::PlayWholeGame(
+        ctx, ui, 100000,
+        [&] {
+            if (!state.HandOver && !InvariantViolations(state).empty()) {
+                ++violations;
+            }
+            // A sheet of a scored hand is up until the next action closes it.
+            if (controls.Scores.Visible && controls.Scores.EndOfHand) {
+                sim::CountHandEnd(state, figures);
+            }
+        },
+        options.Deal);
     ++totals.Games;
     totals.Hands += report.Hands;
     totals.Turns += report.Turns + report.HumanActions;
     totals.Violations += violations;
-    const std::string seedText = std::to_string(seed);
+    const std::string whichGame =
+        (options.Deal != kNoDeal ? "deal " : "seed ") + std::to_string(seed);
     if (!report.Ended) {
         ++totals.Hangs;
-        totals.Reports.push_back("hang: seed " + seedText);
+        totals.Reports.push_back("hang: " + whichGame);
     } else {
         // Only games played to their end count in the players' figures.
         sim::CountGameEnd(state, figures);
@@ -128,8 +155,8 @@ void PlayOne(const Options& options, long index, Totals& totals) {
         }
     }
     if (violations > 0) {
-        totals.Reports.push_back("violations: seed " + seedText + " (" +
-                                 std::to_string(violations) + ")");
+        totals.Reports.push_back("violations: " + whichGame + " (" + std::to_string(violations) +
+                                 ")");
     }
 }
 
@@ -170,7 +197,10 @@ int main(int argc, char* argv[]) {
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: brimstone-sim --games N --seed S [--opponents K] [--sissy] "
-                     "[--threads T] [--stats] [--csv FILE]\n");
+                     "[--threads T] [--stats] [--csv FILE]\n"
+                     "       brimstone-sim --deal D [--opponents K] [--sissy] [--stats] "
+                     "[--csv FILE]\n"
+                     "--deal plays the game of deal number D (1..4294967295) alone\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();

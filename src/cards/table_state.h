@@ -108,14 +108,18 @@ struct TableState {
     // loop over the same hand, so the human's moves are refused meanwhile;
     bool TurnsRunning = false;
     // New Game was chosen while the turn loop ran: the loop stops at its next yield and
-    // the command runs once it has returned;
+    // the command runs once it has returned, with the deal number it was given (0: none);
     bool NewGamePending = false;
+    uint32_t PendingDeal = 0;
     // the turn loop stopped for it in the middle of a hand, which goes on if the command
     // is declined;
     bool TurnsInterrupted = false;
     // passes of the turn loop in the current hand, so that a hand that can never end
-    // is ended.
+    // is ended;
     int32_t TurnsThisHand = 0;
+    // the number of the game's deal, the seed its generator started from, which replays
+    // it (0: a game started without one).
+    uint32_t DealNumber = 0;
 };
 
 // Whether seat holds card n.

@@ -4,9 +4,12 @@
 // draws no random number. Seats are 0..NumOppos, cards 1..216; -1 is "nobody".
 #pragma once
 
+#include <cstdint>
+
 namespace bsz {
 
 enum class PlayEventKind {
+    GameStarted,     // a new game began with deal number Deal (0: a game without one)
     HandDealt,       // Seat the dealer, Count the cards dealt to each seat
     FirstCard,       // Card turned up to start the play pile
     CardPlayed,      // Seat played Card; Count the cards it still holds
@@ -61,6 +64,7 @@ struct PlayEvent {
     DropCause Drop = DropCause::None;
     double Total = 0;
     double Score = 0;
+    uint32_t Deal = 0;
 
     friend bool operator==(const PlayEvent&, const PlayEvent&) = default;
 };

@@ -88,7 +88,7 @@ void SeatPlayers(GameContext& ctx) {
     }
 }
 
-bool NewGame(GameContext& ctx) {
+bool NewGame(GameContext& ctx, uint32_t deal) {
     TableState& state = ctx.State;
     // Seating works on the live table; a cancelled name puts back what was there.
     const TableState stateBefore = state;
@@ -101,6 +101,10 @@ bool NewGame(GameContext& ctx) {
             ChangeNumberOfOpponents(ctx);
         }
     }
+    // Only after the questions: a game the player declines to abandon keeps its generator.
+    if (deal != kNoDeal) {
+        ctx.Rnd.Seed(deal);
+    }
     SetMenusForGame(ctx.Controls, true);
     state.GameInProgress = true;
     SeatPlayers(ctx);
@@ -111,6 +115,8 @@ bool NewGame(GameContext& ctx) {
         return false;
     }
     RecordAbandonedGame(ctx.Ui, stateBefore, controlsBefore.Scores);
+    state.DealNumber = deal;
+    ctx.Ui.Report({.Kind = PlayEventKind::GameStarted, .Deal = deal});
 
     ResetDeck(state);
     Shuffle(ctx);
@@ -133,12 +139,13 @@ bool NewGame(GameContext& ctx) {
     return true;
 }
 
-void NewGameCommand(GameContext& ctx) {
+void NewGameCommand(GameContext& ctx, uint32_t deal) {
     if (ctx.State.TurnsRunning) {
         ctx.State.NewGamePending = true;
+        ctx.State.PendingDeal = deal;
         return;
     }
-    NewGame(ctx);
+    NewGame(ctx, deal);
 }
 
 void RunDeferredCommands(GameContext& ctx) {
@@ -147,9 +154,11 @@ void RunDeferredCommands(GameContext& ctx) {
         return;
     }
     state.NewGamePending = false;
+    const uint32_t deal = state.PendingDeal;
+    state.PendingDeal = kNoDeal;
     const bool interrupted = state.TurnsInterrupted;
     state.TurnsInterrupted = false;
-    if (!NewGame(ctx) && interrupted) {
+    if (!NewGame(ctx, deal) && interrupted) {
         RunTurns(ctx);
     }
 }

@@ -3,6 +3,7 @@
 // dealer is drawn. Cancelling the name leaves everything as it was.
 #pragma once
 
+#include "game/deal_number.h"
 #include "game/game_context.h"
 
 namespace bsz {
@@ -14,11 +15,14 @@ void AssignPersona(TableState& state, int seat, int persona);
 void SeatPlayers(GameContext& ctx);
 
 // Starts a new game; false when the player declined or cancelled and nothing changed.
-bool NewGame(GameContext& ctx);
+// A deal number seeds the generator once the player has agreed, before the seating, so
+// that the number seats and deals the same game again; without one the game carries on
+// the generator's stream.
+bool NewGame(GameContext& ctx, uint32_t deal = kNoDeal);
 
-// The "New Game..." menu command. Chosen while the computers play, it stops their turn
-// loop at its next yield and waits for RunDeferredCommands.
-void NewGameCommand(GameContext& ctx);
+// The "New Game..." menu command, for the given deal. Chosen while the computers play, it
+// stops their turn loop at its next yield and waits for RunDeferredCommands.
+void NewGameCommand(GameContext& ctx, uint32_t deal = kNoDeal);
 
 // Runs a New Game chosen while the turn loop ran, once the loop has returned; a hand it
 // interrupted goes on when the new game is declined.

@@ -61,6 +61,11 @@ auto Progress(const TableState& state) {
     return std::make_tuple(owners, state.TurnsThisHand, state.HumanHasDrawn);
 }
 
+// The text box of Select Deal, beside the name box.
+bool IsDealBox(const QWidget& modal) {
+    return modal.windowTitle() == QStringLiteral("Select Deal");
+}
+
 }  // namespace
 
 QPoint PixelOf(const layout::Rect& r) {
@@ -124,9 +129,10 @@ void AnswerEveryModal::Answer(QWidget& modal) {
         answered_ << QStringLiteral("PickNumber");
         Click(modal, QStringLiteral("Okay"));
     } else if (auto* field = modal.findChild<QLineEdit*>()) {
-        answered_ << QStringLiteral("Name");
+        const bool deal = IsDealBox(modal);
+        answered_ << (deal ? QStringLiteral("Deal") : QStringLiteral("Name"));
         field->clear();
-        QTest::keyClicks(field, name_);
+        QTest::keyClicks(field, deal ? deal_ : name_);
         auto* buttons = modal.findChild<QDialogButtonBox*>();
         ASSERT_NE(buttons, nullptr);
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -164,11 +170,12 @@ void AnswerEveryModal::AnswerByKeys(QWidget& modal) {
     } else if (qobject_cast<PickNumberDialog*>(&modal) != nullptr) {
         answered_ << QStringLiteral("PickNumber");
     } else if (modal.findChild<QLineEdit*>() != nullptr) {
-        answered_ << QStringLiteral("Name");
+        const bool deal = IsDealBox(modal);
+        answered_ << (deal ? QStringLiteral("Deal") : QStringLiteral("Name"));
         press(Qt::Key_A, Qt::ControlModifier);
         QWidget* field = modal.focusWidget();
-        ASSERT_NE(qobject_cast<QLineEdit*>(field), nullptr) << "the name box's field has no focus";
-        QTest::keyClicks(field, name_);
+        ASSERT_NE(qobject_cast<QLineEdit*>(field), nullptr) << "the text box's field has no focus";
+        QTest::keyClicks(field, deal ? deal_ : name_);
     } else {
         Answer(modal);
         return;

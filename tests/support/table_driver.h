@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <utility>
 
 #include "geometry/layout.h"
 
@@ -29,17 +30,19 @@ enum class Input { Mouse, Keyboard };
 
 // For as long as it lives, answers every modal window that comes up, from that window's
 // own event loop: a message box with its default button, the name box with the name, the
-// deal count with OK, the colour with one of its buttons, the victim with the last line
-// and OK. Speech balloons are left to close by their own timer. A window it does not know
-// fails the test and is rejected, so the game goes on. The keyboard gives the same
-// answers as the mouse.
+// Select Deal box with the text given to TypeDeal, the deal count with OK, the colour
+// with one of its buttons, the victim with the last line and OK. Speech balloons are left
+// to close by their own timer. A window it does not know fails the test and is rejected,
+// so the game goes on. The keyboard gives the same answers as the mouse.
 class AnswerEveryModal {
 public:
     explicit AnswerEveryModal(QString name = QStringLiteral("Tester"), Input input = Input::Mouse);
 
     // What was answered, in order: the message boxes by title, the dialogs by kind
-    // ("Name", "DealHowMany", "NewColor", "GetEm", "PickNumber").
+    // ("Name", "Deal", "DealHowMany", "NewColor", "GetEm", "PickNumber").
     const QStringList& Answered() const { return answered_; }
+    // The text typed into the Select Deal box from now on, as into the name box.
+    void TypeDeal(QString typed) { deal_ = std::move(typed); }
 
 private:
     void Poll();
@@ -47,6 +50,7 @@ private:
     void AnswerByKeys(QWidget& modal);
 
     QString name_;
+    QString deal_;
     Input input_;
     QStringList answered_;
     QPointer<QWidget> last_;

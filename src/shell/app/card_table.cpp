@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "game/deal_number.h"
 #include "geometry/layout.h"
+#include "play/deal_commands.h"
 #include "play/game_end.h"
 #include "play/hint.h"
 #include "play/how_to_play.h"
@@ -42,6 +44,13 @@ constexpr int kHintMilliseconds = 2000;
 
 QString Caption(const MenuItem& item) { return QString::fromStdString(item.Caption); }
 
+// The game's number stays in the title bar, where the player can read it at any moment
+// and a screen reader names it with the window.
+QString WindowTitle(uint32_t deal) {
+    const QString game = QStringLiteral("Brimstone ZAP!");
+    return deal == kNoDeal ? game : QStringLiteral("%1 - Deal %2").arg(game).arg(deal);
+}
+
 }  // namespace
 
 CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
@@ -50,9 +59,10 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
       log_(new GameLog(this)),
       platform_(std::make_unique<QtPlatform>(*this, *table_)),
       ctx_{state_, controls_, *platform_, random_},
-      endProgram_(endProgram ? std::move(endProgram) : [] { std::_Exit(0); }) {
+      endProgram_(endProgram ? std::move(endProgram) : [] { std::_Exit(0); }),
+      pickDeal_([] { return DealFromClockSeed(ClockSeed()); }) {
     setObjectName(QStringLiteral("CardTable"));
-    setWindowTitle(QStringLiteral("Brimstone ZAP!"));
+    setWindowTitle(WindowTitle(kNoDeal));
     setWindowIcon(AppIcon());
     setFont(GameFont(QStringLiteral("System"), 9.75, true));
     setCentralWidget(table_);
@@ -101,7 +111,19 @@ void CardTable::BuildMenus() {
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
     add(game, "StartGame", QStringLiteral("&New Game..."), QKeySequence(), [this] {
         Run([this] {
-            NewGameCommand(ctx_);
+            NewGameCommand(ctx_, pickDeal_());
+            RunDeferredSoon();
+        });
+    });
+    add(game, "SelectDeal", QStringLiteral("Select &Deal..."), QKeySequence(), [this] {
+        Run([this] {
+            SelectDealCommand(ctx_);
+            RunDeferredSoon();
+        });
+    });
+    replayDeal_ = add(game, "ReplayDeal", QStringLiteral("Re&play Deal"), QKeySequence(), [this] {
+        Run([this] {
+            ReplayDealCommand(ctx_);
             RunDeferredSoon();
         });
     });
@@ -235,6 +257,11 @@ void CardTable::SyncWithGame() {
     gameMode_->setEnabled(controls_.GameMode.Enabled);
     gameMode_->setText(Caption(controls_.GameMode));
     hint_->setEnabled(HintAvailable(state_));
+    replayDeal_->setEnabled(state_.DealNumber != kNoDeal);
+    const QString title = WindowTitle(state_.DealNumber);
+    if (windowTitle() != title) {
+        setWindowTitle(title);
+    }
     for (int i = speed::kSlow; i <= speed::kFast; ++i) {
         speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
     }

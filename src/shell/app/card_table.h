@@ -5,8 +5,10 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "cards/controls_model.h"
 #include "cards/table_state.h"
@@ -36,6 +38,8 @@ public:
     TableWidget* Table() const { return table_; }
     GameLog* Log() const { return log_; }
     QAction* Action(const char* name) const;
+    // Where the number of an ordinary New Game comes from: the clock, unless a test fixes it.
+    void PickDealsWith(std::function<uint32_t()> pick) { pickDeal_ = std::move(pick); }
 
     // The Quit command: stores the options and the window position, then ends.
     void Quit();
@@ -64,9 +68,11 @@ private:
     std::unique_ptr<QtPlatform> platform_;
     GameContext ctx_;
     std::function<void()> endProgram_;
+    std::function<uint32_t()> pickDeal_;
     // How many commands are running, one inside another's yield.
     int running_ = 0;
 
+    QAction* replayDeal_ = nullptr;
     QAction* viewScores_ = nullptr;
     QAction* sortCards_ = nullptr;
     QAction* changeNumOppos_ = nullptr;

@@ -113,6 +113,9 @@ QString DroppedOut(const TableState& state, const PlayEvent& e) {
 QString EventWords(const TableState& state, const PlayEvent& e) {
     const QString who = Who(state, e.Seat);
     switch (e.Kind) {
+        case PlayEventKind::GameStarted:
+            return e.Deal == 0 ? QStringLiteral("A new game starts.")
+                               : QStringLiteral("Deal %1 starts a new game.").arg(e.Deal);
         case PlayEventKind::HandDealt:
             // The first hand says that a new game has begun below the last one's lines.
             return QStringLiteral("Hand %1%2: %3 %4 %5 to each player.")

@@ -52,7 +52,7 @@ protected:
     AccessibleTableTest() : window([] { ADD_FAILURE() << "the game ended the program"; }) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        window.Context().Rnd.Seed(14);
+        window.PickDealsWith([] { return 14u; });
         window.Action("StartGame")->trigger();
         test::Reactivate(window);
         window.Table()->setFocus();

@@ -62,6 +62,8 @@ TEST(CardTableTest, TheMenusReadAsTheGameNamesThem) {
     CardTable window([] {});
     const MenuCase cases[] = {
         {"StartGame", "&New Game...", QKeySequence(), true, false},
+        {"SelectDeal", "Select &Deal...", QKeySequence(), true, false},
+        {"ReplayDeal", "Re&play Deal", QKeySequence(), false, false},
         {"ViewScores", "View &Scores", QKeySequence(Qt::CTRL | Qt::Key_S), false, false},
         {"SortCards", "So&rt Cards", QKeySequence(Qt::CTRL | Qt::Key_R), false, false},
         {"QuitGame", "&Quit", QKeySequence(Qt::SHIFT | Qt::Key_F8), true, false},

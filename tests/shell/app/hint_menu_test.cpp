@@ -22,7 +22,7 @@ TEST(HintMenuTest, TheHintMarksAMoveUntilTheNextMoveOrForTwoSeconds) {
     EXPECT_FALSE(hint->isEnabled()) << "no game yet";
     EXPECT_EQ(hint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
 
-    window.Context().Rnd.Seed(14);
+    window.PickDealsWith([] { return 14u; });
     test::AnswerEveryModal answers(QStringLiteral("Tester"));
     window.Action("StartGame")->trigger();
     ASSERT_TRUE(window.State().GameInProgress);

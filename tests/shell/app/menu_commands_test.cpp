@@ -161,7 +161,7 @@ TEST(MenuCommandsTest, TheGameItemsFollowTheGameAndTheirShortcutsWork) {
     CardTable window([] {});
     ShowActive(window);
     // A deal whose hand comes unsorted to the human.
-    window.Context().Rnd.Seed(14);
+    window.PickDealsWith([] { return 14u; });
     ExpectMenuStates(window, kBetweenGames, "at start-up");
 
     test::AnswerEveryModal answers;

@@ -175,7 +175,7 @@ TEST_P(QuitAtAnyMoment, EndsTheGameBeforeItTakesAnotherStep) {
     if (!window.Controls().Talk.Checked) {
         window.Action("Talk")->trigger();
     }
-    window.Context().Rnd.Seed(20240612);
+    window.PickDealsWith([] { return 20240612u; });
     test::AnswerEveryModal answers;
 
     std::array<int, kMomentCount> quits{};

@@ -27,6 +27,8 @@ TEST(EventWordsTest, EachEventReadsAsOnePlainSentence) {
         const char* Words;
     };
     const Case cases[] = {
+        {{.Kind = PlayEventKind::GameStarted, .Deal = 4294967295},
+         "Deal 4294967295 starts a new game."},
         {{.Kind = PlayEventKind::CardPlayed,
           .Seat = 0,
           .Card = cards::Red(5, Copy::Second),
