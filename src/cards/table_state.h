@@ -77,8 +77,9 @@ struct GameValue {
     HandIndex Hands;
 
     int16_t Direction = 0;
-    // TopColor, TopFace, TopDraw, TopPower, BrimstoneOnTop, DefenderOnTop and Attacker
-    // are the pile in force, written by the pile module alone (game/pile.h).
+    // TopColor, TopFace, TopDraw, TopPower, BrimstoneOnTop, DefenderOnTop, Attacker and
+    // TopCard are the pile in force, written by the pile module alone (game/pile.h).
+    int16_t TopCard = 0;  // the card on top of the play pile, 0 before the first
     char TopColor = kNoLetter;
     char TopFace = kNoLetter;
     char TopDraw = kNoLetter;
