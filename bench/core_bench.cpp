@@ -1,6 +1,7 @@
 // Speed of the core's hot operations: the shuffle's rejection sampling, the legality
 // question the turn loop asks before every turn, a hand's redraw, the computer's choice
-// and a whole computer turn, with the events of play ignored or kept as a log keeps them.
+// and a whole computer turn, with the events of play ignored or kept as a log keeps them;
+// and the saving and loading of a game, which happen at every turn boundary and start-up.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "play/new_game.h"
 #include "players/computer_play.h"
 #include "rules/legality.h"
+#include "save/saved_game.h"
 #include "table/hand_view.h"
 #include "table/turn_order.h"
 
@@ -220,6 +222,48 @@ void BM_ComputerTurn(benchmark::State& run) {
 }
 BENCHMARK(BM_ComputerTurn<SilentPlatform>)->Name("BM_ComputerTurn/EventsIgnored");
 BENCHMARK(BM_ComputerTurn<KeepingPlatform>)->Name("BM_ComputerTurn/EventsKept");
+
+// A game under way at a table of seven opponents, as the front end saves it at every turn
+// boundary; the file's size is reported beside the time.
+struct SavedMidGame : MidGame<> {
+    SavedMidGame() {
+        state.GameInProgress = true;
+        state.WinningScore = 1000;
+        state.Direction = 1;
+        for (int s = 0; s <= 7; ++s) {
+            state.Players[s].Name = "Player " + std::to_string(s) + "       ";
+        }
+    }
+};
+
+void BM_SaveGame(benchmark::State& run) {
+    SavedMidGame t;
+    std::size_t size = 0;
+    for (auto _ : run) {
+        const std::string text = WriteSavedGame(t.state, t.rnd);
+        size = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    run.counters["file_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadGame(benchmark::State& run) {
+    SavedMidGame t;
+    const std::string text = WriteSavedGame(t.state, t.rnd);
+    TableState target;
+    BuildCatalog(target);
+    Random rnd;
+    std::string reason;
+    for (auto _ : run) {
+        if (!ReadSavedGame(text, target, rnd, reason)) {
+            run.SkipWithError(reason.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(target.Cards[1].Owner);
+    }
+}
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bsz

@@ -1,6 +1,6 @@
-// The table state: every variable the game knows, under the game's own names.
-// The rules, the computer players, the scoring and the display all read and write
-// it directly; nothing of it outlives the program.
+// The table state: every variable the game knows, under the game's own names, in three
+// parts: the game itself, the flags of the run and the display. The rules, the computer
+// players, the scoring and the display all read and write it directly.
 #pragma once
 
 #include <cstdint>
@@ -65,20 +65,21 @@ struct BalloonSpot {
     int16_t Y = 0;
 };
 
-struct TableState {
+// What a game is: everything needed to go on playing it exactly as if nothing had
+// happened (with the random generator's state, kept beside it). This is what is saved.
+struct GameValue {
     RangedArray<CardRecord, 1, kCardCount> Cards;
     RangedArray<int16_t, 1, kCardCount> DrawOrder;
-    RangedArray<std::string, 0, kPictureCount - 1> CardNames;
     RangedArray<PlayerRecord, 0, kMaxSeat> Players;
-    RangedArray<BalloonSpot, 0, kMaxSeat> BalloonSpots;
     RangedGrid<int32_t, 1, kMaxSeat, 0, kMaxSeat> Grudge;
     // Not a variable of the rules: the index of the hands, kept with Owner, HandPos,
     // FaceUp and CardCount by the hands module alone.
     HandIndex Hands;
 
     int16_t Direction = 0;
-    // TopColor, TopFace, TopDraw, TopPower, BrimstoneOnTop, DefenderOnTop and Attacker
-    // are the pile in force, written by the pile module alone (game/pile.h).
+    // TopColor, TopFace, TopDraw, TopPower, BrimstoneOnTop, DefenderOnTop, Attacker and
+    // TopCard are the pile in force, written by the pile module alone (game/pile.h).
+    int16_t TopCard = 0;  // the card on top of the play pile, 0 before the first
     char TopColor = kNoLetter;
     char TopFace = kNoLetter;
     char TopDraw = kNoLetter;
@@ -89,22 +90,30 @@ struct TableState {
     int16_t PlayersIn = 0;
     bool GameInProgress = false;
     int16_t HandNumber = 0;
-    bool HasLeftyFont = false;
-    bool FirstGame = false;
-    int16_t DialogPick = 0;
     bool BrimstoneOnTop = false;
     bool DefenderOnTop = false;
     int16_t Draw2Streak = 0;
     int16_t RefusalStreak = 0;
     int16_t Attacker = 0;
     int16_t WinningScore = 0;
-    int16_t GameSpeed = 0;
-    bool Dealing = false;
     bool SissyGame = false;
     bool HumanHasDrawn = false;
+    // Passes of the turn loop in the current hand, so that a hand that can never end is
+    // ended; it goes on with the hand, so it belongs to the game.
+    int32_t TurnsThisHand = 0;
+    // The number of the game's deal, the seed its generator started from, which replays
+    // it (0: a game started without one).
+    uint32_t DealNumber = 0;
+};
 
-    // Not variables of the rules but of the program that runs them:
-    // the turn loop is running. Events handled while it yields must not start a second
+// What the program does while it runs a game: flags of the turn loop, of the deal and of
+// the dialogs. None of it is saved.
+struct RunFlags {
+    bool FirstGame = false;
+    // A dialog's answer on its way back to the game.
+    int16_t DialogPick = 0;
+    bool Dealing = false;
+    // The turn loop is running. Events handled while it yields must not start a second
     // loop over the same hand, so the human's moves are refused meanwhile;
     bool TurnsRunning = false;
     // New Game was chosen while the turn loop ran: the loop stops at its next yield and
@@ -112,15 +121,20 @@ struct TableState {
     bool NewGamePending = false;
     uint32_t PendingDeal = 0;
     // the turn loop stopped for it in the middle of a hand, which goes on if the command
-    // is declined;
+    // is declined.
     bool TurnsInterrupted = false;
-    // passes of the turn loop in the current hand, so that a hand that can never end
-    // is ended;
-    int32_t TurnsThisHand = 0;
-    // the number of the game's deal, the seed its generator started from, which replays
-    // it (0: a game started without one).
-    uint32_t DealNumber = 0;
 };
+
+// How the table is shown: the cards' names, the balloons' places, the font found and the
+// pace. Built at start-up and from the settings; none of it is saved with a game.
+struct TableDisplay {
+    RangedArray<std::string, 0, kPictureCount - 1> CardNames;
+    RangedArray<BalloonSpot, 0, kMaxSeat> BalloonSpots;
+    bool HasLeftyFont = false;
+    int16_t GameSpeed = 0;
+};
+
+struct TableState : GameValue, RunFlags, TableDisplay {};
 
 // Whether seat holds card n.
 inline bool Holds(const TableState& state, int seat, int n) { return state.Cards[n].Owner == seat; }

@@ -17,6 +17,7 @@ void PutCardInForce(TableState& state, int n) {
 
 void TurnUpFirstCard(TableState& state, int n) {
     PutCardInForce(state, n);
+    state.TopCard = static_cast<int16_t>(n);
     const char draw = state.Cards[n].DrawValue;
     state.TopDraw = draw == kNoLetter ? kNothingPending : draw;
 }
@@ -74,6 +75,7 @@ void CancelPendingDraw(TableState& state) {
 }
 
 void RecordLastPlayed(TableState& state, int n) {
+    state.TopCard = static_cast<int16_t>(n);
     state.BrimstoneOnTop = n == card::kBrimstone;
     state.DefenderOnTop = n == card::kHolyDefender;
 }

@@ -48,8 +48,8 @@ void ClearPendingDraw(TableState& state);
 // The Magic Red 5 on the Brimstone: the whole count is gone and the 5's power stays.
 void CancelPendingDraw(TableState& state);
 
-// Card n was the last card played: the flags that name the Brimstone and the Holy
-// Defender on top follow it.
+// Card n was the last card played: it lies on top, and the flags that name the Brimstone
+// and the Holy Defender on top follow it.
 void RecordLastPlayed(TableState& state, int n);
 
 }  // namespace bsz

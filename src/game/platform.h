@@ -116,6 +116,11 @@ public:
 
     // An event of play, reported as it happens. Platforms that keep no log ignore it.
     virtual void Report(const PlayEvent&) {}
+
+    // The game stands at a turn boundary: a computer seat's turn is next, the human is to
+    // play, or a scored hand's sheet is up. The whole game may be saved here; a game
+    // restored from here goes on with ResumeGame (play/resume.h).
+    virtual void AtTurnBoundary() {}
 };
 
 // The title of the game's own message boxes.

@@ -1,6 +1,8 @@
 #include "game/random.h"
 
 #include <chrono>
+#include <locale>
+#include <sstream>
 
 namespace bsz {
 
@@ -21,6 +23,26 @@ double Random::NextScripted() {
     const double r = script_.front();
     script_.pop_front();
     return r;
+}
+
+RandomState Random::State() const {
+    std::ostringstream engine;
+    engine.imbue(std::locale::classic());
+    engine << engine_;
+    return {engine.str(), {script_.begin(), script_.end()}};
+}
+
+bool Random::Restore(const RandomState& state) {
+    std::istringstream text(state.Engine);
+    text.imbue(std::locale::classic());
+    std::mt19937_64 engine;
+    text >> engine;
+    if (text.fail() || !(text >> std::ws).eof()) {
+        return false;
+    }
+    engine_ = engine;
+    script_.assign(state.Script.begin(), state.Script.end());
+    return true;
 }
 
 uint64_t ClockSeed() {

@@ -6,9 +6,17 @@
 #include <deque>
 #include <initializer_list>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace bsz {
+
+// The generator's whole state, as text and numbers: the engine in the standard's text form,
+// which every platform reads alike, and the scripted numbers still to come.
+struct RandomState {
+    std::string Engine;
+    std::vector<double> Script;
+};
 
 class Random {
 public:
@@ -19,6 +27,11 @@ public:
     void Script(std::initializer_list<double> numbers);
     void Script(const std::vector<double>& numbers);
     bool ScriptEmpty() const { return script_.empty(); }
+
+    RandomState State() const;
+    // Goes on from a state taken before; false, and nothing changed, when the engine's text
+    // is not one an engine wrote.
+    bool Restore(const RandomState& state);
 
     double Next() {
         if (!script_.empty()) [[unlikely]] {

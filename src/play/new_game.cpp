@@ -24,19 +24,19 @@ void ResetSeat(PlayerRecord& p) {
     p.Score = 0;
 }
 
-void SetMenusForGame(ControlsModel& controls, bool inGame) {
-    controls.ViewScores.Enabled = inGame;
-    controls.SortCards.Enabled = inGame;
-    controls.ChangeNumOppos.Enabled = !inGame;
-    controls.GameMode.Enabled = !inGame;
-}
-
 bool AskYesNo(GameContext& ctx, const char* text) {
     return ctx.Ui.ShowMessage({"New Game", text, BoxButtons::YesNo, BoxIcon::Question, 1}) ==
            BoxAnswer::Yes;
 }
 
 }  // namespace
+
+void SetMenusForGame(ControlsModel& controls, bool inGame) {
+    controls.ViewScores.Enabled = inGame;
+    controls.SortCards.Enabled = inGame;
+    controls.ChangeNumOppos.Enabled = !inGame;
+    controls.GameMode.Enabled = !inGame;
+}
 
 void AssignPersona(TableState& state, int seat, int persona) {
     PlayerRecord& p = state.Players[seat];

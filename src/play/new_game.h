@@ -8,6 +8,9 @@
 
 namespace bsz {
 
+// The menus of a game under way, or of an empty table.
+void SetMenusForGame(ControlsModel& controls, bool inGame);
+
 // Resets the seat's record and gives it the persona's name, Gloat and Whine.
 void AssignPersona(TableState& state, int seat, int persona);
 

@@ -114,6 +114,7 @@ void RunTurns(GameContext& ctx) {
         if (state.HandOver || (state.CurrentPlayer == 0 && !state.Players[0].Out && !mustDraw)) {
             break;
         }
+        ctx.Ui.AtTurnBoundary();
         state.HumanHasDrawn = false;
         Pause(ctx);
         if (mustDraw) {
@@ -134,6 +135,7 @@ void RunTurns(GameContext& ctx) {
         CheckBastardCards(ctx);
         if (!state.HandOver && !TakeTurn(ctx, mustDraw)) {
             ctx.Ui.SetWindowPointer(Pointer::Default);
+            ctx.Ui.AtTurnBoundary();
             return;
         }
         WaitWhilePlayIsHeld(ctx);
@@ -151,6 +153,7 @@ void RunTurns(GameContext& ctx) {
     if (state.HandOver) {
         ScoreHand(ctx);
     }
+    ctx.Ui.AtTurnBoundary();
 }
 
 }  // namespace bsz

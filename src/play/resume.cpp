@@ -1,0 +1,55 @@
+#include "play/resume.h"
+
+#include "cards/catalog.h"
+#include "cards/player_name.h"
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
+#include "play/new_game.h"
+#include "play/turn_loop.h"
+#include "scoring/score_sheet.h"
+#include "table/color_status.h"
+#include "table/hand_view.h"
+#include "table/seat_marks.h"
+
+namespace bsz {
+
+void ShowRestoredGame(GameContext& ctx) {
+    const TableState& state = ctx.State;
+    ControlsModel& controls = ctx.Controls;
+    ClearTable(ctx);
+    SetMenusForGame(controls, true);
+    controls.SortCardsButtonVisible = true;
+    for (int s = 0; s <= state.NumOppos; ++s) {
+        const PlayerRecord& player = state.Players[s];
+        controls.PlayerName[player.Slot] = {TrimmedName(player.Name), true};
+        controls.HowMany[player.Slot].Visible = true;
+        for (int k = 0; k < kPlacesShown; ++k) {
+            controls.Display(DisplayIndex(player.Slot, k)).Visible = true;
+        }
+        ShowHand(ctx, s);
+    }
+    MarkSeats(state, controls);
+    controls.CCWVisible = state.Direction == 1;
+    controls.CWVisible = state.Direction == -1;
+    controls.DrawPile = {
+        state.DrawOrder[1] == 0 ? DrawPileLook::EmptyOutline : DrawPileLook::CardBack, true};
+    controls.PlayPile = {
+        static_cast<PictureId>(state.TopCard == 0 ? kNoPicture
+                                                  : FaceBitmapId(state.Cards[state.TopCard])),
+        true};
+    ShowColorInForce(ctx);
+    if (state.HandOver) {
+        PrintGameScores(ctx);
+        controls.Scores.EndOfHand = true;
+    }
+    ctx.Ui.Redraw();
+}
+
+void ResumeGame(GameContext& ctx) {
+    ShowRestoredGame(ctx);
+    if (!ctx.State.HandOver) {
+        RunTurns(ctx);
+    }
+}
+
+}  // namespace bsz
