@@ -34,6 +34,8 @@ QColor FromBgr(BgrColour bgr) {
 // A card as the table shows it, in logical pixels.
 constexpr qreal kCardWidthPixels = 43;
 constexpr qreal kCardHeightPixels = 59;
+// How far the keyboard's focus ring stands out of its card (PaintRing), in logical pixels.
+constexpr qreal kFocusRingReach = 3;
 
 // Twips to logical pixels.
 qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
@@ -240,8 +242,51 @@ void TableWidget::Refresh() {
     syncing_ = false;
     sortButton_->setVisible(controls_.SortCardsButtonVisible && uncovered(sortButton_));
     KeepFocusInView();
-    update();
+    MarkChanges();
     TellTableChanged(*this);
+}
+
+void TableWidget::MarkChanges() {
+    const BackdropChange change =
+        backdrop_.ChangeTo(controls_, RingLook(), size(), devicePixelRatio());
+    QRegion changed = change.Whole ? QRegion(rect()) : BoxesRegion(change.Boxes) + flyingDrawn_;
+    for (const FlyingPicture& card : controls_.FlyingCard) {
+        if (card.Visible) {
+            changed += FlyingCardRect(card);
+        }
+    }
+    flyingDrawn_ = {};
+    update(changed);
+    unpainted_ += changed;
+}
+
+void TableWidget::RepaintChanges() {
+    // A repaint paints every part of the window waiting for one, not only this region.
+    if (!unpainted_.isEmpty()) {
+        repaint(unpainted_);
+    }
+}
+
+FocusRingLook TableWidget::RingLook() const {
+    return {hasFocus(), FocusedCard(), ShownPlace(focus_)};
+}
+
+QRegion TableWidget::BoxesRegion(const std::vector<int>& boxes) const {
+    // A picture lands on whole device pixels, up to a pixel from its box; the focus ring
+    // stands out of its card.
+    const int reach = static_cast<int>(std::ceil(kFocusRingReach * scale_.Factor())) + 1;
+    QRegion region;
+    for (const int box : boxes) {
+        region += scale_.ToWidget(layout::DisplayRect(box)).adjusted(-reach, -reach, reach, reach);
+    }
+    return region;
+}
+
+QRect TableWidget::FlyingCardRect(const FlyingPicture& card) const {
+    // A picture lands on whole device pixels, up to a pixel from its exact place and size.
+    const QRectF exact(scale_.FromTwips(QPointF(card.Left, card.Top)),
+                       QSizeF(kCardWidthPixels, kCardHeightPixels) * scale_.Factor());
+    return exact.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 QRect TableWidget::ControlRect(const layout::Rect& twips) const { return scale_.ToWidget(twips); }
@@ -331,23 +376,60 @@ void TableWidget::PaintPicture(QPainter& painter, int left, int top, PictureId i
     painter.drawPixmap(at, Picture(id, DevicePixelsPerTablePixel(painter)));
 }
 
-void TableWidget::paintEvent(QPaintEvent*) {
+void TableWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // The screen's pixels to one of the widget's, or the picture's a grab paints into.
+    const qreal ratio = painter.deviceTransform().m11();
+    const FocusRingLook ring = RingLook();
+    const BackdropChange change = backdrop_.ChangeTo(controls_, ring, size(), ratio);
+    const auto paintBackdrop = [this](QPainter& backdrop) { PaintBackdrop(backdrop); };
+    QRegion repainted;
+    if (change.Whole) {
+        backdrop_.Repaint(controls_, ring, size(), ratio, paintBackdrop);
+        repainted = rect();
+    } else if (!change.Boxes.empty()) {
+        repainted = BoxesRegion(change.Boxes);
+        backdrop_.Repaint(controls_, repainted, paintBackdrop);
+    }
+    // The model changed without a Refresh: what lies outside this paint is older.
+    if (!(repainted - event->region()).isEmpty()) {
+        update(repainted);
+    }
+    // One rectangle at a time: under a clip of one rectangle a picture is copied straight,
+    // under a clip of several it is filled in line by line, large ones on other threads.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        PaintOverBackdrop(painter, part);
+    }
+    for (const FlyingPicture& flying : controls_.FlyingCard) {
+        if (flying.Visible) {
+            flyingDrawn_ += FlyingCardRect(flying);
+        }
+    }
+    unpainted_ -= event->region();
+}
+
+void TableWidget::PaintOverBackdrop(QPainter& painter, const QRect& part) const {
+    painter.resetTransform();
+    painter.drawPixmap(QPointF(0, 0), backdrop_.Picture());
+    painter.setTransform(scale_.ToWidget());
+    for (const FlyingPicture& flying : controls_.FlyingCard) {
+        if (flying.Visible && part.intersects(FlyingCardRect(flying))) {
+            PaintPicture(painter, flying.Left, flying.Top, flying.Picture);
+        }
+    }
+    if (controls_.Scores.Visible && part.intersects(scale_.ToWidget(layout::kScores))) {
+        PaintScoreSheet(painter);
+    }
+}
+
+void TableWidget::PaintBackdrop(QPainter& painter) const {
     painter.fillRect(rect(), FromBgr(kTableGreen));
     painter.setTransform(scale_.ToWidget());
     PaintHands(painter);
     PaintFocusRing(painter);
     PaintMiddle(painter);
     PaintHint(painter);
-    for (int i = 0; i <= 1; ++i) {
-        const FlyingPicture& flying = controls_.FlyingCard[i];
-        if (flying.Visible) {
-            PaintPicture(painter, flying.Left, flying.Top, flying.Picture);
-        }
-    }
-    if (controls_.Scores.Visible) {
-        PaintScoreSheet(painter);
-    }
 }
 
 void TableWidget::PaintHands(QPainter& painter) const {

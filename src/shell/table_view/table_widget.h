@@ -5,16 +5,20 @@
 // Sort Cards button are real widgets placed by the same mapping. Double-clicks are
 // hit-tested against the controls and reported as signals. The keyboard reaches the same
 // signals: a focused card of the human's hand, moved with the arrows, is played with Enter
-// or Space, and D stands for a double-click on the draw pile.
+// or Space, and D stands for a double-click on the draw pile. The table under the flying
+// cards is kept as a picture (table_backdrop.h): a frame of a flight paints only the card.
 #pragma once
 
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "cards/controls_model.h"
 #include "cards/table_state.h"
 #include "shell/accessibility/readable_table.h"
+#include "shell/table_view/table_backdrop.h"
 #include "shell/table_view/table_scale.h"
 #include "table/layout.h"
 
@@ -36,8 +40,11 @@ public:
     QSize sizeHint() const override;
     // How the table lies in the widget at its present size.
     const TableScale& Scale() const { return scale_; }
-    // Brings the real widgets in line with the model and schedules a repaint.
+    // Brings the real widgets in line with the model and schedules a repaint of what changed.
     void Refresh();
+    // Paints at once what Refresh scheduled, so that each frame of a flight shows when the
+    // game asks for it.
+    void RepaintChanges();
     QScrollBar* CardScroller(int slot) const { return scrollers_[static_cast<size_t>(slot)]; }
     QPushButton* SortCardsButton() const { return sortButton_; }
     const ControlsModel& Controls() const override { return controls_; }
@@ -88,6 +95,18 @@ private:
     int FirstShown() const;
     // Keeps the focus on a card in view when the hand or its window changed.
     void KeepFocusInView();
+    // Schedules a repaint of what changed since the last paint: the whole table, or the
+    // card boxes that changed, where flying cards were drawn and where they are now.
+    void MarkChanges();
+    FocusRingLook RingLook() const;
+    // The widget's pixels that a change of these card boxes may repaint.
+    QRegion BoxesRegion(const std::vector<int>& boxes) const;
+    // The widget's pixels a flying card covers, rounded outward.
+    QRect FlyingCardRect(const FlyingPicture& card) const;
+    // Everything under the flying cards.
+    void PaintBackdrop(QPainter& painter) const;
+    // The backdrop, the flying cards and the score sheet, where they meet part of the widget.
+    void PaintOverBackdrop(QPainter& painter, const QRect& part) const;
     void PaintHands(QPainter& painter) const;
     void PaintFocusRing(QPainter& painter) const;
     void PaintMiddle(QPainter& painter) const;
@@ -104,6 +123,11 @@ private:
     std::array<QScrollBar*, 8> scrollers_{};
     QPushButton* sortButton_ = nullptr;
     bool syncing_ = false;
+    TableBackdrop backdrop_;
+    // Where flying cards were drawn since their places were last scheduled for a repaint.
+    QRegion flyingDrawn_;
+    // What Refresh scheduled and no paint has covered yet.
+    QRegion unpainted_;
 };
 
 }  // namespace bsz
