@@ -249,13 +249,25 @@ void TableWidget::Refresh() {
 void TableWidget::MarkChanges() {
     const BackdropChange change =
         backdrop_.ChangeTo(controls_, RingLook(), size(), devicePixelRatio());
-    QRegion changed = change.Whole ? QRegion(rect()) : BoxesRegion(change.Boxes) + flyingDrawn_;
+    Mark(change.Whole ? QRegion(rect()) : BoxesRegion(change.Boxes));
+    if (controls_.FlyingCard != markedFlying_) {
+        MarkFlyingCards();
+    }
+}
+
+void TableWidget::MarkFlyingCards() {
+    QRegion changed = flyingDrawn_;
     for (const FlyingPicture& card : controls_.FlyingCard) {
         if (card.Visible) {
             changed += FlyingCardRect(card);
         }
     }
     flyingDrawn_ = {};
+    markedFlying_ = controls_.FlyingCard;
+    Mark(changed);
+}
+
+void TableWidget::Mark(const QRegion& changed) {
     update(changed);
     unpainted_ += changed;
 }
@@ -393,13 +405,18 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     }
     // The model changed without a Refresh: what lies outside this paint is older.
     if (!(repainted - event->region()).isEmpty()) {
-        update(repainted);
+        Mark(repainted);
+    }
+    if (controls_.FlyingCard != markedFlying_) {
+        MarkFlyingCards();
     }
     // One rectangle at a time: under a clip of one rectangle a picture is copied straight,
     // under a clip of several it is filled in line by line, large ones on other threads.
     for (const QRect& part : event->region()) {
+        painter.save();
         painter.setClipRect(part);
         PaintOverBackdrop(painter, part);
+        painter.restore();
     }
     for (const FlyingPicture& flying : controls_.FlyingCard) {
         if (flying.Visible) {
@@ -410,7 +427,6 @@ void TableWidget::paintEvent(QPaintEvent* event) {
 }
 
 void TableWidget::PaintOverBackdrop(QPainter& painter, const QRect& part) const {
-    painter.resetTransform();
     painter.drawPixmap(QPointF(0, 0), backdrop_.Picture());
     painter.setTransform(scale_.ToWidget());
     for (const FlyingPicture& flying : controls_.FlyingCard) {

@@ -96,8 +96,11 @@ private:
     // Keeps the focus on a card in view when the hand or its window changed.
     void KeepFocusInView();
     // Schedules a repaint of what changed since the last paint: the whole table, or the
-    // card boxes that changed, where flying cards were drawn and where they are now.
+    // card boxes that changed, and the flying cards when they moved.
     void MarkChanges();
+    // Where flying cards were drawn and where they are now.
+    void MarkFlyingCards();
+    void Mark(const QRegion& changed);
     FocusRingLook RingLook() const;
     // The widget's pixels that a change of these card boxes may repaint.
     QRegion BoxesRegion(const std::vector<int>& boxes) const;
@@ -124,7 +127,8 @@ private:
     QPushButton* sortButton_ = nullptr;
     bool syncing_ = false;
     TableBackdrop backdrop_;
-    // Where flying cards were drawn since their places were last scheduled for a repaint.
+    // The flying cards as last scheduled for a repaint, and where they were drawn since.
+    RangedArray<FlyingPicture, 0, 1> markedFlying_;
     QRegion flyingDrawn_;
     // What Refresh scheduled and no paint has covered yet.
     QRegion unpainted_;
