@@ -273,9 +273,11 @@ void TableWidget::Mark(const QRegion& changed) {
 }
 
 void TableWidget::RepaintChanges() {
-    // A repaint paints every part of the window waiting for one, not only this region.
+    // A repaint paints every part of the window waiting for one, not only this region, and
+    // leaves out what lies under widgets that paint themselves.
     if (!unpainted_.isEmpty()) {
         repaint(unpainted_);
+        unpainted_ = {};
     }
 }
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -124,18 +124,28 @@ protected:
 
     int Slot(int seat) const { return state.Players[seat].Slot; }
 
-    // What the window's own pixels show where the table stands.
+    // What the window's own pixels show where the table stands: the offscreen screen keeps
+    // them in an image.
     QImage OnScreen() const {
-        const QPoint at = table->mapTo(&window, QPoint());
-        return Comparable(window.screen()->grabWindow(window.winId(), at.x(), at.y(),
-                                                      table->width(), table->height()));
+        QPaintDevice* pixels = window.backingStore()->paintDevice();
+        EXPECT_EQ(pixels->devType(), QInternal::Image);
+        const QImage& shown = *static_cast<QImage*>(pixels);
+        const qreal ratio = shown.devicePixelRatio();
+        const QRectF area(QPointF(table->mapTo(&window, QPoint())) * ratio,
+                          QSizeF(table->size()) * ratio);
+        return shown.copy(area.toRect()).convertToFormat(QImage::Format_RGB32);
     }
-    QImage Fresh(qreal ratio = 1) { return FreshPaint(controls, state, table->size(), ratio); }
+    // At the screen's pixel ratio unless told another.
+    QImage Fresh(qreal ratio = 0) {
+        return FreshPaint(controls, state, table->size(),
+                          ratio > 0 ? ratio : table->devicePixelRatio());
+    }
     // The table in the main window painted again from nothing: a paint for another pixel
     // ratio first has it drop its picture.
     QImage RepaintedFromScratch() {
-        QPixmap elsewhere(table->size() * 2);
-        elsewhere.setDevicePixelRatio(2);
+        const qreal other = table->devicePixelRatio() + 1;
+        QPixmap elsewhere(table->size() * other);
+        elsewhere.setDevicePixelRatio(other);
         table->render(&elsewhere);
         return Comparable(table->grab());
     }
@@ -191,7 +201,9 @@ const ChangeCase kChanges[] = {
           c.PlayPile.Picture = kFirstCardFacePicture;
       }}},
     {"AFlyingCardPassesOverTheHint",
-     {[](ControlsModel& c, int) { c.Hint = {HintPlace::DrawPile, 0}; },
+     {[](ControlsModel& c, int) {
+          c.Hint = {HintPlace::DrawPile, 0};
+      },
       [](ControlsModel& c, int) {
           c.FlyingCard[0] = Flying(layout::kDrawPile.Left + 100, layout::kDrawPile.Top + 100);
       },
