@@ -296,11 +296,14 @@ QRegion TableWidget::BoxesRegion(const std::vector<int>& boxes) const {
     return region;
 }
 
-QRect TableWidget::FlyingCardRect(const FlyingPicture& card) const {
+QRect TableWidget::PictureRect(int left, int top, QSizeF logical) const {
     // A picture lands on whole device pixels, up to a pixel from its exact place and size.
-    const QRectF exact(scale_.FromTwips(QPointF(card.Left, card.Top)),
-                       QSizeF(kCardWidthPixels, kCardHeightPixels) * scale_.Factor());
+    const QRectF exact(scale_.FromTwips(QPointF(left, top)), logical * scale_.Factor());
     return exact.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QRect TableWidget::FlyingCardRect(const FlyingPicture& card) const {
+    return PictureRect(card.Left, card.Top, {kCardWidthPixels, kCardHeightPixels});
 }
 
 QRect TableWidget::ControlRect(const layout::Rect& twips) const { return scale_.ToWidget(twips); }
@@ -436,13 +439,16 @@ void TableWidget::PaintOverBackdrop(QPainter& painter, const QRect& part) const 
             PaintPicture(painter, flying.Left, flying.Top, flying.Picture);
         }
     }
-    if (controls_.Scores.Visible && part.intersects(scale_.ToWidget(layout::kScores))) {
+    if (controls_.Scores.Visible &&
+        part.intersects(PictureRect(layout::kScores.Left, layout::kScores.Top,
+                                    PictureSize(kScorePadPicture)))) {
         PaintScoreSheet(painter);
     }
 }
 
 void TableWidget::PaintBackdrop(QPainter& painter) const {
-    painter.fillRect(rect(), FromBgr(kTableGreen));
+    // A pixel over, for the screen's last pixel under a fractional ratio.
+    painter.fillRect(rect().adjusted(0, 0, 1, 1), FromBgr(kTableGreen));
     painter.setTransform(scale_.ToWidget());
     PaintHands(painter);
     PaintFocusRing(painter);

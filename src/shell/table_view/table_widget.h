@@ -104,7 +104,9 @@ private:
     FocusRingLook RingLook() const;
     // The widget's pixels that a change of these card boxes may repaint.
     QRegion BoxesRegion(const std::vector<int>& boxes) const;
-    // The widget's pixels a flying card covers, rounded outward.
+    // The widget's pixels a picture of this logical size at this place of the table
+    // covers, rounded outward; a flying card's.
+    QRect PictureRect(int left, int top, QSizeF logical) const;
     QRect FlyingCardRect(const FlyingPicture& card) const;
     // Everything under the flying cards.
     void PaintBackdrop(QPainter& painter) const;
