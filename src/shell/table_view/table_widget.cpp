@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "resources/picture_library.h"
 #include "shell/accessibility/table_accessible.h"
@@ -256,10 +257,11 @@ void TableWidget::MarkChanges() {
 }
 
 void TableWidget::MarkFlyingCards() {
-    QRegion changed = flyingDrawn_;
+    // One rectangle round the old and new places: a flight's frames lie close together.
+    QRect changed = flyingDrawn_;
     for (const FlyingPicture& card : controls_.FlyingCard) {
         if (card.Visible) {
-            changed += FlyingCardRect(card);
+            changed |= FlyingCardRect(card);
         }
     }
     flyingDrawn_ = {};
@@ -275,9 +277,9 @@ void TableWidget::Mark(const QRegion& changed) {
 void TableWidget::RepaintChanges() {
     // A repaint paints every part of the window waiting for one, not only this region, and
     // leaves out what lies under widgets that paint themselves.
-    if (!unpainted_.isEmpty()) {
-        repaint(unpainted_);
-        unpainted_ = {};
+    const QRegion due = std::exchange(unpainted_, {});
+    if (!due.isEmpty()) {
+        repaint(due);
     }
 }
 
@@ -417,18 +419,25 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     }
     // One rectangle at a time: under a clip of one rectangle a picture is copied straight,
     // under a clip of several it is filled in line by line, large ones on other threads.
-    for (const QRect& part : event->region()) {
-        painter.save();
-        painter.setClipRect(part);
-        PaintOverBackdrop(painter, part);
-        painter.restore();
+    const QRegion& region = event->region();
+    if (region.rectCount() == 1) {
+        PaintOverBackdrop(painter, region.boundingRect());
+    } else {
+        for (const QRect& part : region) {
+            painter.save();
+            painter.setClipRect(part);
+            PaintOverBackdrop(painter, part);
+            painter.restore();
+        }
     }
     for (const FlyingPicture& flying : controls_.FlyingCard) {
         if (flying.Visible) {
-            flyingDrawn_ += FlyingCardRect(flying);
+            flyingDrawn_ |= FlyingCardRect(flying);
         }
     }
-    unpainted_ -= event->region();
+    if (!unpainted_.isEmpty()) {
+        unpainted_ -= region;
+    }
 }
 
 void TableWidget::PaintOverBackdrop(QPainter& painter, const QRect& part) const {

@@ -131,7 +131,7 @@ private:
     TableBackdrop backdrop_;
     // The flying cards as last scheduled for a repaint, and where they were drawn since.
     RangedArray<FlyingPicture, 0, 1> markedFlying_;
-    QRegion flyingDrawn_;
+    QRect flyingDrawn_;
     // What Refresh scheduled and no paint has covered yet.
     QRegion unpainted_;
 };
