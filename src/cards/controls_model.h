@@ -30,6 +30,8 @@ struct CardBox {
     PictureId Picture = kNoPicture;
     bool Visible = false;
     bool Marker = false;  // the red corner of a human card the opponents have seen
+
+    bool operator==(const CardBox&) const = default;
 };
 
 struct Label {
@@ -38,6 +40,8 @@ struct Label {
     // A seat's name: its turn now, or out of the hand.
     bool InTurn = false;
     bool Out = false;
+
+    bool operator==(const Label&) const = default;
 };
 
 struct Counter {
@@ -45,6 +49,8 @@ struct Counter {
     BgrColour ForeColor = kBlack;
     BgrColour BackColor = kWhite;
     bool Visible = false;
+
+    bool operator==(const Counter&) const = default;
 };
 
 struct ScrollBar {
@@ -52,6 +58,8 @@ struct ScrollBar {
     int16_t Min = 1;
     int16_t Max = 1;
     int16_t Value = 1;
+
+    bool operator==(const ScrollBar&) const = default;
 };
 
 enum class DrawPileLook { Nothing, CardBack, EmptyOutline };
@@ -59,17 +67,23 @@ enum class DrawPileLook { Nothing, CardBack, EmptyOutline };
 struct DrawPileBox {
     DrawPileLook Look = DrawPileLook::Nothing;
     bool Visible = false;
+
+    bool operator==(const DrawPileBox&) const = default;
 };
 
 struct PictureBox {
     PictureId Picture = kNoPicture;
     bool Visible = false;
+
+    bool operator==(const PictureBox&) const = default;
 };
 
 struct ColorLabel {
     std::string Caption;
     BgrColour BackColor = kWhite;
     bool Visible = false;
+
+    bool operator==(const ColorLabel&) const = default;
 };
 
 struct FlyingPicture {
@@ -77,12 +91,16 @@ struct FlyingPicture {
     int Top = 0;
     PictureId Picture = kNoPicture;
     bool Visible = false;
+
+    bool operator==(const FlyingPicture&) const = default;
 };
 
 // One text printed on the score sheet at a character column (counted from 1).
 struct SheetText {
     int Column = 1;
     std::string Text;
+
+    bool operator==(const SheetText&) const = default;
 };
 // A printed line: its texts in print order. The front end, which knows the font, moves a
 // text to the next line when the line already reaches past its column.
@@ -95,12 +113,16 @@ struct ScoreSheet {
     bool EndOfHand = false;
     std::string FontFamily = "Times New Roman";
     std::vector<SheetLine> Lines;
+
+    bool operator==(const ScoreSheet&) const = default;
 };
 
 struct MenuItem {
     std::string Caption;
     bool Enabled = true;
     bool Checked = false;
+
+    bool operator==(const MenuItem&) const = default;
 };
 
 // Where the hint points: one of the human's card boxes, his scroll bar when the card is
@@ -110,6 +132,8 @@ enum class HintPlace { None, Card, CardScroller, DrawPile };
 struct HintMark {
     HintPlace Place = HintPlace::None;
     int Display = 0;  // the card's box, Display(0..5), when Place is Card
+
+    bool operator==(const HintMark&) const = default;
 };
 
 // Display(DisplayIndex(slot, k)): slots 0..7, places k 0..5 (upper row 0..2, lower row 3..5).
@@ -123,6 +147,7 @@ public:
         Check(index);
         return boxes_[index];
     }
+    bool operator==(const CardBoxes&) const = default;
 
 private:
     static void Check(int index) {
@@ -157,6 +182,9 @@ struct ControlsModel {
     MenuItem Talk{"Computer Players &Talk", true, true};
     MenuItem ShowCards{"Show &Cards at End of Hand", true, true};
     MenuItem ShowLog{"Show Game &Log", true, true};
+
+    // A front end may keep what it painted for as long as the model it painted stays equal.
+    bool operator==(const ControlsModel&) const = default;
 };
 
 }  // namespace bsz

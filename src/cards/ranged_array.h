@@ -30,6 +30,7 @@ public:
     auto end() { return items_.end(); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
+    bool operator==(const RangedArray&) const = default;
 
 private:
     std::array<T, static_cast<std::size_t>(High - Low + 1)> items_{};

@@ -6,6 +6,7 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -62,6 +63,36 @@ PixmapCache& Cache() {
     }
     return cache;
 }
+
+// The application icon, drawn at a size only when a window or a task bar first asks for
+// it: drawing every size up front took most of the main window's time to its first paint.
+// The drawings are kept with the other pictures, so that every window shares them.
+class AppIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) {
+            return {};
+        }
+        const QSize logical = PictureSize(kAppIconPicture);
+        QPixmap pixmap = Picture(kAppIconPicture, side / static_cast<qreal>(logical.width()));
+        // A pixmap of the size asked for, whatever screen it is for.
+        pixmap.setDevicePixelRatio(1);
+        return pixmap;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        PaintPicture(*painter, QRectF(rect), kAppIconPicture);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+            sizes.append({side, side});
+        }
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new AppIconEngine; }
+    QString key() const override { return QStringLiteral("BszAppIcon"); }
+};
 
 }  // namespace
 
@@ -124,18 +155,6 @@ void PaintPicture(QPainter& painter, const QRectF& target, int id) {
     painter.restore();
 }
 
-QIcon AppIcon() {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        {
-            QPainter p(&pixmap);
-            PaintPicture(p, QRectF(0, 0, side, side), kAppIconPicture);
-        }
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
+QIcon AppIcon() { return QIcon(new AppIconEngine); }
 
 }  // namespace bsz

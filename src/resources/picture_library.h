@@ -39,7 +39,8 @@ QPixmap Picture(int id, qreal devicePixelRatio);
 // Renders the picture into any rectangle of a painter, as vector art.
 void PaintPicture(QPainter& painter, const QRectF& target, int id);
 
-// The application icon at the sizes a window and a task bar ask for (16..256).
+// The application icon at the sizes a window and a task bar ask for (16..256), each drawn
+// when first asked for.
 QIcon AppIcon();
 
 }  // namespace bsz

@@ -101,5 +101,16 @@ TEST(PictureLibrary, AppIconOffersTheWindowSizes) {
         EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
 }
 
+// The icon is drawn when a window asks for a size: at that size, drawn as the picture is.
+TEST(PictureLibrary, AppIconIsDrawnAtTheSizeAskedFor) {
+    const QIcon icon = AppIcon();
+    for (int side : {16, 20, 48, 256}) {
+        SCOPED_TRACE(side);
+        const QImage drawn = icon.pixmap(QSize(side, side), 1.0).toImage();
+        EXPECT_EQ(drawn.size(), QSize(side, side));
+        EXPECT_EQ(drawn, Picture(kAppIconPicture, side / 32.0).toImage());
+    }
+}
+
 }  // namespace
 }  // namespace bsz

@@ -87,7 +87,7 @@ void QtPlatform::Redraw() {
     const qint64 early = kFrameMilliseconds - sinceRedraw_.elapsed();
     HoldFor(static_cast<int>(std::max<qint64>(early, 0)));
     Sync();
-    table_.repaint();
+    table_.RepaintChanges();
     sinceRedraw_.restart();
 }
 

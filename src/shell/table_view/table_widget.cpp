@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "geometry/display_index.h"
 #include "geometry/hand_window.h"
@@ -36,6 +37,8 @@ QColor FromBgr(BgrColour bgr) {
 // A card as the table shows it, in logical pixels.
 constexpr qreal kCardWidthPixels = 43;
 constexpr qreal kCardHeightPixels = 59;
+// How far the keyboard's focus ring stands out of its card (PaintRing), in logical pixels.
+constexpr qreal kFocusRingReach = 3;
 
 // Twips to logical pixels.
 qreal Px(int twips) { return twips / static_cast<qreal>(layout::kTwipsPerPixel); }
@@ -244,8 +247,69 @@ void TableWidget::Refresh() {
     if (KeepFocusInView(state_, controls_) && hasFocus()) {
         TellFocusedCard(*this);
     }
-    update();
+    MarkChanges();
     TellTableChanged(*this);
+}
+
+void TableWidget::MarkChanges() {
+    const BackdropChange change =
+        backdrop_.ChangeTo(controls_, RingLook(), size(), devicePixelRatio());
+    Mark(change.Whole ? QRegion(rect()) : BoxesRegion(change.Boxes));
+    if (controls_.FlyingCard != markedFlying_) {
+        MarkFlyingCards();
+    }
+}
+
+void TableWidget::MarkFlyingCards() {
+    // One rectangle round the old and new places: a flight's frames lie close together.
+    QRect changed = flyingDrawn_;
+    for (const FlyingPicture& card : controls_.FlyingCard) {
+        if (card.Visible) {
+            changed |= FlyingCardRect(card);
+        }
+    }
+    flyingDrawn_ = {};
+    markedFlying_ = controls_.FlyingCard;
+    Mark(changed);
+}
+
+void TableWidget::Mark(const QRegion& changed) {
+    update(changed);
+    unpainted_ += changed;
+}
+
+void TableWidget::RepaintChanges() {
+    // A repaint paints every part of the window waiting for one, not only this region, and
+    // leaves out what lies under widgets that paint themselves.
+    const QRegion due = std::exchange(unpainted_, {});
+    if (!due.isEmpty()) {
+        repaint(due);
+    }
+}
+
+FocusRingLook TableWidget::RingLook() const {
+    return {hasFocus(), FocusedCard(state_, controls_), ShownPlace(state_, controls_.FocusedCard)};
+}
+
+QRegion TableWidget::BoxesRegion(const std::vector<int>& boxes) const {
+    // A picture lands on whole device pixels, up to a pixel from its box; the focus ring
+    // stands out of its card.
+    const int reach = static_cast<int>(std::ceil(kFocusRingReach * scale_.Factor())) + 1;
+    QRegion region;
+    for (const int box : boxes) {
+        region += scale_.ToWidget(layout::DisplayRect(box)).adjusted(-reach, -reach, reach, reach);
+    }
+    return region;
+}
+
+QRect TableWidget::PictureRect(int left, int top, QSizeF logical) const {
+    // A picture lands on whole device pixels, up to a pixel from its exact place and size.
+    const QRectF exact(scale_.FromTwips(QPointF(left, top)), logical * scale_.Factor());
+    return exact.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QRect TableWidget::FlyingCardRect(const FlyingPicture& card) const {
+    return PictureRect(card.Left, card.Top, {kCardWidthPixels, kCardHeightPixels});
 }
 
 QRect TableWidget::ControlRect(const layout::Rect& twips) const { return scale_.ToWidget(twips); }
@@ -267,7 +331,7 @@ void TableWidget::ShowFocusedCard(int16_t scrollRow) {
     if (scrollRow != std::max<int16_t>(state_.Players[0].ScrollRow, 1)) {
         scrollers_[0]->setValue(scrollRow);
     }
-    update();
+    MarkChanges();
     if (hasFocus()) {
         TellFocusedCard(*this);
     }
@@ -310,23 +374,74 @@ void TableWidget::PaintPicture(QPainter& painter, int left, int top, PictureId i
     painter.drawPixmap(at, Picture(id, DevicePixelsPerTablePixel(painter)));
 }
 
-void TableWidget::paintEvent(QPaintEvent*) {
+void TableWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), FromBgr(kTableGreen));
+    // The screen's pixels to one of the widget's, or the picture's a grab paints into.
+    const qreal ratio = painter.deviceTransform().m11();
+    const FocusRingLook ring = RingLook();
+    const BackdropChange change = backdrop_.ChangeTo(controls_, ring, size(), ratio);
+    const auto paintBackdrop = [this](QPainter& backdrop) { PaintBackdrop(backdrop); };
+    QRegion repainted;
+    if (change.Whole) {
+        backdrop_.Repaint(controls_, ring, size(), ratio, paintBackdrop);
+        repainted = rect();
+    } else if (!change.Boxes.empty()) {
+        repainted = BoxesRegion(change.Boxes);
+        backdrop_.Repaint(controls_, repainted, paintBackdrop);
+    }
+    // The model changed without a Refresh: what lies outside this paint is older.
+    if (!(repainted - event->region()).isEmpty()) {
+        Mark(repainted);
+    }
+    if (controls_.FlyingCard != markedFlying_) {
+        MarkFlyingCards();
+    }
+    // One rectangle at a time: under a clip of one rectangle a picture is copied straight,
+    // under a clip of several it is filled in line by line, large ones on other threads.
+    const QRegion& region = event->region();
+    if (region.rectCount() == 1) {
+        PaintOverBackdrop(painter, region.boundingRect());
+    } else {
+        for (const QRect& part : region) {
+            painter.save();
+            painter.setClipRect(part);
+            PaintOverBackdrop(painter, part);
+            painter.restore();
+        }
+    }
+    for (const FlyingPicture& flying : controls_.FlyingCard) {
+        if (flying.Visible) {
+            flyingDrawn_ |= FlyingCardRect(flying);
+        }
+    }
+    if (!unpainted_.isEmpty()) {
+        unpainted_ -= region;
+    }
+}
+
+void TableWidget::PaintOverBackdrop(QPainter& painter, const QRect& part) const {
+    painter.drawPixmap(QPointF(0, 0), backdrop_.Picture());
+    painter.setTransform(scale_.ToWidget());
+    for (const FlyingPicture& flying : controls_.FlyingCard) {
+        if (flying.Visible && part.intersects(FlyingCardRect(flying))) {
+            PaintPicture(painter, flying.Left, flying.Top, flying.Picture);
+        }
+    }
+    if (controls_.Scores.Visible &&
+        part.intersects(PictureRect(layout::kScores.Left, layout::kScores.Top,
+                                    PictureSize(kScorePadPicture)))) {
+        PaintScoreSheet(painter);
+    }
+}
+
+void TableWidget::PaintBackdrop(QPainter& painter) const {
+    // A pixel over, for the screen's last pixel under a fractional ratio.
+    painter.fillRect(rect().adjusted(0, 0, 1, 1), FromBgr(kTableGreen));
     painter.setTransform(scale_.ToWidget());
     PaintHands(painter);
     PaintFocusRing(painter);
     PaintMiddle(painter);
     PaintHint(painter);
-    for (int i = 0; i <= 1; ++i) {
-        const FlyingPicture& flying = controls_.FlyingCard[i];
-        if (flying.Visible) {
-            PaintPicture(painter, flying.Left, flying.Top, flying.Picture);
-        }
-    }
-    if (controls_.Scores.Visible) {
-        PaintScoreSheet(painter);
-    }
 }
 
 void TableWidget::PaintHands(QPainter& painter) const {

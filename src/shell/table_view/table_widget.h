@@ -5,17 +5,21 @@
 // Sort Cards button are real widgets placed by the same mapping. Double-clicks are
 // hit-tested against the controls and reported as signals. The keyboard reaches the same
 // signals: a focused card of the human's hand, moved with the arrows, is played with Enter
-// or Space, and D stands for a double-click on the draw pile.
+// or Space, and D stands for a double-click on the draw pile. The table under the flying
+// cards is kept as a picture (table_backdrop.h): a frame of a flight paints only the card.
 #pragma once
 
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "cards/controls_model.h"
 #include "cards/table_state.h"
 #include "geometry/layout.h"
 #include "shell/accessibility/readable_table.h"
+#include "shell/table_view/table_backdrop.h"
 #include "shell/table_view/table_scale.h"
 #include "table/hand_focus.h"
 
@@ -37,8 +41,11 @@ public:
     QSize sizeHint() const override;
     // How the table lies in the widget at its present size.
     const TableScale& Scale() const { return scale_; }
-    // Brings the real widgets in line with the model and schedules a repaint.
+    // Brings the real widgets in line with the model and schedules a repaint of what changed.
     void Refresh();
+    // Paints at once what Refresh scheduled, so that each frame of a flight shows when the
+    // game asks for it.
+    void RepaintChanges();
     QScrollBar* CardScroller(int slot) const { return scrollers_[static_cast<size_t>(slot)]; }
     QPushButton* SortCardsButton() const { return sortButton_; }
     const ControlsModel& Controls() const override { return controls_; }
@@ -86,6 +93,23 @@ private:
     void MoveFocus(FocusMove move);
     // Scrolls the hand to the row that shows the focused card, and shows the ring there.
     void ShowFocusedCard(int16_t scrollRow);
+    // Schedules a repaint of what changed since the last paint: the whole table, or the
+    // card boxes that changed, and the flying cards when they moved.
+    void MarkChanges();
+    // Where flying cards were drawn and where they are now.
+    void MarkFlyingCards();
+    void Mark(const QRegion& changed);
+    FocusRingLook RingLook() const;
+    // The widget's pixels that a change of these card boxes may repaint.
+    QRegion BoxesRegion(const std::vector<int>& boxes) const;
+    // The widget's pixels a picture of this logical size at this place of the table
+    // covers, rounded outward; a flying card's.
+    QRect PictureRect(int left, int top, QSizeF logical) const;
+    QRect FlyingCardRect(const FlyingPicture& card) const;
+    // Everything under the flying cards.
+    void PaintBackdrop(QPainter& painter) const;
+    // The backdrop, the flying cards and the score sheet, where they meet part of the widget.
+    void PaintOverBackdrop(QPainter& painter, const QRect& part) const;
     void PaintHands(QPainter& painter) const;
     void PaintFocusRing(QPainter& painter) const;
     void PaintMiddle(QPainter& painter) const;
@@ -101,6 +125,12 @@ private:
     std::array<QScrollBar*, 8> scrollers_{};
     QPushButton* sortButton_ = nullptr;
     bool syncing_ = false;
+    TableBackdrop backdrop_;
+    // The flying cards as last scheduled for a repaint, and where they were drawn since.
+    RangedArray<FlyingPicture, 0, 1> markedFlying_;
+    QRect flyingDrawn_;
+    // What Refresh scheduled and no paint has covered yet.
+    QRegion unpainted_;
 };
 
 }  // namespace bsz
