@@ -175,6 +175,10 @@ int main(int argc, char* argv[]) {
         state.Cards[30].HandPos = 7;
         state.Players[1].CardCount = 7;
         Measure(label, [&] { bsz::FlyToPile(ctx, 30, 1); });
+        // The peak so far: the window's backing store and the table's kept picture grow
+        // with the square of the size.
+        std::printf("peak memory up to the table at %dx: %.1f MB\n", times,
+                    bsz::bench::PeakMemoryMegabytes());
     }
     std::printf("peak memory %.1f MB, whole run %.2f s\n", bsz::bench::PeakMemoryMegabytes(),
                 static_cast<double>(launch.nsecsElapsed()) / 1e9);
