@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
 
@@ -17,8 +18,10 @@
 #include "play/human_turn.h"
 #include "play/new_game.h"
 #include "play/options.h"
+#include "play/resume.h"
 #include "play/statistics.h"
 #include "resources/picture_library.h"
+#include "save/saved_game.h"
 #include "shell/app/window_size.h"
 #include "shell/dialogs/statistics_dialog.h"
 #include "shell/drawing/table_fonts.h"
@@ -42,6 +45,13 @@ constexpr int kHintMilliseconds = 2000;
 
 QString Caption(const MenuItem& item) { return QString::fromStdString(item.Caption); }
 
+// The line on the empty table that offers the game left unfinished.
+QString LeftGameText(const TableState& left) {
+    return QStringLiteral("An unfinished game is waiting: hand %1, your score %2. Continue it")
+        .arg(left.HandNumber)
+        .arg(static_cast<double>(left.Players[0].Score));
+}
+
 }  // namespace
 
 CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
@@ -50,7 +60,8 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
       log_(new GameLog(this)),
       platform_(std::make_unique<QtPlatform>(*this, *table_)),
       ctx_{state_, controls_, *platform_, random_},
-      endProgram_(endProgram ? std::move(endProgram) : [] { std::_Exit(0); }) {
+      endProgram_(endProgram ? std::move(endProgram) : [] { std::_Exit(0); }),
+      gameFile_(GameFile::DefaultPath()) {
     setObjectName(QStringLiteral("CardTable"));
     setWindowTitle(QStringLiteral("Brimstone ZAP!"));
     setWindowIcon(AppIcon());
@@ -74,14 +85,17 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     platform_->OnScoreTimer = [this] { Run([this] { CloseScoreSheet(ctx_, false); }); };
     platform_->OnRepaint = [this] { SyncWithGame(); };
     platform_->OnEvent = [this](const PlayEvent& event) { log_->Add(EventWords(state_, event)); };
+    platform_->OnTurnBoundary = [this] { SaveGame(); };
 
     adjustSize();
     StartUp(ctx_);
+    OfferLeftGame();
     // The log is shown or hidden first: the size kept is the window's with the log as it was.
     SyncWithGame();
     RestoreWindowSize(*this, *platform_);
     // A balloon or a dialog holds the main window's menus; quitting must not wait for it.
     qApp->installEventFilter(this);
+    table_->installEventFilter(this);
 }
 
 CardTable::~CardTable() = default;
@@ -101,10 +115,18 @@ void CardTable::BuildMenus() {
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
     add(game, "StartGame", QStringLiteral("&New Game..."), QKeySequence(), [this] {
         Run([this] {
+            // A left game is given up as a running one is, once the new game has begun.
+            if (left_ &&
+                ctx_.Ui.ShowMessage({"New Game", "Abandon this game and start a new one?",
+                                     BoxButtons::YesNo, BoxIcon::Question, 1}) != BoxAnswer::Yes) {
+                return;
+            }
             NewGameCommand(ctx_);
             RunDeferredSoon();
         });
     });
+    continueGame_ = add(game, "ContinueGame", QStringLiteral("&Continue Game"), QKeySequence(),
+                        [this] { ContinueGame(); });
     game->addSeparator();
     viewScores_ =
         add(game, "ViewScores", Caption(controls_.ViewScores), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -189,6 +211,17 @@ void CardTable::Run(const std::function<void()>& command) {
     // The next move, or any other command, takes the hint away.
     controls_.Hint = {};
     command();
+    // A game that has ended leaves nothing to continue.
+    if (saved_ && !state_.GameInProgress) {
+        gameFile_.Remove();
+        saved_ = false;
+    }
+    // The game waits for the player again: what the command changed (the order of his
+    // hand, say) is saved with it.
+    if (running_ == 1 && state_.GameInProgress && !state_.TurnsRunning && !state_.NewGamePending &&
+        !state_.Dealing && (state_.HandOver || state_.CurrentPlayer == 0)) {
+        SaveGame();
+    }
     SyncWithGame();
     if (--running_ == 0) {
         platform_->RunDeferred();
@@ -216,6 +249,95 @@ void CardTable::ShowHintForAWhile() {
     });
 }
 
+void CardTable::OfferLeftGame() {
+    leftGameLine_ = new QPushButton(table_);
+    leftGameLine_->setObjectName(QStringLiteral("LeftGameLine"));
+    leftGameLine_->setFlat(true);
+    leftGameLine_->hide();
+    connect(leftGameLine_, &QPushButton::clicked, this, [this] { ContinueGame(); });
+    if (!gameFile_.Exists()) {
+        return;
+    }
+    QString error;
+    std::string reason;
+    const std::optional<std::string> text = gameFile_.Read(error);
+    TableState left = state_;
+    Random rnd;
+    if (text && ReadSavedGame(*text, left, rnd, reason)) {
+        leftGameLine_->setText(LeftGameText(left));
+        leftGameLine_->setAccessibleName(leftGameLine_->text());
+        left_.emplace(std::move(left), rnd);
+        return;
+    }
+    if (!text) {
+        reason = error.toStdString();
+    }
+    const QString aside = gameFile_.MoveAside();
+    RecordUnreadableGame(*platform_);
+    const std::string kept =
+        aside.isEmpty() ? "The file could not be moved aside: " + gameFile_.Path().toStdString()
+                        : "The file was kept as " + aside.toStdString() + ".";
+    // Told once the window is up, over an empty table.
+    QTimer::singleShot(0, this, [this, reason, kept] {
+        Run([this, reason, kept] {
+            ctx_.Ui.ShowMessage(
+                {kAppTitle, "The unfinished game could not be restored: " + reason + ".\r" + kept,
+                 BoxButtons::Ok, BoxIcon::Exclamation, 0});
+        });
+    });
+}
+
+void CardTable::ContinueGame() {
+    Run([this] {
+        if (!left_) {
+            return;
+        }
+        static_cast<GameValue&>(state_) = static_cast<const GameValue&>(left_->first);
+        random_ = left_->second;
+        left_.reset();
+        // The file holds this very game until its next turn boundary.
+        saved_ = true;
+        ResumeGame(ctx_);
+    });
+}
+
+void CardTable::GiveUpLeftGame() {
+    ScoreSheet sheet;
+    sheet.Visible = sheet.EndOfHand = left_->first.HandOver;
+    RecordAbandonedGame(*platform_, left_->first, sheet);
+    left_.reset();
+}
+
+void CardTable::SaveGame() {
+    if (!state_.GameInProgress) {
+        return;
+    }
+    if (left_) {
+        GiveUpLeftGame();
+    }
+    QString error;
+    saved_ = gameFile_.Write(WriteSavedGame(state_, random_), error);
+    if (saved_ || saveFailureTold_) {
+        return;
+    }
+    saveFailureTold_ = true;
+    ctx_.Ui.ShowMessage({kAppTitle,
+                         "The game could not be saved, so it cannot be continued if the program "
+                         "ends before it is over.\r" +
+                             error.toStdString(),
+                         BoxButtons::Ok, BoxIcon::Exclamation, 0});
+}
+
+void CardTable::PlaceLeftGameLine() {
+    leftGameLine_->setVisible(left_.has_value());
+    if (left_) {
+        const QSize size = leftGameLine_->sizeHint();
+        leftGameLine_->setGeometry((table_->width() - size.width()) / 2,
+                                   (table_->height() - size.height()) / 2, size.width(),
+                                   size.height());
+    }
+}
+
 void CardTable::SyncWithGame() {
     const auto sync = [](QAction* action, const MenuItem& item) {
         action->setEnabled(item.Enabled);
@@ -235,6 +357,8 @@ void CardTable::SyncWithGame() {
     gameMode_->setEnabled(controls_.GameMode.Enabled);
     gameMode_->setText(Caption(controls_.GameMode));
     hint_->setEnabled(HintAvailable(state_));
+    continueGame_->setEnabled(left_.has_value());
+    PlaceLeftGameLine();
     for (int i = speed::kSlow; i <= speed::kFast; ++i) {
         speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
     }
@@ -254,7 +378,10 @@ void CardTable::ShowLog(bool shown) {
 }
 
 void CardTable::Quit() {
-    RecordAbandonedGame(*platform_, state_, controls_.Scores);
+    // A saved game is left to be continued; only one that could not be saved is given up.
+    if (!saved_) {
+        RecordAbandonedGame(*platform_, state_, controls_.Scores);
+    }
     SaveSettings(ctx_);
     StoreWindowSize(*this, *platform_);
     platform_->FlushSettings();
@@ -262,6 +389,9 @@ void CardTable::Quit() {
 }
 
 bool CardTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::Resize) {
+        PlaceLeftGameLine();
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F8 && key->modifiers() == Qt::ShiftModifier) {

@@ -1,19 +1,25 @@
 // The main window, CardTable: it owns the game's state for the whole run, shows the table,
 // carries the menus, and turns the player's clicks and commands into the game's moves.
-// Quitting stores the options and ends the program at once, wherever the game stands.
+// The game under way is saved at every turn boundary, and a game left unfinished by an
+// earlier run is offered at start-up. Quitting stores the options and ends the program at
+// once, wherever the game stands.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "cards/controls_model.h"
 #include "cards/table_state.h"
 #include "game/game_context.h"
 #include "game/random.h"
+#include "shell/platform/game_file.h"
 
 class QAction;
+class QPushButton;
 class QTimer;
 
 namespace bsz {
@@ -55,6 +61,14 @@ private:
     void ShowLog(bool shown);
     void RunDeferredSoon();
     void ShowHintForAWhile();
+    // The game left by an earlier run: read back and offered, or refused and moved aside.
+    void OfferLeftGame();
+    void ContinueGame();
+    // At every turn boundary: the game under way replaces the one in the file, and a left
+    // game that was not continued is given up with it.
+    void SaveGame();
+    void GiveUpLeftGame();
+    void PlaceLeftGameLine();
 
     TableState state_;
     ControlsModel controls_;
@@ -66,6 +80,15 @@ private:
     std::function<void()> endProgram_;
     // How many commands are running, one inside another's yield.
     int running_ = 0;
+
+    GameFile gameFile_;
+    // The game an earlier run left, while it is offered; its display part is this run's.
+    std::optional<std::pair<TableState, Random>> left_;
+    // The game under way stands in its file as of its last turn boundary.
+    bool saved_ = false;
+    bool saveFailureTold_ = false;
+    QPushButton* leftGameLine_ = nullptr;
+    QAction* continueGame_ = nullptr;
 
     QAction* viewScores_ = nullptr;
     QAction* sortCards_ = nullptr;
