@@ -13,11 +13,17 @@
 #include <QSettings>
 #include <QTemporaryFile>
 #include <QTest>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <memory>
+#include <thread>
 
+#include "cards/catalog.h"
 #include "play/statistics.h"
 #include "save/saved_game.h"
 #include "shell/app/card_table.h"
+#include "shell/table_view/table_widget.h"
 #include "support/modal_answerer.h"
 #include "support/table_driver.h"
 
@@ -167,6 +173,49 @@ TEST_F(SavedGameWindowTest, ASaveThatFailsIsToldOnceAndTheGameGoesOn) {
     GameFile::UseFolderForTests(blocker.fileName());
     EXPECT_EQ(OwnBoxesInThreeMoves(), saved + 1);
     GameFile::UseFolderForTests(folder);
+}
+
+// In the child: the game left by the last child continued, or a new game, until a thread
+// of its own kills the process without warning, a while after the game was first saved,
+// at whatever the game is doing then, a write of the save included.
+void PlayUntilKilledAfter(int milliseconds) {
+    const std::filesystem::path path = GameFile::DefaultPath().toStdString();
+    std::thread([milliseconds, path] {
+        while (!std::filesystem::exists(path)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        std::raise(SIGKILL);
+    }).detach();
+    CardTable window([] {});
+    window.show();
+    const test::AnswerEveryModal answers;
+    while (true) {
+        if (window.Action("ContinueGame")->isEnabled()) {
+            window.Action("ContinueGame")->trigger();
+        } else if (!window.State().GameInProgress) {
+            window.Action("StartGame")->trigger();
+        } else if (window.Controls().Scores.Visible) {
+            window.Table()->ScoresClicked();
+        } else {
+            test::MakeHumanMove(window);
+        }
+    }
+}
+
+TEST_F(SavedGameWindowTest, AKillAtAnyMomentLeavesASaveThatLoads) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Random moments(2026);
+    for (int run = 0; run < 8; ++run) {
+        const int milliseconds = moments.Below(2000);
+        EXPECT_EXIT(PlayUntilKilledAfter(milliseconds), testing::KilledBySignal(SIGKILL), "");
+        TableState state;
+        BuildCatalog(state);
+        Random rnd;
+        std::string reason;
+        EXPECT_TRUE(ReadSavedGame(FileText(), state, rnd, reason))
+            << "killed " << milliseconds << " ms after the first save: " << reason;
+    }
 }
 
 }  // namespace
