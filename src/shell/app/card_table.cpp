@@ -82,7 +82,7 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     });
     BuildMenus();
     ConnectTable();
-    platform_->OnScoreTimer = [this] { Run([this] { CloseScoreSheet(ctx_, false); }); };
+    platform_->OnScoreTimer = [this] { CloseSheet(false); };
     platform_->OnRepaint = [this] { SyncWithGame(); };
     platform_->OnEvent = [this](const PlayEvent& event) { log_->Add(EventWords(state_, event)); };
     platform_->OnTurnBoundary = [this] { SaveGame(); };
@@ -192,8 +192,7 @@ void CardTable::ConnectTable() {
             [this] { Run([this] { DrawPileDoubleClicked(ctx_); }); });
     connect(table_, &TableWidget::PlayPileDoubleClicked, this,
             [this] { Run([this] { PlayPileDoubleClicked(ctx_); }); });
-    connect(table_, &TableWidget::ScoresClicked, this,
-            [this] { Run([this] { CloseScoreSheet(ctx_, true); }); });
+    connect(table_, &TableWidget::ScoresClicked, this, [this] { CloseSheet(true); });
     connect(table_, &TableWidget::CardScrollerMoved, this,
             [this](int slot) { Run([this, slot] { CardScrollerChanged(ctx_, slot); }); });
     connect(table_, &TableWidget::SortCardsClicked, this,
@@ -326,6 +325,18 @@ void CardTable::SaveGame() {
                          "ends before it is over.\r" +
                              error.toStdString(),
                          BoxButtons::Ok, BoxIcon::Exclamation, 0});
+}
+
+void CardTable::CloseSheet(bool byClick) {
+    Run([this, byClick] {
+        // The game is counted as it ends; a kill during GAME OVER must not bring it back to
+        // be counted again.
+        if (state_.HandOver && controls_.Scores.EndOfHand && TestGameEnd(state_).GameOver) {
+            gameFile_.Remove();
+            saved_ = false;
+        }
+        CloseScoreSheet(ctx_, byClick);
+    });
 }
 
 void CardTable::PlaceLeftGameLine() {

@@ -68,6 +68,8 @@ private:
     // game that was not continued is given up with it.
     void SaveGame();
     void GiveUpLeftGame();
+    // Closes the score sheet; the sheet that decides the game removes its file first.
+    void CloseSheet(bool byClick);
     void PlaceLeftGameLine();
 
     TableState state_;

@@ -149,6 +149,29 @@ TEST_F(SavedGameWindowTest, AnUnreadableFileIsMovedAsideWithOneMessage) {
     QFile::remove(aside);
 }
 
+TEST_F(SavedGameWindowTest, TheSheetThatDecidesTheGameRemovesItsFileBeforeGameOver) {
+    CardTable window([] {});
+    window.show();
+    {
+        const test::AnswerEveryModal answers;
+        window.Action("StartGame")->trigger();
+        window.Context().State.Players[1].Score = 1200;
+        test::PlayHandOut(window);
+    }
+    ASSERT_TRUE(window.Controls().Scores.Visible);
+    EXPECT_TRUE(QFile::exists(GameFile::DefaultPath())) << "the deciding sheet is saved";
+
+    bool fileAtGameOver = true;
+    test::WhenModalOpens([&](QDialog& box) {
+        fileAtGameOver = QFile::exists(GameFile::DefaultPath());
+        box.accept();
+    });
+    window.Table()->ScoresClicked();
+    EXPECT_FALSE(window.State().GameInProgress);
+    EXPECT_FALSE(fileAtGameOver) << "a kill now would bring back a game already counted";
+    EXPECT_EQ(Recorded(window).Total.Played(), 1);
+}
+
 // The boxes titled as the game's own in three moves of a seeded game: the deal's
 // announcements, and whatever the saving has to tell.
 int OwnBoxesInThreeMoves() {
