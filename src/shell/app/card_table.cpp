@@ -73,6 +73,12 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     addDockWidget(Qt::RightDockWidgetArea, log_);
     // The log's lines reach a screen reader through the table, where its user sits.
     connect(log_, &GameLog::LineAdded, table_, &TableWidget::TellLogLine);
+    connect(log_, &GameLog::LineAdded, this, [this](const QString& line) {
+        recentLog_.push_back(line.toStdString());
+        if (recentLog_.size() > kSavedLogLines) {
+            recentLog_.pop_front();
+        }
+    });
 
     hintTimer_ = new QTimer(this);
     hintTimer_->setSingleShot(true);
@@ -262,7 +268,7 @@ void CardTable::OfferLeftGame() {
     const std::optional<std::string> text = gameFile_.Read(error);
     TableState left = state_;
     Random rnd;
-    if (text && ReadSavedGame(*text, left, rnd, reason)) {
+    if (text && ReadSavedGame(*text, left, rnd, reason, &leftLog_)) {
         leftGameLine_->setText(LeftGameText(left));
         leftGameLine_->setAccessibleName(leftGameLine_->text());
         left_.emplace(std::move(left), rnd);
@@ -294,6 +300,12 @@ void CardTable::ContinueGame() {
         static_cast<GameValue&>(state_) = static_cast<const GameValue&>(left_->first);
         random_ = left_->second;
         left_.reset();
+        QStringList lines;
+        for (const std::string& line : leftLog_) {
+            lines.append(QString::fromStdString(line));
+        }
+        log_->Restore(lines);
+        recentLog_.assign(leftLog_.begin(), leftLog_.end());
         // The file holds this very game until its next turn boundary.
         saved_ = true;
         ResumeGame(ctx_);
@@ -315,7 +327,8 @@ void CardTable::SaveGame() {
         GiveUpLeftGame();
     }
     QString error;
-    saved_ = gameFile_.Write(WriteSavedGame(state_, random_), error);
+    saved_ = gameFile_.Write(
+        WriteSavedGame(state_, random_, {recentLog_.begin(), recentLog_.end()}), error);
     if (saved_ || saveFailureTold_) {
         return;
     }

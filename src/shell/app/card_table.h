@@ -7,10 +7,13 @@
 
 #include <QMainWindow>
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "cards/controls_model.h"
 #include "cards/table_state.h"
@@ -86,6 +89,9 @@ private:
     GameFile gameFile_;
     // The game an earlier run left, while it is offered; its display part is this run's.
     std::optional<std::pair<TableState, Random>> left_;
+    std::vector<std::string> leftLog_;
+    // The newest lines of the log, saved with the game.
+    std::deque<std::string> recentLog_;
     // The game under way stands in its file as of its last turn boundary.
     bool saved_ = false;
     bool saveFailureTold_ = false;

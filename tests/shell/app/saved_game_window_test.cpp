@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryFile>
@@ -23,6 +24,7 @@
 #include "play/statistics.h"
 #include "save/saved_game.h"
 #include "shell/app/card_table.h"
+#include "shell/log/game_log.h"
 #include "shell/table_view/table_widget.h"
 #include "support/modal_answerer.h"
 #include "support/table_driver.h"
@@ -35,6 +37,16 @@ void ClearSettings() { QSettings(QStringLiteral("BSZ"), QStringLiteral("BSZ")).c
 std::string FileText() {
     QFile file(GameFile::DefaultPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+// The game in the file, written again without its log lines.
+std::string GameInFile() {
+    TableState state;
+    BuildCatalog(state);
+    Random rnd;
+    std::string reason;
+    EXPECT_TRUE(ReadSavedGame(FileText(), state, rnd, reason)) << reason;
+    return WriteSavedGame(state, rnd);
 }
 
 // A window whose game reaches the human's turn after two of his moves, then is dropped
@@ -72,7 +84,7 @@ protected:
 
 TEST_F(SavedGameWindowTest, AGameLeftByOneRunIsOfferedAndContinuedByTheNext) {
     const std::string left = LeaveAGame();
-    EXPECT_EQ(FileText(), left) << "the file holds the game at the human's turn";
+    EXPECT_EQ(GameInFile(), left) << "the file holds the game at the human's turn";
 
     CardTable window([] {});
     window.show();
@@ -84,6 +96,8 @@ TEST_F(SavedGameWindowTest, AGameLeftByOneRunIsOfferedAndContinuedByTheNext) {
 
     LeftGameLine(window)->click();
     EXPECT_TRUE(window.State().GameInProgress);
+    EXPECT_TRUE(window.Log()->Lines()->toPlainText().contains("Hand 1 of a new game"))
+        << "the log reads on from the left game's last lines";
     EXPECT_EQ(WriteSavedGame(window.State(), window.Context().Rnd), left);
     EXPECT_FALSE(LeftGameLine(window)->isVisible());
     EXPECT_FALSE(window.Action("ContinueGame")->isEnabled());
@@ -120,7 +134,7 @@ TEST_F(SavedGameWindowTest, ANewGameAsksAndGivesTheLeftGameUpOnce) {
     EXPECT_TRUE(window.State().GameInProgress);
     EXPECT_FALSE(window.Action("ContinueGame")->isEnabled());
     EXPECT_EQ(Recorded(window).Total.Abandoned, 1);
-    EXPECT_EQ(FileText(), WriteSavedGame(window.State(), window.Context().Rnd))
+    EXPECT_EQ(GameInFile(), WriteSavedGame(window.State(), window.Context().Rnd))
         << "the new game took the file";
 }
 
