@@ -223,10 +223,14 @@ void BM_ComputerTurn(benchmark::State& run) {
 BENCHMARK(BM_ComputerTurn<SilentPlatform>)->Name("BM_ComputerTurn/EventsIgnored");
 BENCHMARK(BM_ComputerTurn<KeepingPlatform>)->Name("BM_ComputerTurn/EventsKept");
 
-// A game under way at a table of seven opponents, as the front end saves it at every turn
-// boundary; the file's size is reported beside the time.
+// A game under way at a table of seven opponents with a full log, as the front end saves
+// it at every turn boundary; the file's size is reported beside the time.
 struct SavedMidGame : MidGame<> {
+    std::vector<std::string> log;
     SavedMidGame() {
+        for (std::size_t i = 0; i < kSavedLogLines; ++i) {
+            log.push_back("Mr. Quimby played the Wild Draw 4 on Blue 7 and named Red; 5 left.");
+        }
         state.GameInProgress = true;
         state.WinningScore = 1000;
         state.Direction = 1;
@@ -240,7 +244,7 @@ void BM_SaveGame(benchmark::State& run) {
     SavedMidGame t;
     std::size_t size = 0;
     for (auto _ : run) {
-        const std::string text = WriteSavedGame(t.state, t.rnd);
+        const std::string text = WriteSavedGame(t.state, t.rnd, t.log);
         size = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -250,13 +254,14 @@ BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadGame(benchmark::State& run) {
     SavedMidGame t;
-    const std::string text = WriteSavedGame(t.state, t.rnd);
+    const std::string text = WriteSavedGame(t.state, t.rnd, t.log);
     TableState target;
     BuildCatalog(target);
     Random rnd;
     std::string reason;
+    std::vector<std::string> log;
     for (auto _ : run) {
-        if (!ReadSavedGame(text, target, rnd, reason)) {
+        if (!ReadSavedGame(text, target, rnd, reason, &log)) {
             run.SkipWithError(reason.c_str());
             break;
         }

@@ -213,6 +213,14 @@ void RecordAbandonedGame(Platform& ui, const TableState& state, const ScoreSheet
     Record(ui, state, true);
 }
 
+void RecordUnreadableGame(Platform& ui) {
+    Statistics stats = LoadStatistics(ui);
+    GameRecord game;
+    game.Outcome = GameOutcome::Abandoned;
+    AddTo(stats.Total, game);
+    SaveStatistics(ui, stats);
+}
+
 std::vector<PersonaRank> RankedPersonas(const Statistics& stats) {
     std::vector<PersonaRank> ranks;
     for (int p = 1; p <= 8; ++p) {

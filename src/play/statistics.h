@@ -82,6 +82,9 @@ void RecordFinishedGame(GameContext& ctx);
 // when no game was running. A game whose last hand has already decided it counts as
 // finished, once: on its own sheet's closing, or here while that sheet is still up.
 void RecordAbandonedGame(Platform& ui, const TableState& state, const ScoreSheet& sheet);
+// Called when a game left unfinished could not be read back: it counts as abandoned, in
+// the total alone, for its table and mode are not known.
+void RecordUnreadableGame(Platform& ui);
 
 struct PersonaRank {
     int Persona = 0;

@@ -21,6 +21,8 @@ constexpr std::string_view kChecksumPrefix = "fnv1a64:";
 // A saved game is some 20 KB; anything far larger is not one, and is not parsed.
 constexpr std::size_t kMaxFileSize = 1 << 20;
 constexpr int kSeatCount = kMaxSeat + 1;
+// Longer than any line the log writes; a longer one is no line of ours.
+constexpr std::size_t kMaxLogLineSize = 1000;
 
 uint64_t Fnv1a64(std::string_view bytes) {
     uint64_t hash = 0xcbf29ce484222325ULL;
@@ -104,7 +106,8 @@ std::string PlayerText(const PlayerRecord& p) {
            ", \"whine\": " + NumberText(p.Whine) + "}";
 }
 
-std::string GameText(const TableState& state, const Random& rnd) {
+std::string GameText(const TableState& state, const Random& rnd,
+                     const std::vector<std::string>& logLines) {
     const std::string inner = "    ";
     ObjectWriter game("  ");
     game.Member("numOppos", std::to_string(state.NumOppos));
@@ -181,6 +184,14 @@ std::string GameText(const TableState& state, const Random& rnd) {
     }
     generator.Member("script", script + "]");
     game.Member("random", generator.Close());
+
+    std::string log = "[";
+    const std::size_t first =
+        logLines.size() > kSavedLogLines ? logLines.size() - kSavedLogLines : 0;
+    for (std::size_t i = first; i < logLines.size(); ++i) {
+        log += (i == first ? "\n" : ",\n") + inner + json::Quote(logLines[i]);
+    }
+    game.Member("log", log + (first < logLines.size() ? "\n  ]" : "]"));
     return game.Close();
 }
 
@@ -441,9 +452,28 @@ void ReadRandom(GameReader& in, const json::Value& game, Random& out) {
     }
 }
 
+void ReadLog(GameReader& in, const json::Value& game, std::vector<std::string>& out) {
+    const json::Value* log = in.Get(game, "log", json::Type::Array);
+    if (log == nullptr) {
+        return;
+    }
+    if (log->Items.size() > kSavedLogLines) {
+        in.Refuse("the log holds more lines than a save keeps");
+        return;
+    }
+    for (const json::Value& line : log->Items) {
+        if (line.Kind != json::Type::String || line.Text.size() > kMaxLogLineSize) {
+            in.Refuse("a log line is not a line of text");
+            return;
+        }
+        out.push_back(line.Text);
+    }
+}
+
 // The game, read into a table state built the way a new game builds its deck; the catalog
 // is the game's own, only where each card is and its points come from the file.
-void ReadGame(GameReader& in, const json::Value& game, TableState& out, Random& rnd) {
+void ReadGame(GameReader& in, const json::Value& game, TableState& out, Random& rnd,
+              std::vector<std::string>& log) {
     out.NumOppos = in.Short(game, "numOppos", kMinOpponents, kMaxOpponents);
     out.SissyGame = in.Bool(game, "sissyGame");
     out.WinningScore = in.Short(game, "winningScore", 1, std::numeric_limits<int16_t>::max());
@@ -502,6 +532,7 @@ void ReadGame(GameReader& in, const json::Value& game, TableState& out, Random& 
     }
     ReadCards(in, game, out);
     ReadRandom(in, game, rnd);
+    ReadLog(in, game, log);
     if (in.Failed()) {
         return;
     }
@@ -513,15 +544,17 @@ void ReadGame(GameReader& in, const json::Value& game, TableState& out, Random& 
 
 }  // namespace
 
-std::string WriteSavedGame(const TableState& state, const Random& rnd) {
-    const std::string game = GameText(state, rnd);
+std::string WriteSavedGame(const TableState& state, const Random& rnd,
+                           const std::vector<std::string>& logLines) {
+    const std::string game = GameText(state, rnd, logLines);
     return "{\n  \"format\": " + json::Quote(kFormatName) +
            ",\n  \"version\": " + std::to_string(kSavedGameVersion) + ",\n  \"checksum\": \"" +
            std::string(kChecksumPrefix) + Hex64(Fnv1a64(game)) + "\",\n  \"game\": " + game +
            "\n}\n";
 }
 
-bool ReadSavedGame(std::string_view text, TableState& state, Random& rnd, std::string& reason) {
+bool ReadSavedGame(std::string_view text, TableState& state, Random& rnd, std::string& reason,
+                   std::vector<std::string>* logLines) {
     if (text.size() > kMaxFileSize) {
         reason = "the file is too large to be a saved game";
         return false;
@@ -559,13 +592,17 @@ bool ReadSavedGame(std::string_view text, TableState& state, Random& rnd, std::s
     TableState restored;
     BuildCatalog(restored);
     Random restoredRnd;
-    ReadGame(in, *game, restored, restoredRnd);
+    std::vector<std::string> restoredLog;
+    ReadGame(in, *game, restored, restoredRnd, restoredLog);
     if (in.Failed()) {
         reason = in.Fault();
         return false;
     }
     static_cast<GameValue&>(state) = static_cast<const GameValue&>(restored);
     rnd = restoredRnd;
+    if (logLines != nullptr) {
+        *logLines = std::move(restoredLog);
+    }
     return true;
 }
 

@@ -215,6 +215,18 @@ TEST_F(StatisticsRecordTest, QuittingAHandOrAnUndecidedSheetAbandonsTheGame) {
     EXPECT_EQ(Recorded().Total.Played(), 2) << "no game, nothing to abandon";
 }
 
+TEST_F(StatisticsRecordTest, AnUnreadableLeftGameCountsAsAbandonedInTheTotalAlone) {
+    FinalSheetUp({340, 1012, 340, 515});
+    CloseScoreSheet(ctx, true);
+    RecordUnreadableGame(ui);
+    const Statistics stats = Recorded();
+    EXPECT_EQ(stats.Total.Abandoned, 1);
+    EXPECT_EQ(stats.Total.CurrentStreak, 0);
+    EXPECT_EQ(stats.Total.Hands, 8) << "its hands are not known";
+    EXPECT_EQ(stats.ByOpponents[3].Abandoned, 0);
+    EXPECT_EQ(stats.ByMode[0].Played(), 1);
+}
+
 TEST_F(StatisticsRecordTest, ANewGameAbandonsTheRunningOneOnlyWhenItStarts) {
     state.NumOppos = 3;
     ui.BoxAnswers = {BoxAnswer::Yes, BoxAnswer::No};

@@ -76,6 +76,22 @@ TEST(SavedGameTest, AGameReadsBackAsTheGameItWas) {
     }
 }
 
+TEST(SavedGameTest, TheLastLinesOfTheLogComeBackWithTheGame) {
+    const GameInProgress game(3);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 60; ++i) {
+        lines.push_back("Line " + std::to_string(i));
+    }
+    lines.back() = "Zo\xc3\xab played the \"Red 5\"\\ and said:\n\"ZAP!\"";
+    const std::string text = WriteSavedGame(game.State, game.Rnd, lines);
+    TableState restored = StartUpTable();
+    Random rnd;
+    std::string reason;
+    std::vector<std::string> log;
+    ASSERT_TRUE(ReadSavedGame(text, restored, rnd, reason, &log)) << reason;
+    EXPECT_EQ(log, std::vector(lines.end() - kSavedLogLines, lines.end()));
+}
+
 TEST(SavedGameTest, TheFileIsSmallAndReadable) {
     const GameInProgress game(7);
     const std::string text = WriteSavedGame(game.State, game.Rnd);
@@ -187,6 +203,7 @@ TEST(SavedGameTest, ADamagedOrForeignFileIsRefusedWhole) {
          "contradicts itself"},
         {"a wrong number of owners", InText("\"owners\": [", "\"owners\": [-2, "), "entries"},
         {"a damaged generator", InText("\"engine\": \"", "\"engine\": \"x"), "random generator"},
+        {"a log line that is no text", InText("\"log\": [", "\"log\": [1"), "log line"},
         {"a scripted number out of range", InText("\"script\": []", "\"script\": [1.5]"),
          "scripted number"},
         {"nested too deep",

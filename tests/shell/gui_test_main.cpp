@@ -1,4 +1,5 @@
-// Front-end tests run on Qt's offscreen platform and never touch the user's settings.
+// Front-end tests run on Qt's offscreen platform and never touch the user's settings or
+// saved game.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,11 +9,12 @@
 #include <memory>
 
 #include "shell/drawing/table_fonts.h"
+#include "shell/platform/game_file.h"
 
 namespace {
 
-// ctest runs each test in its own process, many at once: each gets a settings store of its
-// own, shared only with the child processes that a death test starts.
+// ctest runs each test in its own process, many at once: each gets a settings store and a
+// saved game of its own, shared only with the child processes that a death test starts.
 constexpr char kSettingsDirVariable[] = "BSZ_TEST_SETTINGS_DIR";
 
 }  // namespace
@@ -30,6 +32,7 @@ int main(int argc, char* argv[]) {
     }
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        qEnvironmentVariable(kSettingsDirVariable));
+    bsz::GameFile::UseFolderForTests(qEnvironmentVariable(kSettingsDirVariable));
     QApplication app(argc, argv);
     bsz::RegisterFontSubstitutes();
     return RUN_ALL_TESTS();

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
 
@@ -19,8 +20,10 @@
 #include "play/human_turn.h"
 #include "play/new_game.h"
 #include "play/options.h"
+#include "play/resume.h"
 #include "play/statistics.h"
 #include "resources/picture_library.h"
+#include "save/saved_game.h"
 #include "shell/app/window_size.h"
 #include "shell/dialogs/statistics_dialog.h"
 #include "shell/drawing/table_fonts.h"
@@ -51,6 +54,13 @@ QString WindowTitle(uint32_t deal) {
     return deal == kNoDeal ? game : QStringLiteral("%1 - Deal %2").arg(game).arg(deal);
 }
 
+// The line on the empty table that offers the game left unfinished.
+QString LeftGameText(const TableState& left) {
+    return QStringLiteral("An unfinished game is waiting: hand %1, your score %2. Continue it")
+        .arg(left.HandNumber)
+        .arg(static_cast<double>(left.Players[0].Score));
+}
+
 }  // namespace
 
 CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
@@ -60,7 +70,8 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
       platform_(std::make_unique<QtPlatform>(*this, *table_)),
       ctx_{state_, controls_, *platform_, random_},
       endProgram_(endProgram ? std::move(endProgram) : [] { std::_Exit(0); }),
-      pickDeal_([] { return DealFromClockSeed(ClockSeed()); }) {
+      pickDeal_([] { return DealFromClockSeed(ClockSeed()); }),
+      gameFile_(GameFile::DefaultPath()) {
     setObjectName(QStringLiteral("CardTable"));
     setWindowTitle(WindowTitle(kNoDeal));
     setWindowIcon(AppIcon());
@@ -72,6 +83,12 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     addDockWidget(Qt::RightDockWidgetArea, log_);
     // The log's lines reach a screen reader through the table, where its user sits.
     connect(log_, &GameLog::LineAdded, table_, &TableWidget::TellLogLine);
+    connect(log_, &GameLog::LineAdded, this, [this](const QString& line) {
+        recentLog_.push_back(line.toStdString());
+        if (recentLog_.size() > kSavedLogLines) {
+            recentLog_.pop_front();
+        }
+    });
 
     hintTimer_ = new QTimer(this);
     hintTimer_->setSingleShot(true);
@@ -81,17 +98,20 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     });
     BuildMenus();
     ConnectTable();
-    platform_->OnScoreTimer = [this] { Run([this] { CloseScoreSheet(ctx_, false); }); };
+    platform_->OnScoreTimer = [this] { CloseSheet(false); };
     platform_->OnRepaint = [this] { SyncWithGame(); };
     platform_->OnEvent = [this](const PlayEvent& event) { log_->Add(EventWords(state_, event)); };
+    platform_->OnTurnBoundary = [this] { SaveGame(); };
 
     adjustSize();
     StartUp(ctx_);
+    OfferLeftGame();
     // The log is shown or hidden first: the size kept is the window's with the log as it was.
     SyncWithGame();
     RestoreWindowSize(*this, *platform_);
     // A balloon or a dialog holds the main window's menus; quitting must not wait for it.
     qApp->installEventFilter(this);
+    table_->installEventFilter(this);
 }
 
 CardTable::~CardTable() = default;
@@ -111,12 +131,18 @@ void CardTable::BuildMenus() {
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
     add(game, "StartGame", QStringLiteral("&New Game..."), QKeySequence(), [this] {
         Run([this] {
+            if (!MayLeaveLeftGame()) {
+                return;
+            }
             NewGameCommand(ctx_, pickDeal_());
             RunDeferredSoon();
         });
     });
     add(game, "SelectDeal", QStringLiteral("Select &Deal..."), QKeySequence(), [this] {
         Run([this] {
+            if (!MayLeaveLeftGame()) {
+                return;
+            }
             SelectDealCommand(ctx_);
             RunDeferredSoon();
         });
@@ -127,6 +153,8 @@ void CardTable::BuildMenus() {
             RunDeferredSoon();
         });
     });
+    continueGame_ = add(game, "ContinueGame", QStringLiteral("&Continue Game"), QKeySequence(),
+                        [this] { ContinueGame(); });
     game->addSeparator();
     viewScores_ =
         add(game, "ViewScores", Caption(controls_.ViewScores), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -192,8 +220,7 @@ void CardTable::ConnectTable() {
             [this] { Run([this] { DrawPileDoubleClicked(ctx_); }); });
     connect(table_, &TableWidget::PlayPileDoubleClicked, this,
             [this] { Run([this] { PlayPileDoubleClicked(ctx_); }); });
-    connect(table_, &TableWidget::ScoresClicked, this,
-            [this] { Run([this] { CloseScoreSheet(ctx_, true); }); });
+    connect(table_, &TableWidget::ScoresClicked, this, [this] { CloseSheet(true); });
     connect(table_, &TableWidget::CardScrollerMoved, this,
             [this](int slot) { Run([this, slot] { CardScrollerChanged(ctx_, slot); }); });
     connect(table_, &TableWidget::SortCardsClicked, this,
@@ -211,6 +238,17 @@ void CardTable::Run(const std::function<void()>& command) {
     // The next move, or any other command, takes the hint away.
     controls_.Hint = {};
     command();
+    // A game that has ended leaves nothing to continue.
+    if (saved_ && !state_.GameInProgress) {
+        gameFile_.Remove();
+        saved_ = false;
+    }
+    // The game waits for the player again: what the command changed (the order of his
+    // hand, say) is saved with it.
+    if (running_ == 1 && state_.GameInProgress && !state_.TurnsRunning && !state_.NewGamePending &&
+        !state_.Dealing && (state_.HandOver || state_.CurrentPlayer == 0)) {
+        SaveGame();
+    }
     SyncWithGame();
     if (--running_ == 0) {
         platform_->RunDeferred();
@@ -238,6 +276,120 @@ void CardTable::ShowHintForAWhile() {
     });
 }
 
+void CardTable::OfferLeftGame() {
+    leftGameLine_ = new QPushButton(table_);
+    leftGameLine_->setObjectName(QStringLiteral("LeftGameLine"));
+    leftGameLine_->setFlat(true);
+    leftGameLine_->hide();
+    connect(leftGameLine_, &QPushButton::clicked, this, [this] { ContinueGame(); });
+    if (!gameFile_.Exists()) {
+        return;
+    }
+    QString error;
+    std::string reason;
+    const std::optional<std::string> text = gameFile_.Read(error);
+    TableState left = state_;
+    Random rnd;
+    if (text && ReadSavedGame(*text, left, rnd, reason, &leftLog_)) {
+        leftGameLine_->setText(LeftGameText(left));
+        leftGameLine_->setAccessibleName(leftGameLine_->text());
+        left_.emplace(std::move(left), rnd);
+        return;
+    }
+    if (!text) {
+        reason = error.toStdString();
+    }
+    const QString aside = gameFile_.MoveAside();
+    RecordUnreadableGame(*platform_);
+    const std::string kept =
+        aside.isEmpty() ? "The file could not be moved aside: " + gameFile_.Path().toStdString()
+                        : "The file was kept as " + aside.toStdString() + ".";
+    // Told once the window is up, over an empty table.
+    QTimer::singleShot(0, this, [this, reason, kept] {
+        Run([this, reason, kept] {
+            ctx_.Ui.ShowMessage(
+                {kAppTitle, "The unfinished game could not be restored: " + reason + ".\r" + kept,
+                 BoxButtons::Ok, BoxIcon::Exclamation, 0});
+        });
+    });
+}
+
+void CardTable::ContinueGame() {
+    Run([this] {
+        if (!left_) {
+            return;
+        }
+        static_cast<GameValue&>(state_) = static_cast<const GameValue&>(left_->first);
+        random_ = left_->second;
+        left_.reset();
+        QStringList lines;
+        for (const std::string& line : leftLog_) {
+            lines.append(QString::fromStdString(line));
+        }
+        log_->Restore(lines);
+        recentLog_.assign(leftLog_.begin(), leftLog_.end());
+        // The file holds this very game until its next turn boundary.
+        saved_ = true;
+        ResumeGame(ctx_);
+    });
+}
+
+bool CardTable::MayLeaveLeftGame() {
+    return !left_ ||
+           ctx_.Ui.ShowMessage({"New Game", "Abandon this game and start a new one?",
+                                BoxButtons::YesNo, BoxIcon::Question, 1}) == BoxAnswer::Yes;
+}
+
+void CardTable::GiveUpLeftGame() {
+    ScoreSheet sheet;
+    sheet.Visible = sheet.EndOfHand = left_->first.HandOver;
+    RecordAbandonedGame(*platform_, left_->first, sheet);
+    left_.reset();
+}
+
+void CardTable::SaveGame() {
+    if (!state_.GameInProgress) {
+        return;
+    }
+    if (left_) {
+        GiveUpLeftGame();
+    }
+    QString error;
+    saved_ = gameFile_.Write(
+        WriteSavedGame(state_, random_, {recentLog_.begin(), recentLog_.end()}), error);
+    if (saved_ || saveFailureTold_) {
+        return;
+    }
+    saveFailureTold_ = true;
+    ctx_.Ui.ShowMessage({kAppTitle,
+                         "The game could not be saved, so it cannot be continued if the program "
+                         "ends before it is over.\r" +
+                             error.toStdString(),
+                         BoxButtons::Ok, BoxIcon::Exclamation, 0});
+}
+
+void CardTable::CloseSheet(bool byClick) {
+    Run([this, byClick] {
+        // The game is counted as it ends; a kill during GAME OVER must not bring it back to
+        // be counted again.
+        if (state_.HandOver && controls_.Scores.EndOfHand && TestGameEnd(state_).GameOver) {
+            gameFile_.Remove();
+            saved_ = false;
+        }
+        CloseScoreSheet(ctx_, byClick);
+    });
+}
+
+void CardTable::PlaceLeftGameLine() {
+    leftGameLine_->setVisible(left_.has_value());
+    if (left_) {
+        const QSize size = leftGameLine_->sizeHint();
+        leftGameLine_->setGeometry((table_->width() - size.width()) / 2,
+                                   (table_->height() - size.height()) / 2, size.width(),
+                                   size.height());
+    }
+}
+
 void CardTable::SyncWithGame() {
     const auto sync = [](QAction* action, const MenuItem& item) {
         action->setEnabled(item.Enabled);
@@ -262,6 +414,8 @@ void CardTable::SyncWithGame() {
     if (windowTitle() != title) {
         setWindowTitle(title);
     }
+    continueGame_->setEnabled(left_.has_value());
+    PlaceLeftGameLine();
     for (int i = speed::kSlow; i <= speed::kFast; ++i) {
         speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
     }
@@ -281,7 +435,10 @@ void CardTable::ShowLog(bool shown) {
 }
 
 void CardTable::Quit() {
-    RecordAbandonedGame(*platform_, state_, controls_.Scores);
+    // A saved game is left to be continued; only one that could not be saved is given up.
+    if (!saved_) {
+        RecordAbandonedGame(*platform_, state_, controls_.Scores);
+    }
     SaveSettings(ctx_);
     StoreWindowSize(*this, *platform_);
     platform_->FlushSettings();
@@ -289,6 +446,9 @@ void CardTable::Quit() {
 }
 
 bool CardTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::Resize) {
+        PlaceLeftGameLine();
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F8 && key->modifiers() == Qt::ShiftModifier) {

@@ -1,21 +1,29 @@
 // The main window, CardTable: it owns the game's state for the whole run, shows the table,
 // carries the menus, and turns the player's clicks and commands into the game's moves.
-// Quitting stores the options and ends the program at once, wherever the game stands.
+// The game under way is saved at every turn boundary, and a game left unfinished by an
+// earlier run is offered at start-up. Quitting stores the options and ends the program at
+// once, wherever the game stands.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "cards/controls_model.h"
 #include "cards/table_state.h"
 #include "game/game_context.h"
 #include "game/random.h"
+#include "shell/platform/game_file.h"
 
 class QAction;
+class QPushButton;
 class QTimer;
 
 namespace bsz {
@@ -59,6 +67,19 @@ private:
     void ShowLog(bool shown);
     void RunDeferredSoon();
     void ShowHintForAWhile();
+    // The game left by an earlier run: read back and offered, or refused and moved aside.
+    void OfferLeftGame();
+    void ContinueGame();
+    // At every turn boundary: the game under way replaces the one in the file, and a left
+    // game that was not continued is given up with it.
+    void SaveGame();
+    // Whether a new game may begin over the game an earlier run left: the player is asked, as
+    // for a running game; the left game is given up once the new game has begun.
+    bool MayLeaveLeftGame();
+    void GiveUpLeftGame();
+    // Closes the score sheet; the sheet that decides the game removes its file first.
+    void CloseSheet(bool byClick);
+    void PlaceLeftGameLine();
 
     TableState state_;
     ControlsModel controls_;
@@ -73,6 +94,18 @@ private:
     int running_ = 0;
 
     QAction* replayDeal_ = nullptr;
+    GameFile gameFile_;
+    // The game an earlier run left, while it is offered; its display part is this run's.
+    std::optional<std::pair<TableState, Random>> left_;
+    std::vector<std::string> leftLog_;
+    // The newest lines of the log, saved with the game.
+    std::deque<std::string> recentLog_;
+    // The game under way stands in its file as of its last turn boundary.
+    bool saved_ = false;
+    bool saveFailureTold_ = false;
+    QPushButton* leftGameLine_ = nullptr;
+    QAction* continueGame_ = nullptr;
+
     QAction* viewScores_ = nullptr;
     QAction* sortCards_ = nullptr;
     QAction* changeNumOppos_ = nullptr;

@@ -58,4 +58,10 @@ void GameLog::Add(const QString& line) {
     emit LineAdded(line);
 }
 
+void GameLog::Restore(const QStringList& lines) {
+    for (const QString& line : lines) {
+        lines_->appendPlainText(line);
+    }
+}
+
 }  // namespace bsz

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QStringList>
 
 class QPlainTextEdit;
 
@@ -16,6 +17,8 @@ public:
     explicit GameLog(QWidget* parent = nullptr);
 
     void Add(const QString& line);
+    // Lines of a game continued from an earlier run, put back as they were, untold.
+    void Restore(const QStringList& lines);
     QPlainTextEdit* Lines() const { return lines_; }
 
 signals:

@@ -243,6 +243,12 @@ void QtPlatform::Report(const PlayEvent& event) {
     }
 }
 
+void QtPlatform::AtTurnBoundary() {
+    if (OnTurnBoundary) {
+        OnTurnBoundary();
+    }
+}
+
 void QtPlatform::MoveMainWindow(WindowPosition position) {
     window_.move(position.Left / layout::kTwipsPerPixel, position.Top / layout::kTwipsPerPixel);
 }

@@ -39,6 +39,8 @@ public:
     std::function<void()> OnRepaint;
     // Hears every event of play as it is reported.
     std::function<void(const PlayEvent&)> OnEvent;
+    // Called at every turn boundary, where the game is saved.
+    std::function<void()> OnTurnBoundary;
 
     BoxAnswer ShowMessage(const MessageBoxRequest& box) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
@@ -69,6 +71,7 @@ public:
     WindowPosition MainWindowPosition() const override;
     void MoveMainWindow(WindowPosition position) override;
     void Report(const PlayEvent& event) override;
+    void AtTurnBoundary() override;
 
     // Writes the settings through to their file now.
     void FlushSettings();

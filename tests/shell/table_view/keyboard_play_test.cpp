@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
@@ -221,6 +222,8 @@ TEST(KeyboardGameTest, AHandPlayedByKeysAloneEndsAsTheSameHandByTheMouse) {
     };
     const auto byMouse = playHand(test::Input::Mouse);
     ASSERT_FALSE(testing::Test::HasFailure());
+    // The second hand starts on a table with no game left to continue.
+    QFile::remove(GameFile::DefaultPath());
     const auto byKeys = playHand(test::Input::Keyboard);
     EXPECT_TRUE(byKeys == byMouse) << "the keyboard changed the game";
     QSettings(QStringLiteral("BSZ"), QStringLiteral("BSZ")).clear();
