@@ -27,6 +27,10 @@ void ShowRestoredGame(GameContext& ctx) {
             controls.Display(DisplayIndex(player.Slot, k)).Visible = true;
         }
         ShowHand(ctx, s);
+        // The counter of a seat that went out shows what it held then, as it did in play.
+        if (player.Out) {
+            ShowCount(ctx, s);
+        }
     }
     MarkSeats(state, controls);
     controls.CCWVisible = state.Direction == 1;

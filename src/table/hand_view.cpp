@@ -53,7 +53,12 @@ void ShowHand(GameContext& ctx, int seat) {
         box.Marker = seat == 0 && c.FaceUp;
     }
 
-    Counter& counter = ctx.Controls.HowMany[slot];
+    ShowCount(ctx, seat);
+}
+
+void ShowCount(GameContext& ctx, int seat) {
+    const PlayerRecord& player = ctx.State.Players[seat];
+    Counter& counter = ctx.Controls.HowMany[player.Slot];
     char digits[8];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), player.CardCount);
     const std::string_view count(digits, static_cast<std::size_t>(written.ptr - digits));

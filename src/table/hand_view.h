@@ -10,6 +10,10 @@ namespace bsz {
 // Redraws seat p's six boxes, its scroll bar and its counter from the table state.
 void ShowHand(GameContext& ctx, int seat);
 
+// Writes seat p's counter: its card count, in yellow on red at its last card. A seat out
+// of the hand keeps the counter it had when it went out.
+void ShowCount(GameContext& ctx, int seat);
+
 // Hides every hand's boxes, names, counters and scroll bars, and the play pile.
 void ClearTable(GameContext& ctx);
 

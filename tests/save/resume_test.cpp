@@ -10,6 +10,8 @@
 #include "play/resume.h"
 #include "save/saved_game.h"
 #include "sim/auto_play.h"
+#include "support/cards.h"
+#include "support/table_fixture.h"
 
 namespace bsz {
 namespace {
@@ -110,6 +112,26 @@ TEST(ResumeTest, AGameRestoredAtManyTurnBoundariesEndsAsTheGamePlayedStraight) {
         EXPECT_EQ(restored.NextRandom, straight.NextRandom) << "seed " << seed;
         EXPECT_EQ(restored.FinalGame, straight.FinalGame) << "seed " << seed;
     }
+}
+
+// The table put back shows what the table showed: a seat that went out keeps the count it
+// went out with beside its name, as in play.
+class RestoredTableTest : public test::TableFixture {};
+
+TEST_F(RestoredTableTest, ASeatOutShowsTheCountItWentOutWith) {
+    namespace cards = test::cards;
+    Seat(3);
+    Give(2, {cards::Red(1), cards::Red(2), cards::Red(3)});
+    Give(1, {cards::Blue(4)});
+    InForce(cards::Green(5));
+    state.Players[2].Out = true;
+    state.PlayersIn = 3;
+    ShowRestoredGame(ctx);
+    const Counter& out = controls.HowMany[state.Players[2].Slot];
+    EXPECT_TRUE(out.Visible);
+    EXPECT_EQ(out.Caption, "3");
+    EXPECT_EQ(controls.HowMany[state.Players[1].Slot].Caption, "1");
+    EXPECT_EQ(controls.HowMany[state.Players[1].Slot].BackColor, kRed) << "the last card";
 }
 
 }  // namespace

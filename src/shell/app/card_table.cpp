@@ -279,7 +279,12 @@ void CardTable::ShowHintForAWhile() {
 void CardTable::OfferLeftGame() {
     leftGameLine_ = new QPushButton(table_);
     leftGameLine_->setObjectName(QStringLiteral("LeftGameLine"));
-    leftGameLine_->setFlat(true);
+    // Light on a dark plate, as the seat in turn is lettered, so that it reads on the cloth;
+    // the keyboard's focus brightens its rim.
+    leftGameLine_->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: rgb(16, 16, 16); border: 1px solid "
+                       "rgb(255, 236, 90); border-radius: 4px; padding: 6px 12px; }"
+                       "QPushButton:focus { border: 2px solid white; }"));
     leftGameLine_->hide();
     connect(leftGameLine_, &QPushButton::clicked, this, [this] { ContinueGame(); });
     if (!gameFile_.Exists()) {

@@ -54,7 +54,7 @@ std::string GameInFile() {
 std::string LeaveAGame() {
     CardTable window([] { ADD_FAILURE() << "the game ended the program"; });
     window.show();
-    window.Context().Rnd.Seed(14);
+    window.PickDealsWith([] { return 14u; });
     const test::AnswerEveryModal answers;
     window.Action("StartGame")->trigger();
     for (int move = 0; move < 2 && !window.Controls().Scores.Visible; ++move) {
@@ -191,7 +191,7 @@ TEST_F(SavedGameWindowTest, TheSheetThatDecidesTheGameRemovesItsFileBeforeGameOv
 int OwnBoxesInThreeMoves() {
     CardTable window([] {});
     window.show();
-    window.Context().Rnd.Seed(14);
+    window.PickDealsWith([] { return 14u; });
     const test::AnswerEveryModal answers;
     window.Action("StartGame")->trigger();
     for (int move = 0; move < 3 && !window.Controls().Scores.Visible; ++move) {
