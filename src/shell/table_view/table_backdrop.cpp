@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "table/hand_view.h"
+#include "geometry/display_index.h"
+#include "geometry/hand_window.h"
 
 namespace bsz {
 
@@ -23,9 +24,9 @@ BackdropChange TableBackdrop::ChangeTo(const ControlsModel& controls, const Focu
     // differs asks for all of it.
     ControlsModel rest = controls;
     BackdropChange change;
-    for (int slot = 0; slot <= 7; ++slot) {
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         for (int k = 0; k < kPlacesShown; ++k) {
-            const int index = 10 * slot + k;
+            const int index = DisplayIndex(slot, k);
             if (rest.Display(index) != controls_.Display(index)) {
                 change.Boxes.push_back(index);
                 rest.Display(index) = controls_.Display(index);
