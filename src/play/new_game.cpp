@@ -31,6 +31,10 @@ bool AskYesNo(GameContext& ctx, const char* text) {
 
 }  // namespace
 
+bool AgreesToAbandon(GameContext& ctx) {
+    return AskYesNo(ctx, "Abandon this game and start a new one?");
+}
+
 void SetMenusForGame(ControlsModel& controls, bool inGame) {
     controls.ViewScores.Enabled = inGame;
     controls.SortCards.Enabled = inGame;
@@ -94,7 +98,7 @@ bool NewGame(GameContext& ctx, uint32_t deal) {
     const TableState stateBefore = state;
     const ControlsModel controlsBefore = ctx.Controls;
     if (state.GameInProgress) {
-        if (!AskYesNo(ctx, "Abandon this game and start a new one?")) {
+        if (!AgreesToAbandon(ctx)) {
             return false;
         }
         if (AskYesNo(ctx, "Change number of players?")) {

@@ -17,6 +17,10 @@ void AssignPersona(TableState& state, int seat, int persona);
 // Seats the opponents and asks the human's name; leaves GameInProgress False on Cancel.
 void SeatPlayers(GameContext& ctx);
 
+// New Game's question before a game is given up for a new one; true when the player
+// agrees. A game an earlier run left is asked about as a running one is.
+bool AgreesToAbandon(GameContext& ctx);
+
 // Starts a new game; false when the player declined or cancelled and nothing changed.
 // A deal number seeds the generator once the player has agreed, before the seating, so
 // that the number seats and deals the same game again; without one the game carries on

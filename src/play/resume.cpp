@@ -10,6 +10,7 @@
 #include "table/color_status.h"
 #include "table/hand_view.h"
 #include "table/seat_marks.h"
+#include "table/turn_order.h"
 
 namespace bsz {
 
@@ -33,8 +34,7 @@ void ShowRestoredGame(GameContext& ctx) {
         }
     }
     MarkSeats(state, controls);
-    controls.CCWVisible = state.Direction == 1;
-    controls.CWVisible = state.Direction == -1;
+    ShowDirection(ctx);
     controls.DrawPile = {
         state.DrawOrder[1] == 0 ? DrawPileLook::EmptyOutline : DrawPileLook::CardBack, true};
     controls.PlayPile = {

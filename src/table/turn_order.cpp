@@ -46,6 +46,10 @@ void AdvanceTurn(TableState& state) {
 
 void ReverseDirection(GameContext& ctx) {
     ctx.State.Direction = static_cast<int16_t>(-ctx.State.Direction);
+    ShowDirection(ctx);
+}
+
+void ShowDirection(GameContext& ctx) {
     ctx.Controls.CCWVisible = ctx.State.Direction == 1;
     ctx.Controls.CWVisible = ctx.State.Direction == -1;
 }

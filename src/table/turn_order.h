@@ -19,6 +19,8 @@ int16_t PreviousSeat(const TableState& state, int p);
 void AdvanceTurn(TableState& state);
 // Turns the direction of play round and shows its arrow.
 void ReverseDirection(GameContext& ctx);
+// Shows the arrow of the direction of play.
+void ShowDirection(GameContext& ctx);
 // Takes seat p out of the current hand; its cards stay in its hand to be scored. The
 // cause and the seat behind it (or -1) are reported.
 void DropOut(GameContext& ctx, int p, DropCause cause, int by);

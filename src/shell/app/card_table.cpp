@@ -339,11 +339,7 @@ void CardTable::ContinueGame() {
     });
 }
 
-bool CardTable::MayLeaveLeftGame() {
-    return !left_ ||
-           ctx_.Ui.ShowMessage({"New Game", "Abandon this game and start a new one?",
-                                BoxButtons::YesNo, BoxIcon::Question, 1}) == BoxAnswer::Yes;
-}
+bool CardTable::MayLeaveLeftGame() { return !left_ || AgreesToAbandon(ctx_); }
 
 void CardTable::GiveUpLeftGame() {
     ScoreSheet sheet;
