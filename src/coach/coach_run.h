@@ -12,6 +12,11 @@
 
 namespace bsz::coach {
 
+// Playouts of each move that hold a move's share of hands gone out first to about a
+// percentage point (its standard error is at most 1.0 point at 2,500) and its points held on
+// average to about one point.
+inline constexpr int kStablePlayoutsPerMove = 2500;
+
 class CoachRun {
 public:
     // Starts the playouts at once, playoutsPerMove for each open move, on `threads` worker
