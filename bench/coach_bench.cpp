@@ -1,6 +1,6 @@
 // Speed of the coach: one playout of the rest of a hand from the human's turn, the deal of
 // the unseen cards included, and the whole look-ahead for a hand of ten cards, both at a
-// table of four opponents.
+// table of four opponents. The hint's target: 20,000 playouts within 250 ms on four threads.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -54,31 +54,37 @@ void BM_CoachPlayoutOfTheRestOfAHand(benchmark::State& bench) {
 }
 BENCHMARK(BM_CoachPlayoutOfTheRestOfAHand);
 
-// The first table of a seeded game at which the human holds ten cards.
-TableState TenCardTable() {
-    for (uint64_t game = 0;; ++game) {
+// The first few tables of seeded games at which the human holds ten cards and has at least
+// three moves to weigh: one table alone would make the figure a matter of its hand's length.
+std::vector<TableState> TenCardTables() {
+    std::vector<TableState> tables;
+    for (uint64_t game = 0; tables.size() < 4; ++game) {
         for (const TableState& t : sim::HumanTurnTables(kOpponents, false, kGameSeed + game, 500)) {
             if (t.Players[0].CardCount == 10 && OpenMoves(t).size() > 2) {
-                return t;
+                tables.push_back(t);
+                break;
             }
         }
     }
+    return tables;
 }
 
-// The look-ahead for a hand of ten cards on four threads, 20,000 playouts in all.
+// The look-ahead for a hand of ten cards, 20,000 playouts in all, on one thread and on
+// four: the time of one hint, the tables taken in turn.
 void BM_CoachHintForATenCardHand(benchmark::State& bench) {
-    const TableState table = TenCardTable();
-    const int moves = static_cast<int>(OpenMoves(table).size());
-    const int perMove = (20000 + moves - 1) / moves;
+    const std::vector<TableState> tables = TenCardTables();
+    const int threads = static_cast<int>(bench.range(0));
+    std::size_t i = 0;
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(CoachNow(table, static_cast<int>(bench.range(0)), perMove));
+        const int moves = static_cast<int>(OpenMoves(tables[i]).size());
+        benchmark::DoNotOptimize(CoachNow(tables[i], threads, (20000 + moves - 1) / moves));
+        i = (i + 1) % tables.size();
     }
-    bench.counters["moves"] = moves;
-    bench.counters["playouts"] = moves * perMove;
 }
 BENCHMARK(BM_CoachHintForATenCardHand)
     ->Arg(1)
     ->Arg(4)
+    ->Iterations(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
