@@ -85,6 +85,14 @@ BoxAnswer AutoPlatform::ShowMessage(const MessageBoxRequest& box) {
     return box.DefaultButton == 0 ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
+void AutoPlatform::Report(const PlayEvent& event) {
+    if (event.Kind == PlayEventKind::TurnLimit) {
+        ++CappedHands;
+    } else if (event.Kind == PlayEventKind::HandBlocked) {
+        ++BlockedHands;
+    }
+}
+
 void AutoPlatform::YieldToEvents() {
     if (++YieldsSinceReset > YieldLimit) {
         throw std::runtime_error("the turn loop does not hand the table back");

@@ -93,6 +93,8 @@ struct Totals {
     long Turns = 0;
     long Violations = 0;
     long Hangs = 0;
+    long CappedHands = 0;   // ended by the cap on turns
+    long BlockedHands = 0;  // ended with nothing left to play or draw
     bsz::sim::FiguresByPlayer Figures;
     std::vector<std::string> Reports;  // the seeds of the games that failed, in order
 
@@ -102,6 +104,8 @@ struct Totals {
         Turns += other.Turns;
         Violations += other.Violations;
         Hangs += other.Hangs;
+        CappedHands += other.CappedHands;
+        BlockedHands += other.BlockedHands;
         for (std::size_t i = 0; i < Figures.size(); ++i) {
             Figures[i].Add(other.Figures[i]);
         }
@@ -140,7 +144,9 @@ void PlayOne(const Options& options, long index, Totals& totals) {
         options.Deal);
     ++totals.Games;
     totals.Hands += report.Hands;
-    totals.Turns += report.Turns + report.HumanActions;
+    totals.Turns += report.Turns;
+    totals.CappedHands += ui.CappedHands;
+    totals.BlockedHands += ui.BlockedHands;
     totals.Violations += violations;
     const std::string whichGame =
         (options.Deal != kNoDeal ? "deal " : "seed ") + std::to_string(seed);
@@ -211,9 +217,10 @@ int main(int argc, char* argv[]) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
-        "games=%ld hands=%ld turns=%ld violations=%ld hangs=%ld seconds=%.2f "
-        "hands_per_sec=%.0f\n",
-        totals.Games, totals.Hands, totals.Turns, totals.Violations, totals.Hangs, seconds,
+        "games=%ld hands=%ld turns=%ld violations=%ld hangs=%ld capped_hands=%ld "
+        "blocked_hands=%ld seconds=%.2f hands_per_sec=%.0f\n",
+        totals.Games, totals.Hands, totals.Turns, totals.Violations, totals.Hangs,
+        totals.CappedHands, totals.BlockedHands, seconds,
         seconds > 0 ? totals.Hands / seconds : 0.0);
     if (options.Stats) {
         bsz::sim::PrintFigures(stdout, totals.Figures);

@@ -43,6 +43,7 @@ void UpdateStreaks(TableState& state, const CardRecord& c) {
 // The human takes the pending count of a wild draw instead of answering it, as a seat
 // without an answer would.
 void TakePendingDraw(GameContext& ctx) {
+    CountMove(ctx.State);
     DrawPending(ctx);
     RunTurns(ctx);
 }
@@ -75,6 +76,7 @@ void CardDoubleClicked(GameContext& ctx, int k) {
             ctx.Ui.Beep();
             return;
         case HumanPlay::Answer:
+            CountMove(state);
             PlayCard(ctx, card, 0);
             ResolvePending(ctx);
             RunTurns(ctx);
@@ -82,6 +84,7 @@ void CardDoubleClicked(GameContext& ctx, int k) {
         case HumanPlay::OrdinaryPlay:
             break;
     }
+    CountMove(state);
     UpdateStreaks(state, state.Cards[card]);
     PlayCard(ctx, card, 0);
     ResolvePending(ctx);
@@ -106,6 +109,7 @@ void DrawPileDoubleClicked(GameContext& ctx) {
         ctx.Ui.Beep();
         return;
     }
+    CountMove(state);
     if (state.HumanHasDrawn) {
         ctx.Ui.Report({.Kind = PlayEventKind::Passed, .Seat = 0});
         AdvanceTurn(state);
