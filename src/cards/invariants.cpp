@@ -136,8 +136,8 @@ void CheckSeating(const TableState& state, std::vector<std::string>& out) {
 }
 
 // The pile in force: a count waits only under a draw, and a wild draw always has one; the
-// attacker sits at the table; a wild card has had its colour named; the last card played
-// was one card. BrimstoneOnTop and DefenderOnTop name the last card played, not the top of
+// attacker sits at the table, or there is none; a wild card has had its colour named; the last card
+// played was one card. BrimstoneOnTop and DefenderOnTop name the last card played, not the top of
 // the pile: they outlast the hand and a reshuffle of the pile, so nothing ties them to
 // where the card lies.
 void CheckPile(const TableState& state, std::vector<std::string>& out) {
@@ -151,7 +151,7 @@ void CheckPile(const TableState& state, std::vector<std::string>& out) {
     } else if (count == 0 && power == power::kWildDraw) {
         out.push_back("a wild draw is in force with no count pending");
     }
-    if (state.Attacker < 0 || state.Attacker > state.NumOppos) {
+    if (state.Attacker < kNoAttacker || state.Attacker > state.NumOppos) {
         out.push_back("the attacker is seat " + std::to_string(state.Attacker));
     }
     if (state.TopColor == kWildColor) {

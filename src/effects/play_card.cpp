@@ -89,7 +89,10 @@ void ApplyAids(GameContext& ctx, int s) {
         SpendPower(state);
     } else if (state.TopPower == power::kWildDraw) {
         const int half = PendingCount(state.TopDraw) / 2;
-        DrawSparedByLuck(ctx, state.Attacker, half, DrawCause::StackSplit, s);
+        // With no attacker at the table, the attacker's half has nobody to take it.
+        if (state.Attacker != kNoAttacker) {
+            DrawSparedByLuck(ctx, state.Attacker, half, DrawCause::StackSplit, s);
+        }
         RaiseGrudge(state, s, state.Attacker,
                     DrawSparedByLuck(ctx, s, half, DrawCause::StackSplit, state.Attacker));
         TalkBystander(ctx, s, state.Attacker, half);
@@ -302,7 +305,10 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
         }
     } else if (card == card::kFucker) {
         if (IsAttackPending(state.TopPower)) {
-            state.CurrentPlayer = state.Attacker;
+            // With no attacker at the table the attack goes back the way play came, the
+            // way it would have come from a seat.
+            state.CurrentPlayer =
+                state.Attacker != kNoAttacker ? state.Attacker : NextSeat(state, s);
             RecordAttacker(state, s);
             if (state.TopPower != power::kGlasnost) {
                 ReportStackPassed(ctx, card, s);

@@ -33,6 +33,12 @@ QString Does(int seat, const char* plain, const char* third) {
     return QString::fromLatin1(seat == 0 ? plain : third);
 }
 
+// A sentence ending in a name that ends in its own full stop ("the M.A.D.") takes no
+// second one.
+QString Ended(const QString& text) {
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
 QString Capitalised(QString text) {
     if (!text.isEmpty()) {
         text[0] = text[0].toUpper();
@@ -60,13 +66,19 @@ QString Drawn(const TableState& state, const PlayEvent& e) {
     const QString who = Who(state, e.Seat);
     const QString draws = Does(e.Seat, "draw", "draws");
     const QString cards = Cards(e.Count);
+    // The rest of a draw that a reshuffle broke: its cause was told with its first part.
+    if (e.Before > 0) {
+        return QStringLiteral("%1 %2 %3 more, %4 in all.")
+            .arg(who, draws, cards)
+            .arg(e.Before + e.Count);
+    }
     switch (e.Draw) {
         case DrawCause::NothingToPlay:
             return QStringLiteral("%1 %2 nothing to play and %3 %4.")
                 .arg(who, Does(e.Seat, "have", "has"), draws, cards);
         case DrawCause::Attack:
-            return QStringLiteral("%1 %2 %3, forced by %4.")
-                .arg(who, draws, cards, WhoWithin(state, e.Other));
+            return Ended(QStringLiteral("%1 %2 %3, forced by %4")
+                             .arg(who, draws, cards, WhoWithin(state, e.Other)));
         case DrawCause::Spreader:
             return e.Other < 0 ? QStringLiteral("%1 %2 %3 for the Spreader turned up.")
                                      .arg(who, draws, cards)
@@ -78,7 +90,7 @@ QString Drawn(const TableState& state, const PlayEvent& e) {
         case DrawCause::StackSplit:
             return QStringLiteral("%1 %2 %3, half of the stack AIDS split.").arg(who, draws, cards);
         case DrawCause::FirstCard:
-            return QStringLiteral("%1 %2 %3 for the Draw 2 turned up.").arg(who, draws, cards);
+            return QStringLiteral("%1 %2 %3, forced by the first card.").arg(who, draws, cards);
         case DrawCause::Chosen:
         case DrawCause::None:
             break;
@@ -123,11 +135,13 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
                 .arg(state.HandNumber == 1 ? QStringLiteral(" of a new game") : QString(), who,
                      Does(e.Seat, "deal", "deals"), Cards(e.Count));
         case PlayEventKind::FirstCard:
-            return QStringLiteral("The first card is %1.").arg(TheCard(state, e.Card));
-        case PlayEventKind::CardPlayed:
-            return QStringLiteral("%1 %2 %3%4")
-                .arg(who, Does(e.Seat, "play", "plays"), TheCard(state, e.Card),
-                     e.Count == 1 ? QStringLiteral(": one card left.") : QStringLiteral("."));
+            return Ended(QStringLiteral("The first card is %1").arg(TheCard(state, e.Card)));
+        case PlayEventKind::CardPlayed: {
+            const QString played =
+                QStringLiteral("%1 %2 %3")
+                    .arg(who, Does(e.Seat, "play", "plays"), TheCard(state, e.Card));
+            return e.Count == 1 ? played + QStringLiteral(": one card left.") : Ended(played);
+        }
         case PlayEventKind::ColorNamed: {
             const CardColour* colour = ColourOf(e.Color);
             const QString word =
@@ -139,12 +153,12 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
         case PlayEventKind::StackRaised:
             return QStringLiteral("The stack grows to %1.").arg(Cards(e.Count));
         case PlayEventKind::StackPassed:
-            return e.Count > 0
-                       ? QStringLiteral("%1 %2 the stack of %3 on to %4.")
-                             .arg(who, Does(e.Seat, "pass", "passes"), Cards(e.Count),
-                                  WhoWithin(state, e.Other))
-                       : QStringLiteral("%1 %2 the Quitter on to %3.")
-                             .arg(who, Does(e.Seat, "pass", "passes"), WhoWithin(state, e.Other));
+            return e.Count > 0 ? Ended(QStringLiteral("%1 %2 the stack of %3 on to %4")
+                                           .arg(who, Does(e.Seat, "pass", "passes"), Cards(e.Count),
+                                                WhoWithin(state, e.Other)))
+                               : Ended(QStringLiteral("%1 %2 the Quitter on to %3")
+                                           .arg(who, Does(e.Seat, "pass", "passes"),
+                                                WhoWithin(state, e.Other)));
         case PlayEventKind::StackCancelled:
             return QStringLiteral("%1 %2 the stack of %3.")
                 .arg(who, Does(e.Seat, "cancel", "cancels"), Cards(e.Count));
@@ -157,6 +171,10 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
             return QStringLiteral("%1 %2.").arg(who, Does(e.Seat, "pass", "passes"));
         case PlayEventKind::Skipped:
             return QStringLiteral("%1 %2 skipped.").arg(who, Does(e.Seat, "are", "is"));
+        case PlayEventKind::Reversed:
+            // As the arrows on the table show it: seat numbers rise counter-clockwise.
+            return e.Count < 0 ? QStringLiteral("Play turns round and now runs clockwise.")
+                               : QStringLiteral("Play turns round and now runs counter-clockwise.");
         case PlayEventKind::DroppedOut:
             return DroppedOut(state, e);
         case PlayEventKind::HandExposed:

@@ -68,6 +68,25 @@ TEST(EventWordsTest, EachEventReadsAsOnePlainSentence) {
         {{.Kind = PlayEventKind::HandExposed, .Seat = 0}, "Your hand is laid open."},
         {{.Kind = PlayEventKind::HandScored, .Seat = 1, .Total = 12.5, .Score = 1084.5},
          "Alice: 12.5 this hand, 1084.5 in all."},
+        // A name that ends in a full stop ends its sentence.
+        {{.Kind = PlayEventKind::CardPlayed, .Seat = 2, .Card = cards::Mad, .Count = 4},
+         "Bob plays the M.A.D."},
+        {{.Kind = PlayEventKind::FirstCard, .Card = cards::Mad}, "The first card is the M.A.D."},
+        // Nobody played the first card: it forces its draw itself.
+        {{.Kind = PlayEventKind::CardsDrawn, .Seat = 0, .Count = 4, .Draw = DrawCause::FirstCard},
+         "You draw 4 cards, forced by the first card."},
+        // The rest of a draw that a reshuffle broke in two.
+        {{.Kind = PlayEventKind::CardsDrawn,
+          .Seat = 1,
+          .Other = 0,
+          .Count = 3,
+          .Draw = DrawCause::Attack,
+          .Before = 5},
+         "Alice draws 3 cards more, 8 in all."},
+        {{.Kind = PlayEventKind::Reversed, .Count = -1},
+         "Play turns round and now runs clockwise."},
+        {{.Kind = PlayEventKind::Reversed, .Count = 1},
+         "Play turns round and now runs counter-clockwise."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EventWords(state, c.Event).toStdString(), c.Words);
