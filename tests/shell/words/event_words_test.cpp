@@ -7,7 +7,9 @@
 #include "cards/card_kinds.h"
 #include "cards/catalog.h"
 #include "cards/player_name.h"
+#include "sim/auto_play.h"
 #include "support/cards.h"
+#include "support/play_ledger.h"
 
 namespace bsz {
 namespace {
@@ -90,6 +92,87 @@ TEST(EventWordsTest, EachEventReadsAsOnePlainSentence) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EventWords(state, c.Event).toStdString(), c.Words);
+    }
+}
+
+// Words every event of a game as the log does, and checks that each line names the seats
+// the ledger found behind it.
+class WordingLedger : public test::LedgerPlatform {
+public:
+    WordingLedger(uint64_t seed, const TableState& state)
+        : LedgerPlatform(seed, state), state_(state) {}
+
+    void Report(const PlayEvent& e) override {
+        LedgerPlatform::Report(e);
+        const QString line = EventWords(state_, e);
+        ++Lines;
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_FALSE(line.isEmpty());
+        EXPECT_FALSE(line.contains(QStringLiteral("Somebody")));
+        EXPECT_FALSE(line.contains(QStringLiteral("..")));
+        if (NamesItsSeatFirst(e)) {
+            EXPECT_TRUE(line.startsWith(Name(e.Seat, true)));
+        }
+        if (e.Kind == PlayEventKind::CardsDrawn && e.Before == 0) {
+            if (e.Draw == DrawCause::Attack) {
+                EXPECT_TRUE(line.endsWith(QStringLiteral(", forced by ") + Name(e.Other, false) +
+                                          QStringLiteral(".")));
+            } else if (e.Draw == DrawCause::FirstCard) {
+                EXPECT_TRUE(line.endsWith(QStringLiteral(", forced by the first card.")));
+            }
+        }
+    }
+
+    int Lines = 0;
+
+private:
+    static bool NamesItsSeatFirst(const PlayEvent& e) {
+        switch (e.Kind) {
+            case PlayEventKind::CardPlayed:
+            case PlayEventKind::ColorNamed:
+            case PlayEventKind::StackPassed:
+            case PlayEventKind::StackCancelled:
+            case PlayEventKind::Passed:
+            case PlayEventKind::Skipped:
+            case PlayEventKind::DroppedOut:
+            case PlayEventKind::LastSeatIn:
+            case PlayEventKind::HandWon:
+            case PlayEventKind::HandScored:
+                return true;
+            case PlayEventKind::CardsDrawn:
+                return e.Draw != DrawCause::PennState;
+            default:
+                return false;
+        }
+    }
+
+    QString Name(int seat, bool first) const {
+        if (seat == 0) {
+            return first ? QStringLiteral("You") : QStringLiteral("you");
+        }
+        return QString::fromStdString(TrimmedName(state_.Players[seat].Name));
+    }
+
+    const TableState& state_;
+};
+
+struct DigestGame {
+    int NumOppos;
+    bool Sissy;
+    uint64_t Seed;
+};
+
+TEST(EventWordsTest, TheLogOfEachDigestGameNamesTheRightSeats) {
+    for (const DigestGame& game : {DigestGame{3, false, 20261222}, DigestGame{7, true, 42}}) {
+        TableState state;
+        ControlsModel controls;
+        WordingLedger ui(game.Seed, state);
+        Random rnd(game.Seed);
+        GameContext ctx{state, controls, ui, rnd};
+        sim::PrepareTable(state, game.NumOppos, game.Sissy, 1);
+        const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 100000, [] {});
+        EXPECT_TRUE(report.Ended);
+        EXPECT_GT(ui.Lines, 100);
     }
 }
 
