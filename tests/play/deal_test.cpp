@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstDrawCase{"Brimstone", cards::Brimstone, 1, 8, true},
                       FirstDrawCase{"Harvester", cards::Harvester, 1, 4, true},
                       FirstDrawCase{"DelayedBlast", cards::DelayedBlast, 2, 4, true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(DealTest, AFirstWildDrawTheHumanDealerTakesLaterIsStillTheFirstCards) {
     state.Attacker = 2;
