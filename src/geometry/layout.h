@@ -36,6 +36,9 @@ inline constexpr int kFlyingCardWidth = 615;
 inline constexpr int kFlyingCardHeight = 855;
 inline constexpr Rect kScores{2760, 120, 3975, 6075};
 inline constexpr Rect kSortCardsButton{6120, 5040, 615, 1215};
+// The note beside the player's turn label when a count waits on him, right of the colour
+// label and clear of the next hand.
+inline constexpr Rect kCountNote{5430, 3900, 1500, 600};
 
 struct Point {
     int X = 0;

@@ -21,13 +21,6 @@ int HumanCardAt(const TableState& state, int handPos) {
                : 0;
 }
 
-// Whether the table waits for the human to play: not while the turn loop runs, even when
-// it yields to events, nor before the first card is up.
-bool HumanToPlay(const TableState& state) {
-    return state.GameInProgress && !state.TurnsRunning && !state.HandOver &&
-           state.TopColor != kNoColor && state.CurrentPlayer <= 0;
-}
-
 // A Draw 2 or Spreader starts or continues the chain the taunts count; a plain Reverse
 // the refusals; any other ordinary play ends them.
 void UpdateStreaks(TableState& state, const CardRecord& c) {
@@ -55,6 +48,12 @@ void TakePendingDraw(GameContext& ctx) {
 }
 
 }  // namespace
+
+bool HumanToPlay(const TableState& state) {
+    // While the turn loop runs the table is not the human's, even when it yields to events.
+    return state.GameInProgress && !state.TurnsRunning && !state.HandOver &&
+           state.TopColor != kNoColor && state.CurrentPlayer <= 0;
+}
 
 int CardPlayableAt(const TableState& state, int k) {
     if (!HumanToPlay(state) || k < 0 || k >= kPlacesShown) {

@@ -8,6 +8,10 @@
 
 namespace bsz {
 
+// Whether the table waits for the human's move: a game is on, its first card is up, the
+// turn is his and the turn loop has handed the table to him.
+bool HumanToPlay(const TableState& state);
+
 // The card a double-click on Display(k) would play now, or 0 when it would be refused or
 // find no card there. Asking changes nothing.
 int CardPlayableAt(const TableState& state, int k);

@@ -24,6 +24,7 @@
 #include "shell/drawing/pixels.h"
 #include "shell/drawing/table_fonts.h"
 #include "shell/table_view/score_pad_type.h"
+#include "shell/words/table_words.h"
 #include "table/hand_focus.h"
 
 namespace bsz {
@@ -129,6 +130,24 @@ void PaintExposedMarker(QPainter& painter, QPoint corner) {
     }
     painter.fillRect(corner.x(), corner.y(), 1, 7, Qt::black);
     painter.fillRect(corner.x(), corner.y(), 7, 1, Qt::black);
+}
+
+// The mark of a card the player may play: a white disc with a green tick in the card's
+// free top right corner, clear of the corner marks of the face and of the seen card.
+void PaintPlayableMark(QPainter& painter, const QRectF& card) {
+    constexpr qreal kRadius = 5.5;
+    constexpr qreal kInset = 2;
+    const QPointF centre(card.right() - kInset - kRadius, card.top() + kInset + kRadius);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 70, 0), 1));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, kRadius, kRadius);
+    const QPointF tick[3] = {centre + QPointF(-3, 0), centre + QPointF(-1, 2.5),
+                             centre + QPointF(3, -2.5)};
+    painter.setPen(QPen(QColor(0, 140, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(tick, 3);
+    painter.restore();
 }
 
 // A rectangle moved out to whole device pixels, so that what fills it has sharp edges at
@@ -457,6 +476,10 @@ void TableWidget::PaintHands(QPainter& painter) const {
             if (box.Marker) {
                 PaintExposedMarker(painter, PixelRect(r).topLeft());
             }
+            if (box.Playable) {
+                PaintPlayableMark(
+                    painter, QRectF(Px(r.Left), Px(r.Top), kCardWidthPixels, kCardHeightPixels));
+            }
         }
         const Label& name = controls_.PlayerName[slot];
         if (name.Visible) {
@@ -516,6 +539,35 @@ void TableWidget::PaintMiddle(QPainter& painter) const {
     if (controls_.ShufflingVisible) {
         PaintPicture(painter, layout::kShuffling.Left, layout::kShuffling.Top, kShufflingPicture);
     }
+    if (controls_.CountOnHuman > 0) {
+        PaintCountNote(painter);
+    }
+}
+
+// The line beside the player's turn that tells him a count waits on him, on a dark plate
+// as his turn is lettered.
+void TableWidget::PaintCountNote(QPainter& painter) const {
+    const QFont font = GameFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QRectF area(PixelRect(layout::kCountNote));
+    const QString text = CountOnHumanWords(controls_.CountOnHuman);
+    const QFontMetricsF metrics(font);
+    constexpr qreal kPadding = 4;
+    const QRectF bounds = metrics.boundingRect(area.adjusted(kPadding, 0, -kPadding, 0),
+                                               Qt::AlignLeft | Qt::TextWordWrap, text);
+    // The plate hugs the text, at the bottom of the note's place, beside the turn label.
+    const QRectF plate(area.left(), area.bottom() - bounds.height() - 2 * kPadding,
+                       std::min(area.width(), bounds.width() + 2 * kPadding),
+                       bounds.height() + 2 * kPadding);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 236, 90), 1));
+    painter.setBrush(QColor(16, 16, 16));
+    painter.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(plate.adjusted(kPadding, kPadding, -kPadding, -kPadding),
+                     Qt::AlignLeft | Qt::TextWordWrap, text);
+    painter.restore();
 }
 
 // A bright frame round the card, the scroll bar or the draw pile the hint points to.

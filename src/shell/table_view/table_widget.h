@@ -113,6 +113,7 @@ private:
     void PaintHands(QPainter& painter) const;
     void PaintFocusRing(QPainter& painter) const;
     void PaintMiddle(QPainter& painter) const;
+    void PaintCountNote(QPainter& painter) const;
     void PaintScoreSheet(QPainter& painter) const;
     void PaintHint(QPainter& painter) const;
     void PaintPicture(QPainter& painter, int left, int top, PictureId id) const;
