@@ -11,9 +11,8 @@ void MarkHumanTurn(const TableState& state, ControlsModel& controls) {
         controls.Display(k).Playable = controls.MarkPlayable.Checked &&
                                        controls.Display(k).Visible && CardPlayableAt(state, k) != 0;
     }
-    controls.CountOnHuman = HumanToPlay(state) && state.TopPower == power::kWildDraw
-                                ? PendingCount(state.TopDraw)
-                                : 0;
+    controls.CountOnHuman =
+        HumanToPlay(state) && state.TopPower == power::kWildDraw ? PendingCount(state.TopDraw) : 0;
 }
 
 }  // namespace bsz

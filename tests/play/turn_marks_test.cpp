@@ -39,8 +39,8 @@ struct Trial {
 // The card at a window place of the human's hand, or 0.
 int CardAtPlace(const TableState& state, int k) {
     const std::span<const int16_t> hand = state.Hands.InOrder(0);
-    const std::size_t at = static_cast<std::size_t>(FirstPlaceShown(state.Players[0].ScrollRow) +
-                                                    k - 1);
+    const std::size_t at =
+        static_cast<std::size_t>(FirstPlaceShown(state.Players[0].ScrollRow) + k - 1);
     return at < hand.size() ? hand[at] : 0;
 }
 

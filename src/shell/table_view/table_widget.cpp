@@ -334,13 +334,13 @@ QRect TableWidget::FlyingCardRect(const FlyingPicture& card) const {
 QRect TableWidget::ControlRect(const layout::Rect& twips) const { return scale_.ToWidget(twips); }
 
 void TableWidget::FocusCard(int handPos) {
-    if (state_.Players[0].CardCount > 0) {
+    if (FocusedCard(state_, controls_) > 0) {
         ShowFocusedCard(bsz::FocusCard(state_, controls_, handPos));
     }
 }
 
 void TableWidget::MoveFocus(FocusMove move) {
-    if (state_.Players[0].CardCount > 0) {
+    if (FocusedCard(state_, controls_) > 0) {
         ShowFocusedCard(bsz::MoveFocus(state_, controls_, move));
     }
 }
@@ -483,8 +483,7 @@ void TableWidget::PaintHands(QPainter& painter) const {
         }
         const Label& name = controls_.PlayerName[slot];
         if (name.Visible) {
-            PaintSeatName(painter, PixelRect(layout::PlayerNameRect(slot)), name, labelFont,
-                          slot == 0);
+            PaintSeatName(painter, NameRect(slot), name, labelFont, slot == 0);
         }
         const Counter& counter = controls_.HowMany[slot];
         if (counter.Visible) {
@@ -494,6 +493,17 @@ void TableWidget::PaintHands(QPainter& painter) const {
                 {labelFont, FromBgr(counter.ForeColor), FromBgr(counter.BackColor), QColor()});
         }
     }
+}
+
+QRect TableWidget::NameRect(int slot) const {
+    QRect rect = PixelRect(layout::PlayerNameRect(slot));
+    // Beside the note of a waiting count the player's name narrows about its middle, which
+    // it keeps over his cards.
+    const int overlap = rect.right() + 1 - PixelRect(layout::kCountNote).left();
+    if (slot == 0 && controls_.CountOnHuman > 0 && overlap > 0) {
+        rect.adjust(overlap, 0, -overlap, 0);
+    }
+    return rect;
 }
 
 void TableWidget::PaintFocusRing(QPainter& painter) const {

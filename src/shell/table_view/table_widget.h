@@ -114,6 +114,8 @@ private:
     void PaintFocusRing(QPainter& painter) const;
     void PaintMiddle(QPainter& painter) const;
     void PaintCountNote(QPainter& painter) const;
+    // Where a seat's name is lettered.
+    QRect NameRect(int slot) const;
     void PaintScoreSheet(QPainter& painter) const;
     void PaintHint(QPainter& painter) const;
     void PaintPicture(QPainter& painter, int left, int top, PictureId id) const;
