@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "geometry/display_index.h"
@@ -56,7 +58,8 @@ QPointF OnDevicePixel(const QPainter& painter, QPointF table) {
 }
 
 // The hands' scroll bars grow with the table: their arrow buttons stay as long as the bar
-// is wide, so that a bar keeps its shape at every size.
+// is wide, so that a bar keeps its shape at every size. A bar with the keyboard's focus
+// wears a frame like the one round a focused card, which the style alone does not draw.
 class HandScrollBarStyle : public QProxyStyle {
 public:
     HandScrollBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -67,6 +70,24 @@ public:
             return widget->width();
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ScrollBar && (option->state & State_HasFocus) != 0) {
+            const QRect bar = option->rect;
+            painter->save();
+            const auto frame = [painter](const QRect& r, int width, const QColor& colour) {
+                painter->fillRect(r.left(), r.top(), r.width(), width, colour);
+                painter->fillRect(r.left(), r.bottom() - width + 1, r.width(), width, colour);
+                painter->fillRect(r.left(), r.top(), width, r.height(), colour);
+                painter->fillRect(r.right() - width + 1, r.top(), width, r.height(), colour);
+            };
+            frame(bar, 2, Qt::black);
+            frame(bar.adjusted(2, 2, -2, -2), 1, Qt::white);
+            painter->restore();
+        }
     }
 };
 
@@ -217,8 +238,49 @@ TableWidget::TableWidget(ControlsModel& controls, const TableState& state, QWidg
         previous = bar;
     }
     setTabOrder(previous, sortButton_);
+    // On the player's own bar the arrows move the frame over his cards, as on the table,
+    // and the hand scrolls after it; the other hands' bars scroll their hands.
+    scrollers_[0]->installEventFilter(this);
     PlaceRealWidgets();
 }
+
+bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != scrollers_[0]) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        MarkChanges();
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const std::optional<FocusMove> move = FrameMove(*key);
+        if (move && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            MoveFocus(*move);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::optional<FocusMove> TableWidget::FrameMove(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Left:
+            return FocusMove::PreviousCard;
+        case Qt::Key_Right:
+            return FocusMove::NextCard;
+        case Qt::Key_Up:
+            return FocusMove::RowUp;
+        case Qt::Key_Down:
+            return FocusMove::RowDown;
+        case Qt::Key_Home:
+            return FocusMove::FirstCard;
+        case Qt::Key_End:
+            return FocusMove::LastCard;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool TableWidget::FrameShown() const { return hasFocus() || scrollers_[0]->hasFocus(); }
 
 QSize TableWidget::sizeHint() const {
     return {static_cast<int>(Px(layout::kWindowWidth)),
@@ -307,7 +369,8 @@ void TableWidget::RepaintChanges() {
 }
 
 FocusRingLook TableWidget::RingLook() const {
-    return {hasFocus(), FocusedCard(state_, controls_), ShownPlace(state_, controls_.FocusedCard)};
+    return {FrameShown(), FocusedCard(state_, controls_),
+            ShownPlace(state_, controls_.FocusedCard)};
 }
 
 QRegion TableWidget::BoxesRegion(const std::vector<int>& boxes) const {
@@ -508,7 +571,7 @@ QRect TableWidget::NameRect(int slot) const {
 
 void TableWidget::PaintFocusRing(QPainter& painter) const {
     const int k = ShownPlace(state_, controls_.FocusedCard);
-    if (!hasFocus() || FocusedCard(state_, controls_) == 0 || k < 0 ||
+    if (!FrameShown() || FocusedCard(state_, controls_) == 0 || k < 0 ||
         !controls_.Display(k).Visible) {
         return;
     }
@@ -681,27 +744,14 @@ void TableWidget::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    if (const std::optional<FocusMove> move = FrameMove(*event)) {
+        MoveFocus(*move);
+        event->accept();
+        return;
+    }
     // A held key plays one card, not one after each answer of the table.
     const bool once = !event->isAutoRepeat();
     switch (event->key()) {
-        case Qt::Key_Left:
-            MoveFocus(FocusMove::PreviousCard);
-            break;
-        case Qt::Key_Right:
-            MoveFocus(FocusMove::NextCard);
-            break;
-        case Qt::Key_Up:
-            MoveFocus(FocusMove::RowUp);
-            break;
-        case Qt::Key_Down:
-            MoveFocus(FocusMove::RowDown);
-            break;
-        case Qt::Key_Home:
-            MoveFocus(FocusMove::FirstCard);
-            break;
-        case Qt::Key_End:
-            MoveFocus(FocusMove::LastCard);
-            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
