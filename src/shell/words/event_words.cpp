@@ -118,7 +118,7 @@ QString RefusedOn(const TableState& state, const PlayEvent& e) {
     if (top < 1 || top > kCardCount) {
         return QStringLiteral("the pile");
     }
-    const QString card = TheCard(state, top);
+    QString card = TheCard(state, top);
     const CardColour* colour = ColourOf(e.Color);
     if (colour == nullptr || state.Cards[top].Color == e.Color) {
         return card;
