@@ -34,7 +34,7 @@ public:
     int PickNumber(int current) override { return current; }
     int DealHowMany() override { return 7; }
     char NewColor(char) override { return 'R'; }
-    int GetEm(const std::vector<std::string>&) override { return 0; }
+    int GetEm(const std::vector<VictimLine>&) override { return 0; }
     void ShowBalloon(const BalloonRequest&) override {}
     void Redraw() override {}
     void YieldToEvents() override {}

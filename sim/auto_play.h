@@ -25,9 +25,10 @@ public:
     int PickNumber(int current) override { return current; }
     int DealHowMany() override { return 5 + answers_.Below(11); }
     char NewColor(char) override { return "RGBY"[answers_.Below(4)]; }
-    int GetEm(const std::vector<std::string>& names) override {
+    int GetEm(const std::vector<VictimLine>& victims) override {
         // Now and then no line is chosen, as a player may press OK at once.
-        return answers_.Below(static_cast<int>(names.size()) + 1);
+        const int line = answers_.Below(static_cast<int>(victims.size()) + 1);
+        return line == 0 ? 0 : victims[static_cast<std::size_t>(line - 1)].Seat;
     }
     void ShowBalloon(const BalloonRequest&) override { ++Balloons; }
     void Redraw() override {}

@@ -143,11 +143,14 @@ int ChooseTarget(GameContext& ctx, int s) {
     if (s == 0) {
         state.DialogPick = 0;
         ctx.Ui.SetWindowPointer(Pointer::Default);
-        std::vector<std::string> names;
+        // A seat out of the hand is no victim: choosing it would waste the card.
+        std::vector<VictimLine> victims;
         for (int seat = 1; seat <= state.NumOppos; ++seat) {
-            names.push_back(NameOf(state, seat));
+            if (!state.Players[seat].Out) {
+                victims.push_back({seat, NameOf(state, seat)});
+            }
         }
-        state.DialogPick = static_cast<int16_t>(ctx.Ui.GetEm(names));
+        state.DialogPick = static_cast<int16_t>(ctx.Ui.GetEm(victims));
         ctx.Ui.SetWindowPointer(Pointer::NoDrop);
         v = state.DialogPick;
     } else {

@@ -35,6 +35,8 @@ enum class PlayEventKind {
     LastSeatIn,      // Seat was the last one left in the hand
     HandWon,         // Seat went out first
     HandScored,      // Seat scored Total this hand, Score in the game
+    CardRefused,     // the rules refused Seat's Card on the pile in force: Color the colour
+                     // in force, Count the pending count it did not answer (0: none)
 };
 
 enum class DrawCause {

@@ -50,16 +50,24 @@ void TakePendingDraw(GameContext& ctx) {
 
 }  // namespace
 
+bool HumanToPlay(const TableState& state) {
+    // While the turn loop runs the table is not the human's, even when it yields to events.
+    return state.GameInProgress && !state.TurnsRunning && !state.HandOver &&
+           state.TopColor != kNoColor && state.CurrentPlayer <= 0;
+}
+
+int CardPlayableAt(const TableState& state, int k) {
+    if (!HumanToPlay(state) || k < 0 || k >= kPlacesShown) {
+        return 0;
+    }
+    const int card = HumanCardAt(state, FirstPlaceShown(state.Players[0].ScrollRow) + k);
+    return card != 0 && JudgeHumanPlay(state, card) != HumanPlay::Refused ? card : 0;
+}
+
 void CardDoubleClicked(GameContext& ctx, int k) {
     TableState& state = ctx.State;
-    // While the turn loop runs the table is not the human's, even when it yields to events.
-    if (!state.GameInProgress || state.TurnsRunning || state.HandOver) {
-        ctx.Ui.Beep();
-        return;
-    }
     const int p = FirstPlaceShown(state.Players[0].ScrollRow) + k;
-    if (state.TopColor == kNoColor || p - 1 > state.Players[0].CardCount || k >= kPlacesShown ||
-        state.CurrentPlayer > 0) {
+    if (!HumanToPlay(state) || p - 1 > state.Players[0].CardCount || k >= kPlacesShown) {
         ctx.Ui.Beep();
         return;
     }
@@ -73,6 +81,13 @@ void CardDoubleClicked(GameContext& ctx, int k) {
     }
     switch (JudgeHumanPlay(state, card)) {
         case HumanPlay::Refused:
+            // The beep alone is easily missed: which card, on what, goes to the log too.
+            ctx.Ui.Report(
+                {.Kind = PlayEventKind::CardRefused,
+                 .Seat = 0,
+                 .Card = card,
+                 .Count = state.TopPower == power::kWildDraw ? PendingCount(state.TopDraw) : 0,
+                 .Color = state.TopColor});
             ctx.Ui.Beep();
             return;
         case HumanPlay::Answer:

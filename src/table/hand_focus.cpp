@@ -7,7 +7,11 @@
 namespace bsz {
 namespace {
 
-int CardCount(const TableState& state) { return state.Players[0].CardCount; }
+// The cards the frame may stand on: none once the human has left the hand, when his boxes
+// show nothing.
+int CardCount(const TableState& state) {
+    return state.Players[0].Out ? 0 : state.Players[0].CardCount;
+}
 
 int16_t WindowRow(const TableState& state) {
     return std::max<int16_t>(state.Players[0].ScrollRow, 1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/cards.h"
 #include "support/table_fixture.h"
 
@@ -191,19 +193,24 @@ TEST_F(OptionsTest, TheGameModeSwitchOffersTheOtherMode) {
     EXPECT_EQ(controls.GameMode.Caption, "Play Sissy Game");
 }
 
-TEST_F(OptionsTest, TheGameLogKeepsItsOwnKey) {
-    StartUp(ctx);
-    EXPECT_TRUE(controls.ShowLog.Checked) << "shown on a first start";
-    controls.ShowLog.Checked = false;
-    SaveSettings(ctx);
-    EXPECT_EQ(Saved("Settings", "ShowLog"), "False");
-    EXPECT_EQ(Saved("Settings", "ShowCards"), "True") << "the other keys keep their meaning";
-    StartUp(ctx);
-    EXPECT_FALSE(controls.ShowLog.Checked);
+// The game log and the marks on the playable cards: options of their own, on at first.
+TEST_F(OptionsTest, TheGameLogAndThePlayableMarksKeepTheirOwnKeys) {
+    for (const auto& [key, item] : {std::pair{"ShowLog", &ControlsModel::ShowLog},
+                                    std::pair{"MarkPlayable", &ControlsModel::MarkPlayable}}) {
+        SCOPED_TRACE(key);
+        StartUp(ctx);
+        EXPECT_TRUE((controls.*item).Checked) << "on at a first start";
+        (controls.*item).Checked = false;
+        SaveSettings(ctx);
+        EXPECT_EQ(Saved("Settings", key), "False");
+        EXPECT_EQ(Saved("Settings", "ShowCards"), "True") << "the other keys keep their meaning";
+        StartUp(ctx);
+        EXPECT_FALSE((controls.*item).Checked);
 
-    Stored("Settings", "ShowLog", "off");
-    StartUp(ctx);
-    EXPECT_TRUE(controls.ShowLog.Checked) << "an unreadable value falls back";
+        Stored("Settings", key, "off");
+        StartUp(ctx);
+        EXPECT_TRUE((controls.*item).Checked) << "an unreadable value falls back";
+    }
 }
 
 }  // namespace

@@ -45,13 +45,20 @@ TEST_F(HandFocusTest, TheKeysWalkTheHandAndTheWindowScrollsByAsFewRowsAsShowTheC
     }
 }
 
-TEST_F(HandFocusTest, WithoutCardsNothingIsFocusedAndNothingMoves) {
-    Hold(0);
-    controls.FocusedCard = 4;
-    EXPECT_EQ(FocusedCard(state, controls), 0);
-    EXPECT_EQ(MoveFocus(state, controls, FocusMove::LastCard), 1);
-    EXPECT_FALSE(KeepFocusInView(state, controls));
-    EXPECT_EQ(controls.FocusedCard, 4);
+// No cards, or a hand laid down as its seat left the hand: its boxes show nothing, so no
+// frame may stand in them.
+TEST_F(HandFocusTest, WithoutCardsOrOutOfTheHandNothingIsFocusedAndNothingMoves) {
+    for (const bool out : {false, true}) {
+        SCOPED_TRACE(out ? "out of the hand" : "no cards");
+        Hold(out ? 8 : 0);
+        state.Players[0].Out = out;
+        controls.FocusedCard = 4;
+        EXPECT_EQ(FocusedCard(state, controls), 0);
+        EXPECT_EQ(MoveFocus(state, controls, FocusMove::LastCard), 1);
+        EXPECT_FALSE(KeepFocusInView(state, controls));
+        EXPECT_EQ(controls.FocusedCard, 4);
+        EXPECT_EQ(FocusedDisplay(state, controls), 0);
+    }
 }
 
 struct InViewCase {

@@ -22,6 +22,7 @@
 #include "play/options.h"
 #include "play/resume.h"
 #include "play/statistics.h"
+#include "play/turn_marks.h"
 #include "resources/picture_library.h"
 #include "save/saved_game.h"
 #include "shell/app/window_size.h"
@@ -199,6 +200,11 @@ void CardTable::BuildMenus() {
         add(options, "ShowLog", Caption(controls_.ShowLog), QKeySequence(Qt::CTRL | Qt::Key_L),
             [this] { Run([this] { controls_.ShowLog.Checked = !controls_.ShowLog.Checked; }); });
     showLog_->setCheckable(true);
+    markPlayable_ =
+        add(options, "MarkPlayable", Caption(controls_.MarkPlayable), QKeySequence(), [this] {
+            Run([this] { controls_.MarkPlayable.Checked = !controls_.MarkPlayable.Checked; });
+        });
+    markPlayable_->setCheckable(true);
     options->addSeparator();
     gameMode_ = add(options, "GameMode", Caption(controls_.GameMode), QKeySequence(),
                     [this] { Run([this] { ToggleGameMode(ctx_); }); });
@@ -404,6 +410,7 @@ void CardTable::SyncWithGame() {
     sync(talk_, controls_.Talk);
     sync(showCards_, controls_.ShowCards);
     sync(showLog_, controls_.ShowLog);
+    sync(markPlayable_, controls_.MarkPlayable);
     if (log_->isVisibleTo(this) != controls_.ShowLog.Checked) {
         ShowLog(controls_.ShowLog.Checked);
     }
@@ -420,8 +427,13 @@ void CardTable::SyncWithGame() {
     for (int i = speed::kSlow; i <= speed::kFast; ++i) {
         speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
     }
-    MarkSeats(state_, controls_);
+    MarkTable();
     table_->Refresh();
+}
+
+void CardTable::MarkTable() {
+    MarkSeats(state_, controls_);
+    MarkHumanTurn(state_, controls_);
 }
 
 void CardTable::ShowLog(bool shown) {
@@ -449,6 +461,11 @@ void CardTable::Quit() {
 bool CardTable::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::Resize) {
         PlaceLeftGameLine();
+    }
+    // The table may paint in a balloon's or a dialog's wait, after the game has moved on
+    // (a seat gone out of the hand, say): its marks follow the game into every paint.
+    if (watched == table_ && event->type() == QEvent::Paint) {
+        MarkTable();
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

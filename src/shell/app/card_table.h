@@ -63,6 +63,8 @@ private:
     // Runs a command of the game, then brings the window up to date.
     void Run(const std::function<void()>& command);
     void SyncWithGame();
+    // Writes the marks of the seats and of the human's turn from the game.
+    void MarkTable();
     // Shows or hides the game log beside the table.
     void ShowLog(bool shown);
     void RunDeferredSoon();
@@ -112,6 +114,7 @@ private:
     QAction* talk_ = nullptr;
     QAction* showCards_ = nullptr;
     QAction* showLog_ = nullptr;
+    QAction* markPlayable_ = nullptr;
     QAction* gameMode_ = nullptr;
     QAction* hint_ = nullptr;
     QTimer* hintTimer_ = nullptr;

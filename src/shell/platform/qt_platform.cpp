@@ -69,8 +69,8 @@ int QtPlatform::DealHowMany() { return ShowDealHowMany(&window_); }
 
 char QtPlatform::NewColor(char topColor) { return ShowNewColor(&window_, topColor); }
 
-int QtPlatform::GetEm(const std::vector<std::string>& opponentNames) {
-    return ShowGetEm(&window_, opponentNames);
+int QtPlatform::GetEm(const std::vector<VictimLine>& victims) {
+    return ShowGetEm(&window_, victims);
 }
 
 void QtPlatform::ShowBalloon(const BalloonRequest& balloon) {

@@ -48,7 +48,7 @@ public:
     int PickNumber(int current) override;
     int DealHowMany() override;
     char NewColor(char topColor) override;
-    int GetEm(const std::vector<std::string>& opponentNames) override;
+    int GetEm(const std::vector<VictimLine>& victims) override;
     void ShowBalloon(const BalloonRequest& balloon) override;
     void Redraw() override;
     void YieldToEvents() override;

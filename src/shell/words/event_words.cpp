@@ -120,6 +120,26 @@ QString DroppedOut(const TableState& state, const PlayEvent& e) {
         .arg(Who(state, e.Seat), Does(e.Seat, "are", "is"), DropReason(state, e), Cards(e.Count));
 }
 
+// What the refused card was laid on: the stack it did not answer, or the card in force
+// with the colour named for it when that is not its own.
+QString RefusedOn(const TableState& state, const PlayEvent& e) {
+    if (e.Count > 0) {
+        return QStringLiteral("a stack of ") + Cards(e.Count);
+    }
+    const int top = state.TopCard;
+    if (top < 1 || top > kCardCount) {
+        return QStringLiteral("the pile");
+    }
+    QString card = TheCard(state, top);
+    const CardColour* colour = ColourOf(e.Color);
+    if (colour == nullptr || state.Cards[top].Color == e.Color) {
+        return card;
+    }
+    return QStringLiteral("%1 with %2 in force")
+        .arg(card,
+             QString::fromUtf8(colour->Word.data(), static_cast<qsizetype>(colour->Word.size())));
+}
+
 }  // namespace
 
 QString EventWords(const TableState& state, const PlayEvent& e) {
@@ -199,6 +219,9 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
         case PlayEventKind::HandScored:
             return QStringLiteral("%1: %2 this hand, %3 in all.")
                 .arg(who, Points(e.Total), Points(static_cast<float>(e.Score)));
+        case PlayEventKind::CardRefused:
+            return QStringLiteral("%1 cannot play %2 on %3.")
+                .arg(who, TheCard(state, e.Card), RefusedOn(state, e));
     }
     return {};
 }

@@ -56,6 +56,10 @@ QString DrawPileAction(const TableState& state) {
     return state.HumanHasDrawn ? QStringLiteral("Pass") : QStringLiteral("Draw a card");
 }
 
+QString CountOnHumanWords(int count) {
+    return QStringLiteral("%1 cards wait: answer or draw.").arg(count);
+}
+
 QString DirectionWords(const ControlsModel& controls) {
     return controls.CCWVisible ? QStringLiteral("Play goes counter-clockwise")
                                : QStringLiteral("Play goes clockwise");

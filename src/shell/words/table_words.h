@@ -26,6 +26,8 @@ QString ColorLabelWords(const ControlsModel& controls);
 QString DrawPileWords(const ControlsModel& controls);
 // What a press on the draw pile does now: draw a card, pass, or take a pending count.
 QString DrawPileAction(const TableState& state);
+// The note by the player's turn when a wild draw's count waits on him.
+QString CountOnHumanWords(int count);
 // "Play goes clockwise" or "Play goes counter-clockwise".
 QString DirectionWords(const ControlsModel& controls);
 // "Death: 5 cards, playing now" or "Tester: 3 cards, out of the hand".

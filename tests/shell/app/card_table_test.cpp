@@ -74,6 +74,7 @@ TEST(CardTableTest, TheMenusReadAsTheGameNamesThem) {
         {"Talk", "Computer Players &Talk", QKeySequence(Qt::CTRL | Qt::Key_T), true, true},
         {"ShowCards", "Show &Cards at End of Hand", QKeySequence(Qt::CTRL | Qt::Key_C), true, true},
         {"ShowLog", "Show Game &Log", QKeySequence(Qt::CTRL | Qt::Key_L), true, true},
+        {"MarkPlayable", "&Mark Playable Cards", QKeySequence(), true, true},
         {"GameMode", "Play Sissy Game", QKeySequence(), true, false},
         {"ViewHelp", "Help with &Cards", QKeySequence(Qt::SHIFT | Qt::Key_F1), true, false},
         {"GameHelp", "Help with &Game", QKeySequence(Qt::SHIFT | Qt::Key_F2), true, false},

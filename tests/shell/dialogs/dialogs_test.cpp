@@ -187,18 +187,21 @@ TEST_F(DialogTest, NewColorButtonsLieOnSwatchesOfTheirColoursInsideAFrame) {
 }
 
 TEST_F(DialogTest, GetEmListsTheOpponentsInSeatOrderWithNoneChosen) {
-    const std::vector<std::string> names = {"Death", "Auntie", "<b>x</b>", "Ned"};
+    // Seat 3 is out of the hand and not offered: the lines after it answer their own seats.
+    const std::vector<VictimLine> victims = {
+        {1, "Death"}, {2, "Auntie"}, {4, "<b>x</b>"}, {5, "Ned"}};
     struct Case {
         int line;  // the line clicked, or -1 for none
         int expected;
     };
-    for (const Case& c : {Case{2, 3}, Case{-1, 0}}) {
+    for (const Case& c : {Case{2, 4}, Case{3, 5}, Case{-1, 0}}) {
         SCOPED_TRACE(c.line);
         WhenModalOpens([&](QDialog& dialog) {
             auto* list = Control<QListWidget>(dialog, "PossibleVictims");
             ASSERT_EQ(list->count(), 4);
             for (int k = 0; k < 4; ++k) {
-                EXPECT_EQ(list->item(k)->text().toStdString(), names[static_cast<size_t>(k)]);
+                EXPECT_EQ(list->item(k)->text().toStdString(),
+                          victims[static_cast<size_t>(k)].Name);
             }
             EXPECT_TRUE(list->selectedItems().isEmpty());
             EXPECT_EQ(list->currentItem(), nullptr) << "no line looks chosen";
@@ -212,7 +215,7 @@ TEST_F(DialogTest, GetEmListsTheOpponentsInSeatOrderWithNoneChosen) {
                 QTest::keyClick(list, Qt::Key_Return);
             }
         });
-        EXPECT_EQ(ShowGetEm(&main, names), c.expected);
+        EXPECT_EQ(ShowGetEm(&main, victims), c.expected);
     }
 }
 
@@ -246,7 +249,7 @@ TEST_F(DialogTest, EveryDialogAnswersFromTheKeyboardAlone) {
         {"a victim",
          {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
          [this] {
-             return ShowGetEm(&main, {"Death", "Auntie", "Ned"});
+             return ShowGetEm(&main, {{1, "Death"}, {2, "Auntie"}, {3, "Ned"}});
          },
          2},
     };
@@ -265,7 +268,7 @@ TEST_F(DialogTest, EveryDialogAnswersFromTheKeyboardAlone) {
 void OpenPickNumber(QWidget* mainWindow) { ShowPickNumber(mainWindow, 3); }
 void OpenDealHowMany(QWidget* mainWindow) { ShowDealHowMany(mainWindow); }
 void OpenNewColor(QWidget* mainWindow) { ShowNewColor(mainWindow, 'R'); }
-void OpenGetEm(QWidget* mainWindow) { ShowGetEm(mainWindow, {"Ned", "Auntie"}); }
+void OpenGetEm(QWidget* mainWindow) { ShowGetEm(mainWindow, {{1, "Ned"}, {2, "Auntie"}}); }
 
 TEST_F(DialogTest, EachDialogOpensAtItsOffsetFromTheMainWindowWithoutACloseButton) {
     struct Case {

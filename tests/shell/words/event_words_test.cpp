@@ -176,5 +176,33 @@ TEST(EventWordsTest, TheLogOfEachDigestGameNamesTheRightSeats) {
     }
 }
 
+// A refused card names itself and what it was laid on: the card in force, with the colour
+// named for a wild card, or the stack it did not answer.
+TEST(EventWordsTest, ARefusedCardSaysWhichCardOnWhat) {
+    TableState state;
+    BuildCatalog(state);
+    state.NumOppos = 2;
+    struct Case {
+        int Top;
+        char Color;
+        int Count;
+        const char* Words;
+    };
+    const Case cases[] = {
+        {cards::Blue(9), 'B', 0, "You cannot play the Red 7 on the Blue 9."},
+        {cards::Wild(), 'G', 0, "You cannot play the Red 7 on the Wild with Green in force."},
+        {cards::WildDraw4(), 'B', 8, "You cannot play the Red 7 on a stack of 8 cards."},
+    };
+    for (const Case& c : cases) {
+        state.TopCard = static_cast<int16_t>(c.Top);
+        const PlayEvent refused{.Kind = PlayEventKind::CardRefused,
+                                .Seat = 0,
+                                .Card = cards::Red(7),
+                                .Count = c.Count,
+                                .Color = c.Color};
+        EXPECT_EQ(EventWords(state, refused).toStdString(), c.Words);
+    }
+}
+
 }  // namespace
 }  // namespace bsz
