@@ -31,6 +31,7 @@
 #include "shell/help/help_window.h"
 #include "shell/log/game_log.h"
 #include "shell/platform/qt_platform.h"
+#include "shell/platform/whole_file.h"
 #include "shell/table_view/table_widget.h"
 #include "shell/words/event_words.h"
 #include "table/hand_view.h"
@@ -104,6 +105,7 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     platform_->OnTurnBoundary = [this] { SaveGame(); };
 
     adjustSize();
+    RemoveLeftTemporaries(gameFile_.Path());
     StartUp(ctx_);
     OfferLeftGame();
     // The log is shown or hidden first: the size kept is the window's with the log as it was.
