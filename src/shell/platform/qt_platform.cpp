@@ -40,6 +40,17 @@ Qt::CursorShape CursorOf(Pointer pointer) {
     return Qt::ArrowCursor;
 }
 
+// Where the window's frame stands when it is neither maximised nor full screen: a maximised
+// window stands in the screen's corner, but the place it goes back to is the one to keep.
+QPoint UnenlargedPosition(const QWidget& window) {
+    const QRect normal = window.normalGeometry();
+    if ((!window.isMaximized() && !window.isFullScreen()) || normal.isEmpty()) {
+        return window.pos();
+    }
+    // The normal geometry is the inside's; the frame stands out of it as it does now.
+    return normal.topLeft() - (window.geometry().topLeft() - window.frameGeometry().topLeft());
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(QMainWindow& window, TableWidget& table)
@@ -270,7 +281,7 @@ std::vector<std::string> QtPlatform::FontNames() const {
 }
 
 WindowPosition QtPlatform::MainWindowPosition() const {
-    const QPoint at = window_.pos();
+    const QPoint at = UnenlargedPosition(window_);
     return {at.x() * layout::kTwipsPerPixel, at.y() * layout::kTwipsPerPixel};
 }
 

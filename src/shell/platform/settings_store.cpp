@@ -214,8 +214,8 @@ QByteArray IniText(const QMap<QString, QString>& values) {
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const qsizetype slash = it.key().indexOf(u'/');
         const QString section = slash < 0 ? QString() : it.key().left(slash);
-        sections[section] += EscapedKey(it.key().mid(slash + 1)) + '=' + QuotedValue(it.value()) +
-                             '\n';
+        sections[section] +=
+            EscapedKey(it.key().mid(slash + 1)) + '=' + QuotedValue(it.value()) + '\n';
     }
     QByteArray text;
     for (auto it = sections.constBegin(); it != sections.constEnd(); ++it) {

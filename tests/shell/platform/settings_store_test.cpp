@@ -59,7 +59,8 @@ public:
         WhenModalOpens([this](QDialog& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             ASSERT_NE(box, nullptr);
-            EXPECT_TRUE(box->text().contains(QStringLiteral("cannot be stored"))) << box->text().toStdString();
+            EXPECT_TRUE(box->text().contains(QStringLiteral("cannot be stored")))
+                << box->text().toStdString();
             ++told_;
             dialog.accept();
         });
@@ -82,7 +83,8 @@ TEST(SettingsFileTest, WhatTheStoreWritesQtsSettingsReadBackAsItWasSet) {
         {QStringLiteral("Settings/Equals"), QStringLiteral("a=b")},
         {QStringLiteral("Settings/At"), QStringLiteral("@Invalid()")},
         {QStringLiteral("Settings/Letters"), QStringLiteral("Zoë Ñandú 日本 🂡")},
-        {QStringLiteral("Settings/Controls"), QStringLiteral("tab\there\nnew line\r\x01""1f")},
+        {QStringLiteral("Settings/Controls"), QStringLiteral("tab\there\nnew line\r\x01"
+                                                             "1f")},
         {QStringLiteral("Settings/Empty"), QString()},
         {QStringLiteral("Settings/Key with spaces"), QStringLiteral("1")},
         {QStringLiteral("General/Own"), QStringLiteral("section called General")},
@@ -203,13 +205,12 @@ void ReadOnlyFolder(const QString& path) {
     QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, SettingsTroubleTest,
-    ::testing::Values(TroubleCase{"FolderInItsPlace", FolderInItsPlace, false},
-                      TroubleCase{"ReadOnlyFile", ReadOnlyFile, true},
-                      TroubleCase{"UnreadableFile", UnreadableFile, true},
-                      TroubleCase{"ReadOnlyFolder", ReadOnlyFolder, true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Ways, SettingsTroubleTest,
+                         ::testing::Values(TroubleCase{"FolderInItsPlace", FolderInItsPlace, false},
+                                           TroubleCase{"ReadOnlyFile", ReadOnlyFile, true},
+                                           TroubleCase{"UnreadableFile", UnreadableFile, true},
+                                           TroubleCase{"ReadOnlyFolder", ReadOnlyFolder, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LeftTemporariesTest, OnlyTheTemporariesOfAWriteOfOurFileGo) {
     QTemporaryDir folder;
