@@ -34,6 +34,7 @@
 #include "shell/platform/whole_file.h"
 #include "shell/table_view/table_widget.h"
 #include "shell/words/event_words.h"
+#include "table/hand_focus.h"
 #include "table/hand_view.h"
 #include "table/seat_marks.h"
 
@@ -216,8 +217,19 @@ void CardTable::BuildMenus() {
 }
 
 void CardTable::ConnectTable() {
-    connect(table_, &TableWidget::DisplayDoubleClicked, this,
-            [this](int index) { Run([this, index] { CardDoubleClicked(ctx_, index); }); });
+    connect(table_, &TableWidget::DisplayDoubleClicked, this, [this](int index) {
+        // A press held through a flight goes to the card it was made on, wherever the cards
+        // landing since have moved the window; a card out of view takes no press.
+        const int card = CardAtPlace(state_, index);
+        Run([this, index, card] {
+            const int place = card == 0 ? index : PlaceOfCard(state_, card);
+            if (place < 0) {
+                ctx_.Ui.Beep();
+                return;
+            }
+            CardDoubleClicked(ctx_, place);
+        });
+    });
     connect(table_, &TableWidget::DrawPileDoubleClicked, this,
             [this] { Run([this] { DrawPileDoubleClicked(ctx_); }); });
     connect(table_, &TableWidget::PlayPileDoubleClicked, this,
