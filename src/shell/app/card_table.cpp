@@ -449,14 +449,14 @@ void CardTable::ShowLog(bool shown) {
     resize(width() + tableWidth - table_->width(), height());
 }
 
-void CardTable::Quit() {
+void CardTable::Quit(QuitAsked by) {
     // A saved game is left to be continued; only one that could not be saved is given up.
     if (!saved_) {
         RecordAbandonedGame(*platform_, state_, controls_.Scores);
     }
     SaveSettings(ctx_);
     StoreWindowSize(*this, *platform_);
-    platform_->FlushSettings();
+    platform_->FlushSettings(by == QuitAsked::ByThePlayer);
     endProgram_();
 }
 

@@ -16,12 +16,12 @@
 #include "geometry/hand_window.h"
 #include "geometry/layout.h"
 #include "rules/legality.h"
+#include "scoring/score_hand.h"
 #include "shell/app/card_table.h"
 #include "shell/platform/game_file.h"
 #include "shell/table_view/table_widget.h"
 #include "support/modal_answerer.h"
 #include "support/table_driver.h"
-#include "scoring/score_hand.h"
 #include "table/hand_view.h"
 
 namespace bsz {
@@ -81,8 +81,8 @@ TEST(PressReachTest, AfterGameOverNoKeyClickOrPressReachesTheHandStillHeld) {
 
     QSignalSpy presses(table, &TableWidget::DisplayDoubleClicked);
     table->setFocus();
-    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Return, Qt::Key_Home, Qt::Key_Space,
-                              Qt::Key_Down, Qt::Key_Enter}) {
+    for (const Qt::Key key :
+         {Qt::Key_End, Qt::Key_Return, Qt::Key_Home, Qt::Key_Space, Qt::Key_Down, Qt::Key_Enter}) {
         QTest::keyClick(table, key);
     }
     for (int k = 0; k < kPlacesShown; ++k) {
@@ -163,22 +163,22 @@ TEST_P(KeptPressTest, APressKeptThroughAWaitGoesToTheCardItWasMadeOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, KeptPressTest,
-    ::testing::Values(KeptPress{"DoubleClick",
-                                [](TableWidget& table) {
-                                    QTest::mouseDClick(&table, Qt::LeftButton, {},
-                                                       test::PixelOf(layout::CardBoxRect(0, 3)));
-                                }},
-                      KeptPress{"Enter",
-                                [](TableWidget& table) { QTest::keyClick(&table, Qt::Key_Return); }},
-                      KeptPress{"AccessiblePress",
-                                [](TableWidget& table) {
-                                    QAccessible::queryAccessibleInterface(&table)
-                                        ->child(0)
-                                        ->child(3)
-                                        ->actionInterface()
-                                        ->doAction(QAccessibleActionInterface::pressAction());
-                                }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    ::testing::Values(
+        KeptPress{"DoubleClick",
+                  [](TableWidget& table) {
+                      QTest::mouseDClick(&table, Qt::LeftButton, {},
+                                         test::PixelOf(layout::CardBoxRect(0, 3)));
+                  }},
+        KeptPress{"Enter", [](TableWidget& table) { QTest::keyClick(&table, Qt::Key_Return); }},
+        KeptPress{"AccessiblePress",
+                  [](TableWidget& table) {
+                      QAccessible::queryAccessibleInterface(&table)
+                          ->child(0)
+                          ->child(3)
+                          ->actionInterface()
+                          ->doAction(QAccessibleActionInterface::pressAction());
+                  }}),
+    [](const auto& named) { return std::string(named.param.Name); });
 
 }  // namespace
 }  // namespace bsz

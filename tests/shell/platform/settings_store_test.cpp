@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, SettingsTroubleTest,
                                            TroubleCase{"ReadOnlyFile", ReadOnlyFile, true},
                                            TroubleCase{"UnreadableFile", UnreadableFile, true},
                                            TroubleCase{"ReadOnlyFolder", ReadOnlyFolder, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& named) { return std::string(named.param.Name); });
 
 TEST(LeftTemporariesTest, OnlyTheTemporariesOfAWriteOfOurFileGo) {
     QTemporaryDir folder;
