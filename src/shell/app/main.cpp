@@ -12,6 +12,11 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(bsz::AppIcon());
     bsz::RegisterFontSubstitutes();
 
+    const bsz::SingleCopy copy(bsz::SingleCopy::DefaultLockPath());
+    if (!copy.Running()) {
+        bsz::SayAlreadyRunning();
+        return 1;
+    }
     // Heard from here on; the window, once it is up, ends the game as Quit does.
     bsz::CardTable* window = nullptr;
     bool endAsked = false;
@@ -21,11 +26,6 @@ int main(int argc, char* argv[]) {
         }
         endAsked = true;
     });
-    const bsz::SingleCopy copy(bsz::SingleCopy::DefaultLockPath());
-    if (!copy.Running()) {
-        bsz::SayAlreadyRunning();
-        return 1;
-    }
     bsz::CardTable table;
     window = &table;
     if (endAsked) {
