@@ -40,17 +40,6 @@ Qt::CursorShape CursorOf(Pointer pointer) {
     return Qt::ArrowCursor;
 }
 
-// Where the window's frame stands when it is neither maximised nor full screen: a maximised
-// window stands in the screen's corner, but the place it goes back to is the one to keep.
-QPoint UnenlargedPosition(const QWidget& window) {
-    const QRect normal = window.normalGeometry();
-    if ((!window.isMaximized() && !window.isFullScreen()) || normal.isEmpty()) {
-        return window.pos();
-    }
-    // The normal geometry is the inside's; the frame stands out of it as it does now.
-    return normal.topLeft() - (window.geometry().topLeft() - window.frameGeometry().topLeft());
-}
-
 }  // namespace
 
 QtPlatform::QtPlatform(QMainWindow& window, TableWidget& table)
@@ -63,6 +52,7 @@ QtPlatform::QtPlatform(QMainWindow& window, TableWidget& table)
         }
     });
     sinceRedraw_.start();
+    window_.installEventFilter(this);
     // Told once the window is up.
     if (!settings_.Trouble().isEmpty()) {
         QTimer::singleShot(0, this, [this] { TellSettingsTrouble(settings_.Trouble()); });
@@ -281,8 +271,22 @@ std::vector<std::string> QtPlatform::FontNames() const {
 }
 
 WindowPosition QtPlatform::MainWindowPosition() const {
-    const QPoint at = UnenlargedPosition(window_);
+    // A maximised window stands in the screen's corner; the place it goes back to is kept.
+    const QRect normal = window_.normalGeometry();
+    const QPoint at = (window_.isMaximized() || window_.isFullScreen()) && !normal.isEmpty()
+                          ? normal.topLeft() - normalFrame_
+                          : window_.pos();
     return {at.x() * layout::kTwipsPerPixel, at.y() * layout::kTwipsPerPixel};
+}
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+    // The frame of a normal window, as the window manager draws it; a maximised one may
+    // have narrower borders.
+    if (watched == &window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        window_.windowState() == Qt::WindowNoState) {
+        normalFrame_ = window_.geometry().topLeft() - window_.frameGeometry().topLeft();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void QtPlatform::Report(const PlayEvent& event) {

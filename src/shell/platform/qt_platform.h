@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPoint>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -75,6 +76,8 @@ public:
     void Report(const PlayEvent& event) override;
     void AtTurnBoundary() override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // Writes the settings through to their file now. When they cannot be stored the player
     // is told, once in a run, unless mayTell is false (the desktop is ending the game).
     void FlushSettings(bool mayTell = true);
@@ -104,6 +107,9 @@ private:
     QMainWindow& window_;
     TableWidget& table_;
     SettingsStore settings_;
+    // The window's inside from its frame's corner while it is neither maximised nor full
+    // screen.
+    QPoint normalFrame_;
     bool settingsSaveDue_ = false;
     bool settingsTroubleTold_ = false;
     QTimer scoreTimer_;

@@ -27,18 +27,18 @@ TEST(FirstRunSizeTest, TheLargestWholeStepThatLeavesTheDesktopRoom) {
         QSize Available;
         int Step;
     } screens[] = {
-        {{800, 600}, 1},     // smaller than the window itself
-        {{1024, 768}, 1},    //
-        {{1600, 1000}, 2},   // 1566 x 904
-        {{1600, 900}, 1},    // 904 rows leave no room for the title bar
-        {{1920, 1080}, 2},   // three steps are 2206 wide
-        {{2560, 1440}, 3},   // 2206 x 1346
-        {{3840, 2160}, 4},   // 2846 x 1788
-        {{1580, 1000}, 1},   // 1566 leaves no room for the borders
+        {{800, 600}, 1},    // smaller than the window itself
+        {{1024, 768}, 1},   //
+        {{1600, 1000}, 2},  // 1566 x 904
+        {{1600, 900}, 1},   // 904 rows leave no room for the title bar
+        {{1920, 1080}, 2},  // three steps are 2206 wide
+        {{2560, 1440}, 3},  // 2206 x 1346
+        {{3840, 2160}, 4},  // 2846 x 1788
+        {{1580, 1000}, 1},  // 1566 leaves no room for the borders
     };
     for (const auto& screen : screens) {
-        SCOPED_TRACE(testing::Message() << screen.Available.width() << " x "
-                                        << screen.Available.height());
+        SCOPED_TRACE(testing::Message()
+                     << screen.Available.width() << " x " << screen.Available.height());
         EXPECT_EQ(FirstRunSize(kOwn, kTable, screen.Available), kOwn + kTable * (screen.Step - 1));
     }
 }
