@@ -231,8 +231,9 @@ void QtPlatform::TellSettingsTrouble(const QString& reason) {
     }
     settingsTroubleTold_ = true;
     const MessageBoxRequest box{kAppTitle,
-                                "Your options and statistics cannot be stored. The game goes "
-                                "on, but what changes in them will be lost when it ends.\r" +
+                                "Your options and statistics cannot be stored, so what "
+                                "changes in them in this run will be lost when the game "
+                                "ends.\r" +
                                     reason.toStdString(),
                                 BoxButtons::Ok, BoxIcon::Exclamation, 0};
     if (Holding()) {
