@@ -30,6 +30,7 @@ QMap<QString, QString> ReadAll([[maybe_unused]] const QString& path) {
     return values;
 }
 
+#ifndef Q_OS_WIN
 // Why a file that is there cannot be read, or "".
 QString ReadTrouble(const QString& path) {
     QFile file(path);
@@ -38,6 +39,7 @@ QString ReadTrouble(const QString& path) {
     }
     return QStringLiteral("The settings file %1 cannot be read: %2.").arg(path, file.errorString());
 }
+#endif
 
 QString StoreTrouble([[maybe_unused]] const QString& path) {
 #ifdef Q_OS_WIN
