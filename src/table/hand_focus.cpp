@@ -1,6 +1,7 @@
 #include "table/hand_focus.h"
 
 #include <algorithm>
+#include <span>
 
 #include "geometry/hand_window.h"
 
@@ -84,6 +85,23 @@ bool KeepFocusInView(const TableState& state, ControlsModel& controls) {
     }
     controls.FocusedCard = moved;
     return true;
+}
+
+int CardAtPlace(const TableState& state, int place) {
+    if (place < 0 || place >= kPlacesShown) {
+        return 0;
+    }
+    const std::span<const int16_t> hand = state.Hands.InOrder(0);
+    const int handPos = FirstShown(state) + place;
+    return handPos <= static_cast<int>(hand.size()) ? hand[static_cast<std::size_t>(handPos - 1)]
+                                                    : 0;
+}
+
+int PlaceOfCard(const TableState& state, int card) {
+    if (card < 1 || card > kCardCount || state.Cards[card].Owner != 0) {
+        return -1;
+    }
+    return ShownPlace(state, state.Cards[card].HandPos);
 }
 
 int FocusedDisplay(const TableState& state, const ControlsModel& controls) {

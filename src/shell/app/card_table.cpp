@@ -32,8 +32,10 @@
 #include "shell/help/help_window.h"
 #include "shell/log/game_log.h"
 #include "shell/platform/qt_platform.h"
+#include "shell/platform/whole_file.h"
 #include "shell/table_view/table_widget.h"
 #include "shell/words/event_words.h"
+#include "table/hand_focus.h"
 #include "table/hand_view.h"
 #include "table/seat_marks.h"
 
@@ -105,6 +107,7 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     platform_->OnTurnBoundary = [this] { SaveGame(); };
 
     adjustSize();
+    RemoveLeftTemporaries(gameFile_.Path());
     StartUp(ctx_);
     OfferLeftGame();
     // The log is shown or hidden first: the size kept is the window's with the log as it was.
@@ -220,8 +223,19 @@ void CardTable::BuildMenus() {
 }
 
 void CardTable::ConnectTable() {
-    connect(table_, &TableWidget::DisplayDoubleClicked, this,
-            [this](int index) { Run([this, index] { CardDoubleClicked(ctx_, index); }); });
+    connect(table_, &TableWidget::DisplayDoubleClicked, this, [this](int index) {
+        // A press held through a flight goes to the card it was made on, wherever the cards
+        // landing since have moved the window; a card out of view takes no press.
+        const int card = CardAtPlace(state_, index);
+        Run([this, index, card] {
+            const int place = card == 0 ? index : PlaceOfCard(state_, card);
+            if (place < 0) {
+                ctx_.Ui.Beep();
+                return;
+            }
+            CardDoubleClicked(ctx_, place);
+        });
+    });
     connect(table_, &TableWidget::DrawPileDoubleClicked, this,
             [this] { Run([this] { DrawPileDoubleClicked(ctx_); }); });
     connect(table_, &TableWidget::PlayPileDoubleClicked, this,
@@ -447,14 +461,14 @@ void CardTable::ShowLog(bool shown) {
     resize(width() + tableWidth - table_->width(), height());
 }
 
-void CardTable::Quit() {
+void CardTable::Quit(QuitAsked by) {
     // A saved game is left to be continued; only one that could not be saved is given up.
     if (!saved_) {
         RecordAbandonedGame(*platform_, state_, controls_.Scores);
     }
     SaveSettings(ctx_);
     StoreWindowSize(*this, *platform_);
-    platform_->FlushSettings();
+    platform_->FlushSettings(by == QuitAsked::ByThePlayer);
     endProgram_();
 }
 

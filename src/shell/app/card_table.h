@@ -32,6 +32,10 @@ class GameLog;
 class QtPlatform;
 class TableWidget;
 
+// Who ends the game: the player, who may still be told that his options could not be
+// stored, or the desktop, which waits for no answer.
+enum class QuitAsked { ByThePlayer, ByTheDesktop };
+
 class CardTable : public QMainWindow {
     Q_OBJECT
 
@@ -50,7 +54,7 @@ public:
     void PickDealsWith(std::function<uint32_t()> pick) { pickDeal_ = std::move(pick); }
 
     // The Quit command: stores the options and the window position, then ends.
-    void Quit();
+    void Quit(QuitAsked by = QuitAsked::ByThePlayer);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
