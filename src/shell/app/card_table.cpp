@@ -24,6 +24,7 @@
 #include "play/statistics.h"
 #include "resources/picture_library.h"
 #include "save/saved_game.h"
+#include "shell/accessibility/table_accessible.h"
 #include "shell/app/window_size.h"
 #include "shell/dialogs/statistics_dialog.h"
 #include "shell/drawing/table_fonts.h"
@@ -273,6 +274,7 @@ void CardTable::ShowHintForAWhile() {
     Run([this] {
         ShowHint(ctx_);
         hintTimer_->start(kHintMilliseconds);
+        TellHint(*table_);
     });
 }
 
