@@ -180,9 +180,10 @@ void CardTable::BuildMenus() {
     speed->setObjectName(QStringLiteral("SpeedMenu"));
     auto* speeds = new QActionGroup(this);
     const char* speedNames[] = {"Slow", "Normal", "Fast"};
+    const char* speedCaptions[] = {"&Slow", "&Normal", "&Fast"};
     const Qt::Key speedKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
     for (int i = 0; i < 3; ++i) {
-        QAction* item = add(speed, speedNames[i], QString::fromLatin1(speedNames[i]),
+        QAction* item = add(speed, speedNames[i], QString::fromLatin1(speedCaptions[i]),
                             QKeySequence(speedKeys[i]),
                             [this, i] { Run([this, i] { ChooseSpeed(ctx_, i); }); });
         item->setCheckable(true);
@@ -210,7 +211,7 @@ void CardTable::BuildMenus() {
     add(help, "GameHelp", QStringLiteral("Help with &Game"), QKeySequence(Qt::SHIFT | Qt::Key_F2),
         [this] { Run([this] { ShowHowToPlay(ctx_); }); });
     help->addSeparator();
-    add(help, "AboutScrn", QStringLiteral("About Brimstone ZAP..."),
+    add(help, "AboutScrn", QStringLiteral("&About Brimstone ZAP..."),
         QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { ShowAbout(this); });
 }
 
