@@ -57,7 +57,7 @@ private:
 class SquawkBox : public QDialog {
 public:
     // factor: how much the table has grown; the balloon grows alike.
-    SquawkBox(QWidget* parent, const BalloonRequest& balloon, double factor)
+    SquawkBox(QWidget* parent, const BalloonRequest& balloon, const QString& speaker, double factor)
         : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
           milliseconds_(std::max(0, balloon.Milliseconds)),
           border_(std::max(1, static_cast<int>(std::lround(factor)))) {
@@ -81,6 +81,17 @@ public:
         const QRect faceRect = Grown(kFace, factor);
         face->setGeometry(faceRect);
 
+        // The face alone does not say who speaks: the name stands over the line.
+        auto* name = new QLabel(this);
+        name->setObjectName(QStringLiteral("Speaker"));
+        name->setTextFormat(Qt::PlainText);
+        name->setText(speaker + QLatin1Char(':'));
+        const QRect outburstArea = Grown(kOutburst, factor);
+        const int nameHeight = speaker.isEmpty() ? 0 : name->sizeHint().height();
+        name->setGeometry(outburstArea.left(), outburstArea.top(), outburstArea.width(),
+                          nameHeight);
+        name->setVisible(!speaker.isEmpty());
+
         auto* outburst = new QLabel(this);
         outburst->setObjectName(QStringLiteral("Outburst"));
         // A line can hold a player's name, which must show as typed.
@@ -88,10 +99,12 @@ public:
         outburst->setWordWrap(true);
         outburst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         outburst->setText(QString::fromStdString(balloon.Line));
+        setAccessibleName(speaker.isEmpty() ? outburst->text()
+                                            : name->text() + QLatin1Char(' ') + outburst->text());
         // A long line grows the balloon downwards rather than losing its last words. The
         // face reaches past the nominal height, so the balloon always grows to hold it whole
         // inside the border.
-        QRect outburstRect = Grown(kOutburst, factor);
+        QRect outburstRect = outburstArea.adjusted(0, nameHeight, 0, 0);
         outburstRect.setHeight(
             std::max(outburstRect.height(), outburst->heightForWidth(outburstRect.width())));
         outburst->setGeometry(outburstRect);
@@ -160,8 +173,8 @@ QRect OnTableAndScreen(const QWidget& mainWindow, const QRect& atSpot, int slot)
 
 }  // namespace
 
-void ShowSquawkBox(QWidget* mainWindow, const BalloonRequest& balloon) {
-    SquawkBox box(mainWindow, balloon, TableFactor(mainWindow));
+void ShowSquawkBox(QWidget* mainWindow, const BalloonRequest& balloon, const QString& speaker) {
+    SquawkBox box(mainWindow, balloon, speaker, TableFactor(mainWindow));
     QRect place(OverTablePosition(mainWindow, QPoint(Pixels(balloon.Left), Pixels(balloon.Top))),
                 box.size());
     if (mainWindow) {
