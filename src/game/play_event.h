@@ -32,6 +32,7 @@ enum class PlayEventKind {
     LastSeatIn,      // Seat was the last one left in the hand
     HandWon,         // Seat went out first
     HandScored,      // Seat scored Total this hand, Score in the game
+    GameWon,         // Seat won the game with Score, one of Count winners who share it
 };
 
 enum class DrawCause {

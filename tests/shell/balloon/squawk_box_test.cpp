@@ -83,9 +83,9 @@ qint64 ShowAndWatch(QWidget* mainWindow, const BalloonRequest& balloon, Sighting
             seen.lineHeightNeeded = outburst->heightForWidth(outburst->width());
             seen.textPixels = QFontInfo(outburst->font()).pixelSize();
         }
-        if (auto* speaker = box->findChild<QLabel*>(QStringLiteral("Speaker"))) {
-            seen.speaker = speaker->text();
-            seen.speakerRect = speaker->geometry();
+        if (auto* name = box->findChild<QLabel*>(QStringLiteral("Speaker"))) {
+            seen.speaker = name->text();
+            seen.speakerRect = name->geometry();
         }
         if (QWidget* face = box->findChild<QWidget*>(QStringLiteral("Face"))) {
             seen.face = face->grab().toImage().convertToFormat(QImage::Format_RGB32);
