@@ -210,22 +210,51 @@ TEST_F(SquawkBoxTest, OverTheTableItStandsOnTheTableAndOffTheSpeakersCards) {
 }
 
 // A table grown to twice its size, as a larger window grows it, grows the balloon's
-// words alike, the name's with them.
+// words alike, the name's with them: a balloon that comes after the resize, and one that
+// stands through it.
 TEST_F(SquawkBoxTest, ItsWordsGrowWithTheTable) {
     ControlsModel controls;
     const TableState state;
     TableWidget table(controls, state, &mainWindow);
     table.setGeometry(0, 20, 640, 442);
     table.show();
+    const BalloonRequest balloon{2, 6140, 3000, 3, "Take that!", 30, 2};
     Sighting small;
-    ShowAndWatch(&mainWindow, {2, 6140, 3000, 3, "Take that!", 30, 2}, small);
-    mainWindow.resize(1280, 904);
-    table.setGeometry(0, 20, 1280, 884);
-    Sighting large;
-    ShowAndWatch(&mainWindow, {2, 6140, 3000, 3, "Take that!", 30, 2}, large);
-    EXPECT_EQ(large.frame.width(), 2 * small.frame.width());
-    EXPECT_NEAR(large.textPixels, 2 * small.textPixels, 1);
-    EXPECT_NEAR(large.speakerRect.height(), 2 * small.speakerRect.height(), 2);
+    ShowAndWatch(&mainWindow, balloon, small);
+    const auto grow = [&] {
+        mainWindow.resize(1280, 904);
+        table.setGeometry(0, 20, 1280, 884);
+    };
+    const auto expectGrown = [&small](const Sighting& large) {
+        EXPECT_EQ(large.frame.width(), 2 * small.frame.width());
+        EXPECT_NEAR(large.textPixels, 2 * small.textPixels, 1);
+        EXPECT_NEAR(large.speakerRect.height(), 2 * small.speakerRect.height(), 2);
+        EXPECT_EQ(large.speaker, small.speaker);
+    };
+    {
+        SCOPED_TRACE("standing through the resize");
+        Sighting large;
+        BalloonWatcher watcher([&](QWidget* box) {
+            grow();
+            QTest::qWait(20);
+            large.frame = box->frameGeometry();
+            auto* outburst = box->findChild<QLabel*>(QStringLiteral("Outburst"));
+            auto* name = box->findChild<QLabel*>(QStringLiteral("Speaker"));
+            ASSERT_TRUE(outburst != nullptr && name != nullptr);
+            large.textPixels = QFontInfo(outburst->font()).pixelSize();
+            large.speakerRect = name->geometry();
+            large.speaker = name->text();
+        });
+        ShowSquawkBox(&mainWindow, balloon, QStringLiteral("Big Zed"));
+        ASSERT_TRUE(watcher.Acted());
+        expectGrown(large);
+    }
+    {
+        SCOPED_TRACE("after the resize");
+        Sighting large;
+        ShowAndWatch(&mainWindow, balloon, large);
+        expectGrown(large);
+    }
 }
 
 TEST_F(SquawkBoxTest, ByTheScreensEdgeItStaysOnTheScreen) {
