@@ -191,6 +191,8 @@ TEST_F(DialogTest, NewColorButtonsLieOnSwatchesOfTheirColoursInsideAFrame) {
 // thin black line, their own colour just inside it. Each caption underlines its key.
 TEST_F(DialogTest, NewColorShowsTheFocusAndEachColoursKey) {
     WhenModalOpens([](QDialog& dialog) {
+        // The focus shows once the window is active, as it is when the player types.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
         const QImage image = dialog.grab().toImage();
         const qreal ratio = image.devicePixelRatio();
         const auto justInside = [&](const char* name) {
