@@ -155,7 +155,8 @@ private:
         int Children = 0;
     };
 
-    // Notes what a part reads now, and tells that it has come.
+    // Tells that a part has come, and notes what it reads now unless it is a line of the
+    // log, whose words never change.
     void TellCame(PartKey key);
 
     ReadableTable& table_;
@@ -315,6 +316,10 @@ QAccessibleInterface* TableAccessible::focusChild() const {
 void TableAccessible::TellChanges() {
     std::vector<PartKey> now = Parts();
     for (const PartKey& key : Parts()) {
+        // A line of the log keeps its words: it is told once, as it comes (TellLog).
+        if (key.Kind == PartKind::Log) {
+            continue;
+        }
         for (const PartKey& inner : PartsOf(key)) {
             now.push_back(inner);
         }
@@ -355,8 +360,10 @@ void TableAccessible::TellChanges() {
 
 void TableAccessible::TellCame(PartKey key) {
     QAccessibleInterface* part = Part(key);
-    heard_[key] = {part->text(QAccessible::Name), part->text(QAccessible::Description),
-                   part->childCount()};
+    if (key.Kind != PartKind::LogLine) {
+        heard_[key] = {part->text(QAccessible::Name), part->text(QAccessible::Description),
+                       part->childCount()};
+    }
     QAccessibleEvent created(part, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&created);
 }
@@ -369,7 +376,6 @@ void TableAccessible::TellLog() {
         QAccessibleEvent gone(Part(oldest), QAccessible::ObjectDestroyed);
         QAccessible::updateAccessibility(&gone);
         logLines_.pop_front();
-        heard_.erase(oldest);
         QAccessible::deleteAccessibleInterface(parts_[oldest]);
         parts_.erase(oldest);
     }

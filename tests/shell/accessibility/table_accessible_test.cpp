@@ -204,6 +204,21 @@ TEST_F(AccessibleTableTest, EveryLineOfTheLogIsAPartOfItsOwnThatKeepsItsWords) {
         << "a repeated line is told as a notice of its own";
 }
 
+// A long game writes thousands of lines: the log's part keeps the newest hundred.
+TEST_F(AccessibleTableTest, TheLogsPartKeepsItsNewestLines) {
+    auto* log = window.findChild<GameLog*>();
+    ASSERT_NE(log, nullptr);
+    for (int i = 1; i <= 250; ++i) {
+        log->Add(QStringLiteral("Line %1.").arg(i));
+    }
+    QAccessibleInterface* logPart = Part(QAccessible::List, QStringLiteral("Game log"));
+    ASSERT_NE(logPart, nullptr);
+    ASSERT_EQ(logPart->childCount(), 100);
+    EXPECT_EQ(logPart->child(0)->text(QAccessible::Name), "Line 151.");
+    EXPECT_EQ(logPart->child(99)->text(QAccessible::Name), "Line 250.");
+    EXPECT_EQ(logPart->indexOfChild(logPart->child(42)), 42);
+}
+
 TEST_F(AccessibleTableTest, TheHintIsANoticeOfWhatItFrames) {
     ASSERT_TRUE(window.Action("Hint")->isEnabled()) << "the deal did not wait for the human";
     window.Action("Hint")->trigger();
