@@ -182,7 +182,7 @@ struct ControlsModel {
     MenuItem ViewScores{"View &Scores", false, false};
     MenuItem SortCards{"So&rt Cards", false, false};
     MenuItem ChangeNumOppos{"Number of &Opponents...", true, false};
-    MenuItem GameMode{"Play Sissy Game", true, false};
+    MenuItem GameMode{"Play Sissy &Game", true, false};
     MenuItem Talk{"Computer Players &Talk", true, true};
     MenuItem ShowCards{"Show &Cards at End of Hand", true, true};
     MenuItem ShowLog{"Show Game &Log", true, true};

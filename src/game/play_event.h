@@ -37,6 +37,7 @@ enum class PlayEventKind {
     HandScored,      // Seat scored Total this hand, Score in the game
     CardRefused,     // the rules refused Seat's Card on the pile in force: Color the colour
                      // in force, Count the pending count it did not answer (0: none)
+    GameWon,         // Seat won the game with Score, one of Count winners who share it
 };
 
 enum class DrawCause {

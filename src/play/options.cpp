@@ -75,7 +75,8 @@ bool TitleBarOnAScreen(const std::vector<ScreenArea>& screens, WindowPosition at
 }
 
 void SetGameModeCaption(GameContext& ctx) {
-    ctx.Controls.GameMode.Caption = ctx.State.SissyGame ? "Play Brimstone Game" : "Play Sissy Game";
+    ctx.Controls.GameMode.Caption =
+        ctx.State.SissyGame ? "Play Brimstone &Game" : "Play Sissy &Game";
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(OptionsTest, AFirstStartTakesEveryDefault) {
     EXPECT_TRUE(controls.ShowCards.Checked);
     EXPECT_FALSE(state.SissyGame);
     EXPECT_EQ(state.WinningScore, 1000);
-    EXPECT_EQ(controls.GameMode.Caption, "Play Sissy Game");
+    EXPECT_EQ(controls.GameMode.Caption, "Play Sissy &Game");
     EXPECT_TRUE(state.FirstGame);
     EXPECT_EQ(state.Cards[cards::Brimstone].DrawValue, '8');
     EXPECT_EQ(state.BalloonSpots[1].X, 6120);
@@ -58,7 +58,7 @@ TEST_F(OptionsTest, StoredOptionsComeBack) {
     EXPECT_FALSE(controls.ShowCards.Checked);
     EXPECT_TRUE(state.SissyGame);
     EXPECT_EQ(state.WinningScore, 500);
-    EXPECT_EQ(controls.GameMode.Caption, "Play Brimstone Game");
+    EXPECT_EQ(controls.GameMode.Caption, "Play Brimstone &Game");
     EXPECT_EQ(ui.Window.Top, 1500);
     EXPECT_EQ(ui.Window.Left, -300) << "a negative position stays";
     EXPECT_EQ(controls.Scores.FontFamily, "Times New Roman");
@@ -186,11 +186,11 @@ TEST_F(OptionsTest, TheGameModeSwitchOffersTheOtherMode) {
     ToggleGameMode(ctx);
     EXPECT_TRUE(state.SissyGame);
     EXPECT_EQ(state.WinningScore, 500);
-    EXPECT_EQ(controls.GameMode.Caption, "Play Brimstone Game");
+    EXPECT_EQ(controls.GameMode.Caption, "Play Brimstone &Game");
     ToggleGameMode(ctx);
     EXPECT_FALSE(state.SissyGame);
     EXPECT_EQ(state.WinningScore, 1000);
-    EXPECT_EQ(controls.GameMode.Caption, "Play Sissy Game");
+    EXPECT_EQ(controls.GameMode.Caption, "Play Sissy &Game");
 }
 
 // The game log and the marks on the playable cards: options of their own, on at first.

@@ -25,6 +25,7 @@
 #include "play/turn_marks.h"
 #include "resources/picture_library.h"
 #include "save/saved_game.h"
+#include "shell/accessibility/table_accessible.h"
 #include "shell/app/window_size.h"
 #include "shell/dialogs/statistics_dialog.h"
 #include "shell/drawing/table_fonts.h"
@@ -183,9 +184,10 @@ void CardTable::BuildMenus() {
     speed->setObjectName(QStringLiteral("SpeedMenu"));
     auto* speeds = new QActionGroup(this);
     const char* speedNames[] = {"Slow", "Normal", "Fast"};
+    const char* speedCaptions[] = {"&Slow", "&Normal", "&Fast"};
     const Qt::Key speedKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
     for (int i = 0; i < 3; ++i) {
-        QAction* item = add(speed, speedNames[i], QString::fromLatin1(speedNames[i]),
+        QAction* item = add(speed, speedNames[i], QString::fromLatin1(speedCaptions[i]),
                             QKeySequence(speedKeys[i]),
                             [this, i] { Run([this, i] { ChooseSpeed(ctx_, i); }); });
         item->setCheckable(true);
@@ -218,7 +220,7 @@ void CardTable::BuildMenus() {
     add(help, "GameHelp", QStringLiteral("Help with &Game"), QKeySequence(Qt::SHIFT | Qt::Key_F2),
         [this] { Run([this] { ShowHowToPlay(ctx_); }); });
     help->addSeparator();
-    add(help, "AboutScrn", QStringLiteral("About Brimstone ZAP..."),
+    add(help, "AboutScrn", QStringLiteral("&About Brimstone ZAP..."),
         QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { ShowAbout(this); });
 }
 
@@ -293,6 +295,7 @@ void CardTable::ShowHintForAWhile() {
     Run([this] {
         ShowHint(ctx_);
         hintTimer_->start(kHintMilliseconds);
+        TellHint(*table_);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/player_name.h"
 #include "geometry/layout.h"
 #include "shell/balloon/squawk_box.h"
 #include "shell/dialogs/deal_how_many_dialog.h"
@@ -85,7 +86,9 @@ int QtPlatform::GetEm(const std::vector<VictimLine>& victims) {
 
 void QtPlatform::ShowBalloon(const BalloonRequest& balloon) {
     StartHolding();
-    ShowSquawkBox(&window_, balloon);
+    const int seat = std::clamp(balloon.Seat, 0, kMaxSeat);
+    ShowSquawkBox(&window_, balloon,
+                  QString::fromStdString(TrimmedName(table_.State().Players[seat].Name)));
     StopHolding();
 }
 

@@ -314,11 +314,11 @@ void TableWidget::Refresh() {
         bar->setRange(model.Min, model.Max);
         bar->setValue(model.Value);
         bar->setVisible(model.Visible && uncovered(bar));
-        // A screen reader names the hand a bar scrolls.
-        const QString name = slot == 0
-                                 ? QStringLiteral("Your cards")
-                                 : QString::fromStdString(controls_.PlayerName[slot].Caption) +
-                                       QStringLiteral("'s cards");
+        // A screen reader names the hand a bar scrolls, and a place nobody sits at as such.
+        const QString seated = QString::fromStdString(controls_.PlayerName[slot].Caption);
+        const QString name = slot == 0          ? QStringLiteral("Your cards")
+                             : seated.isEmpty() ? QStringLiteral("Cards of an empty place")
+                                                : seated + QStringLiteral("'s cards");
         if (bar->accessibleName() != name) {
             bar->setAccessibleName(name);
         }

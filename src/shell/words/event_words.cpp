@@ -115,6 +115,17 @@ QString DropReason(const TableState& state, const PlayEvent& e) {
     return QStringLiteral("dropped");
 }
 
+// Which of the two games the hand belongs to: "the Sissy game", and for the first hand
+// "a new Brimstone game, to 1000 points".
+QString GameKind(const TableState& state) {
+    const QString game =
+        state.SissyGame ? QStringLiteral("Sissy game") : QStringLiteral("Brimstone game");
+    if (state.HandNumber == 1) {
+        return QStringLiteral("a new %1, to %2 points").arg(game).arg(state.WinningScore);
+    }
+    return QStringLiteral("the ") + game;
+}
+
 QString DroppedOut(const TableState& state, const PlayEvent& e) {
     return QStringLiteral("%1 %2 out of the hand (%3) with %4 to score.")
         .arg(Who(state, e.Seat), Does(e.Seat, "are", "is"), DropReason(state, e), Cards(e.Count));
@@ -149,11 +160,11 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
             return e.Deal == 0 ? QStringLiteral("A new game starts.")
                                : QStringLiteral("Deal %1 starts a new game.").arg(e.Deal);
         case PlayEventKind::HandDealt:
-            // The first hand says that a new game has begun below the last one's lines.
-            return QStringLiteral("Hand %1%2: %3 %4 %5 to each player.")
+            // Every hand says which game it belongs to; the first one also that a new game
+            // has begun below the last one's lines, and how far it goes.
+            return QStringLiteral("Hand %1 of %2: %3 %4 %5 to each player.")
                 .arg(state.HandNumber)
-                .arg(state.HandNumber == 1 ? QStringLiteral(" of a new game") : QString(), who,
-                     Does(e.Seat, "deal", "deals"), Cards(e.Count));
+                .arg(GameKind(state), who, Does(e.Seat, "deal", "deals"), Cards(e.Count));
         case PlayEventKind::FirstCard:
             return Ended(QStringLiteral("The first card is %1").arg(TheCard(state, e.Card)));
         case PlayEventKind::CardPlayed: {
@@ -222,6 +233,13 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
         case PlayEventKind::CardRefused:
             return QStringLiteral("%1 cannot play %2 on %3.")
                 .arg(who, TheCard(state, e.Card), RefusedOn(state, e));
+        case PlayEventKind::GameWon:
+            return QStringLiteral("%1 %2 with %3 points.")
+                .arg(who,
+                     e.Count > 1
+                         ? Does(e.Seat, "share the win of the game", "shares the win of the game")
+                         : Does(e.Seat, "win the game", "wins the game"),
+                     Points(static_cast<float>(e.Score)));
     }
     return {};
 }

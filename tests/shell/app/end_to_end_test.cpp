@@ -57,7 +57,8 @@ TEST(EndToEndTest, AHandPlayedByDoubleClicksEndsOnTheScoreSheetAndTheNextIsDealt
     const QStringList lines = log->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines.front(), "Deal 14 starts a new game.");
-    EXPECT_TRUE(lines[1].startsWith("Hand 1 of a new game: ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Hand 1 of a new Brimstone game, to 1000 points: "))
+        << lines[1].toStdString();
     EXPECT_EQ(lines.filter(QStringLiteral("The first card is ")).size(), 1);
     EXPECT_FALSE(lines.filter(QStringLiteral("You play the ")).isEmpty());
     EXPECT_TRUE(lines.back().endsWith(" in all.")) << lines.back().toStdString();

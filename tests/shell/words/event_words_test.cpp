@@ -204,5 +204,53 @@ TEST(EventWordsTest, ARefusedCardSaysWhichCardOnWhat) {
     }
 }
 
+// The first line of each hand says which game it belongs to, and the end of a game who
+// won it.
+TEST(EventWordsTest, HandsNameTheirGameAndTheGameItsWinners) {
+    TableState state;
+    BuildCatalog(state);
+    state.NumOppos = 2;
+    state.Players[0].Name = FixedName("Tester");
+    state.Players[1].Name = FixedName("Alice");
+    struct Case {
+        bool Sissy;
+        int HandNumber;
+        PlayEvent Event;
+        const char* Words;
+    };
+    const Case cases[] = {
+        {false,
+         1,
+         {.Kind = PlayEventKind::HandDealt, .Seat = 1, .Count = 7},
+         "Hand 1 of a new Brimstone game, to 1000 points: Alice deals 7 cards to each player."},
+        {true,
+         1,
+         {.Kind = PlayEventKind::HandDealt, .Seat = 0, .Count = 7},
+         "Hand 1 of a new Sissy game, to 500 points: You deal 7 cards to each player."},
+        {true,
+         4,
+         {.Kind = PlayEventKind::HandDealt, .Seat = 1, .Count = 7},
+         "Hand 4 of the Sissy game: Alice deals 7 cards to each player."},
+        {false,
+         9,
+         {.Kind = PlayEventKind::HandDealt, .Seat = 1, .Count = 12},
+         "Hand 9 of the Brimstone game: Alice deals 12 cards to each player."},
+        {false,
+         9,
+         {.Kind = PlayEventKind::GameWon, .Seat = 1, .Count = 1, .Score = 340},
+         "Alice wins the game with 340 points."},
+        {false,
+         9,
+         {.Kind = PlayEventKind::GameWon, .Seat = 0, .Count = 2, .Score = 12.5},
+         "You share the win of the game with 12.5 points."},
+    };
+    for (const Case& c : cases) {
+        state.SissyGame = c.Sissy;
+        state.WinningScore = static_cast<int16_t>(c.Sissy ? 500 : 1000);
+        state.HandNumber = static_cast<int16_t>(c.HandNumber);
+        EXPECT_EQ(EventWords(state, c.Event).toStdString(), c.Words);
+    }
+}
+
 }  // namespace
 }  // namespace bsz
