@@ -1,4 +1,4 @@
-// Speed of the core's hot operations: the shuffle's rejection sampling, the legality
+// Speed of the core's hot operations: the shuffle, the legality
 // question the turn loop asks before every turn, a hand's redraw, the computer's choice
 // and a whole computer turn, with the events of play ignored or kept as a log keeps them;
 // and the saving and loading of a game, which happen at every turn boundary and start-up.
