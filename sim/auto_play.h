@@ -30,6 +30,7 @@ public:
         return answers_.Below(static_cast<int>(names.size()) + 1);
     }
     void ShowBalloon(const BalloonRequest&) override { ++Balloons; }
+    bool Shows() const override { return false; }
     void Redraw() override {}
     void YieldToEvents() override;
     void WaitForEvent() override;
