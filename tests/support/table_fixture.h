@@ -132,7 +132,10 @@ protected:
         rnd.Script(script);
     }
 
-    void ExpectSound() { EXPECT_EQ(InvariantViolations(state), std::vector<std::string>{}); }
+    void ExpectSound() {
+        EXPECT_TRUE(TableIsSound(state));
+        EXPECT_EQ(InvariantViolations(state), std::vector<std::string>{});
+    }
 
     TableState state;
     ControlsModel controls;
