@@ -171,8 +171,9 @@ void CheckPile(const TableState& state, std::vector<std::string>& out) {
 // fails wherever it would report something.
 
 bool HandsAreSound(const TableState& state) {
-    // One walk over the catalog gives the cards of every seat as sets.
+    // One walk over the catalog gives the cards of every seat, as sets and counted.
     RangedArray<CardSet, 0, kMaxSeat> held;
+    RangedArray<int, 0, kMaxSeat> counted;
     for (int n = 1; n <= kCardCount; ++n) {
         const int owner = state.Cards[n].Owner;
         if (owner > state.NumOppos || owner < kOutOfPlay) {
@@ -180,13 +181,14 @@ bool HandsAreSound(const TableState& state) {
         }
         if (owner >= 0) {
             held[owner].Add(n);
+            ++counted[owner];
         }
     }
     for (int seat = 0; seat <= state.NumOppos; ++seat) {
         const std::span<const int16_t> order = state.Hands.InOrder(seat);
         const int count = state.Players[seat].CardCount;
         const CardSet& faceUp = state.Hands.FaceUp(seat);
-        if (order.size() != static_cast<std::size_t>(count) || held[seat].Size() != count) {
+        if (order.size() != static_cast<std::size_t>(count) || counted[seat] != count) {
             return false;
         }
         CardSet ordered;
