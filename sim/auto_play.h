@@ -31,6 +31,7 @@ public:
         return line == 0 ? 0 : victims[static_cast<std::size_t>(line - 1)].Seat;
     }
     void ShowBalloon(const BalloonRequest&) override { ++Balloons; }
+    bool Shows() const override { return false; }
     void Redraw() override {}
     void YieldToEvents() override;
     void WaitForEvent() override;

@@ -3,7 +3,7 @@
 // accept, and checks the table after every move.
 //
 //   brimstone-sim --games N --seed S [--opponents K] [--sissy] [--threads T]
-//                 [--stats] [--csv FILE]
+//                 [--stats] [--csv FILE] [--no-check]
 //   brimstone-sim --deal D [--opponents K] [--sissy] [--stats] [--csv FILE]
 //
 // Game i is played from seed S + i, so a game that fails is replayed alone with
@@ -16,7 +16,8 @@
 // independent, so T threads share them out in fixed blocks and the figures stay the same.
 // --stats prints, for each persona and the automatic human, the games played, the win
 // rate with its 95 % interval, the average final score, the drop-outs per game and the
-// cards held at the end of a hand; --csv writes the same rows to FILE.
+// cards held at the end of a hand; --csv writes the same rows to FILE. --no-check plays
+// the same games without checking the table, to measure the game's own pace.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,6 +43,7 @@ struct Options {
     bool SissyOnly = false;
     int Threads = 1;
     bool Stats = false;
+    bool Check = true;
     std::string CsvFile;
     uint32_t Deal = bsz::kNoDeal;  // one game of this deal instead of seeded games
 };
@@ -72,6 +74,8 @@ bool ParseOptions(int argc, char* argv[], Options& options) {
             options.Threads = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else if (arg == "--stats") {
             options.Stats = true;
+        } else if (arg == "--no-check") {
+            options.Check = false;
         } else if (arg == "--csv" && hasValue) {
             options.CsvFile = argv[++i];
         } else {
@@ -133,7 +137,7 @@ void PlayOne(const Options& options, long index, Totals& totals) {
     const sim::GameReport report = sim::PlayWholeGame(
         ctx, ui, 100000,
         [&] {
-            if (!state.HandOver && !InvariantViolations(state).empty()) {
+            if (options.Check && !state.HandOver && !TableIsSound(state)) {
                 ++violations;
             }
             // A sheet of a scored hand is up until the next action closes it.
@@ -203,7 +207,7 @@ int main(int argc, char* argv[]) {
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: brimstone-sim --games N --seed S [--opponents K] [--sissy] "
-                     "[--threads T] [--stats] [--csv FILE]\n"
+                     "[--threads T] [--stats] [--csv FILE] [--no-check]\n"
                      "       brimstone-sim --deal D [--opponents K] [--sissy] [--stats] "
                      "[--csv FILE]\n"
                      "--deal plays the game of deal number D (1..4294967295) alone\n");

@@ -228,7 +228,7 @@ TEST(KeyboardGameTest, AHandPlayedByKeysAloneEndsAsTheSameHandByTheMouse) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         // The deal of the end-to-end test, which asks for a colour and a victim.
-        window.PickDealsWith([] { return 14u; });
+        window.PickDealsWith([] { return 19u; });
         test::AnswerEveryModal answers(QStringLiteral("Tester"), input);
         if (input == test::Input::Keyboard) {
             EXPECT_EQ(QApplication::focusWidget(), window.Table());
