@@ -1,9 +1,11 @@
-// Speed of the core's hot operations: the shuffle's rejection sampling, the legality
+// Speed of the core's hot operations: the shuffle, the legality
 // question the turn loop asks before every turn, a hand's redraw, the computer's choice
 // and a whole computer turn, with the events of play ignored or kept as a log keeps them;
+// a computer turn and the rest of a hand as a look-ahead's playout plays them;
 // and the saving and loading of a game, which happen at every turn boundary and start-up.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,13 @@
 #include "effects/play_card.h"
 #include "game/draw_pile.h"
 #include "game/hands.h"
+#include "geometry/hand_window.h"
 #include "geometry/seating.h"
 #include "play/deal.h"
+#include "play/hint.h"
+#include "play/human_turn.h"
 #include "play/new_game.h"
+#include "play/turn_loop.h"
 #include "players/computer_play.h"
 #include "rules/legality.h"
 #include "save/saved_game.h"
@@ -34,7 +40,7 @@ public:
     int PickNumber(int current) override { return current; }
     int DealHowMany() override { return 7; }
     char NewColor(char) override { return 'R'; }
-    int GetEm(const std::vector<std::string>&) override { return 0; }
+    int GetEm(const std::vector<VictimLine>&) override { return 0; }
     void ShowBalloon(const BalloonRequest&) override {}
     void Redraw() override {}
     void YieldToEvents() override {}
@@ -71,6 +77,12 @@ public:
 private:
     static constexpr std::size_t kKept = 4096;
     std::vector<PlayEvent> kept_;
+};
+
+// A platform that paints nothing, as a playout's: no flight is worked out frame by frame.
+class PlayoutPlatform : public SilentPlatform {
+public:
+    bool Shows() const override { return false; }
 };
 
 template <typename Ui = SilentPlatform>
@@ -222,6 +234,98 @@ void BM_ComputerTurn(benchmark::State& run) {
 }
 BENCHMARK(BM_ComputerTurn<SilentPlatform>)->Name("BM_ComputerTurn/EventsIgnored");
 BENCHMARK(BM_ComputerTurn<KeepingPlatform>)->Name("BM_ComputerTurn/EventsKept");
+
+// The same turn in a playout: nothing painted, no flight's frames, nobody talks.
+void BM_PlayoutComputerTurn(benchmark::State& run) {
+    MidGame<PlayoutPlatform> t;
+    t.controls.Talk.Checked = false;
+    TableState& state = t.state;
+    for (auto _ : run) {
+        const int seat = state.CurrentPlayer;
+        if (MustDraw(state, seat)) {
+            DrawCards(t.ctx, seat, 1, DrawCause::NothingToPlay);
+            if (MustDraw(state, seat)) {
+                AdvanceTurn(state);
+            }
+        } else {
+            const int16_t c = ComputerPlay(t.ctx, seat);
+            if (c == kNoPlay) {
+                DrawCards(t.ctx, seat, 1, DrawCause::Chosen);
+                AdvanceTurn(state);
+            } else {
+                PlayCard(t.ctx, c, seat);
+                ResolvePending(t.ctx);
+            }
+        }
+        if (!t.HandGoesOn()) {
+            run.PauseTiming();
+            t.Deal();
+            run.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_PlayoutComputerTurn);
+
+// The human's move in a playout: the move the computers' scoring picks for him, made
+// through his own handlers, which run the turn loop on to his next move.
+void PlayHintedMove(GameContext& ctx) {
+    const Hint hint = ChooseHint(ctx.State);
+    if (hint.Target != HintTarget::Card) {
+        DrawPileDoubleClicked(ctx);
+        return;
+    }
+    PlayerRecord& human = ctx.State.Players[0];
+    const int handPos = ctx.State.Cards[hint.Card].HandPos;
+    human.ScrollRow =
+        static_cast<int16_t>(std::min<int>(HandRow(handPos), LastScrollRow(human.CardCount)));
+    ShowHand(ctx, 0);
+    CardDoubleClicked(ctx, WindowPlace(human.ScrollRow, handPos));
+}
+
+// The rest of a hand at four opponents from the human's first move, as a look-ahead
+// plays it out: the table is put back as it was dealt, then every seat plays by the
+// computers' scoring until the hand is over and scored. The generator runs on, so each
+// playout is another one.
+void BM_PlayoutRestOfHand(benchmark::State& run) {
+    Table<PlayoutPlatform> t;
+    TableState& state = t.state;
+    state.NumOppos = 4;
+    ResetDeck(state);
+    for (int s = 1; s <= 4; ++s) {
+        AssignPersona(state, s, s);
+        state.Players[s].Slot = SeatSlot(4, s);
+    }
+    state.Players[0].Slot = SeatSlot(4, 0);
+    state.Grudge.Fill(1);
+    state.GameSpeed = 2;
+    state.Direction = 1;
+    state.GameInProgress = true;
+    state.WinningScore = 30000;
+    t.controls.Talk.Checked = false;
+    // A deal that reaches the human's move with the hand still going.
+    for (uint64_t seed = 1; state.CurrentPlayer != 0 || state.HandOver || state.HandNumber == 0;
+         ++seed) {
+        t.rnd.Seed(seed);
+        t.controls.Scores.Visible = false;
+        state.HandOver = false;
+        state.CurrentPlayer = 1;
+        StartHand(t.ctx);
+        RunTurns(t.ctx);
+    }
+    const GameValue dealt = state;
+    long turns = 0;
+    for (auto _ : run) {
+        static_cast<GameValue&>(state) = dealt;
+        t.controls.Scores.Visible = false;
+        while (!state.HandOver) {
+            PlayHintedMove(t.ctx);
+        }
+        turns += state.TurnsThisHand - dealt.TurnsThisHand;
+    }
+    run.counters["turns"] =
+        benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlayoutRestOfHand)->Unit(benchmark::kMicrosecond);
 
 // A game under way at a table of seven opponents with a full log, as the front end saves
 // it at every turn boundary; the file's size is reported beside the time.

@@ -117,13 +117,14 @@ char AutoPlatform::NewColor(char) {
     return "RGBY"[answers_.Below(4)];
 }
 
-int AutoPlatform::GetEm(const std::vector<std::string>& names) {
+int AutoPlatform::GetEm(const std::vector<VictimLine>& victims) {
     if (ChoosesLikeAComputer != nullptr) {
         const int victim = ChooseVictim(*ChoosesLikeAComputer, 0);
         return victim > 0 ? victim : 0;
     }
     // Now and then no line is chosen, as a player may press OK at once.
-    return answers_.Below(static_cast<int>(names.size()) + 1);
+    const int line = answers_.Below(static_cast<int>(victims.size()) + 1);
+    return line == 0 ? 0 : victims[static_cast<std::size_t>(line - 1)].Seat;
 }
 
 void PrepareTable(TableState& state, int numOppos, bool sissy, int gameSpeed) {
@@ -142,6 +143,14 @@ BoxAnswer AutoPlatform::ShowMessage(const MessageBoxRequest& box) {
         return BoxAnswer::Ok;
     }
     return box.DefaultButton == 0 ? BoxAnswer::Yes : BoxAnswer::No;
+}
+
+void AutoPlatform::Report(const PlayEvent& event) {
+    if (event.Kind == PlayEventKind::TurnLimit) {
+        ++CappedHands;
+    } else if (event.Kind == PlayEventKind::HandBlocked) {
+        ++BlockedHands;
+    }
 }
 
 void AutoPlatform::YieldToEvents() {

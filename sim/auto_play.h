@@ -26,8 +26,9 @@ public:
     int PickNumber(int current) override { return current; }
     int DealHowMany() override { return 5 + answers_.Below(11); }
     char NewColor(char) override;
-    int GetEm(const std::vector<std::string>& names) override;
+    int GetEm(const std::vector<VictimLine>& victims) override;
     void ShowBalloon(const BalloonRequest&) override { ++Balloons; }
+    bool Shows() const override { return false; }
     void Redraw() override {}
     void YieldToEvents() override;
     void WaitForEvent() override;
@@ -48,12 +49,17 @@ public:
     std::vector<std::string> FontNames() const override { return {}; }
     WindowPosition MainWindowPosition() const override { return {}; }
     void MoveMainWindow(WindowPosition) override {}
+    void Report(const PlayEvent& event) override;
 
     // Passes of the turn loop since the counter was last reset; a loop that never hands
     // the table back is stopped with an exception instead of hanging the run.
     long YieldsSinceReset = 0;
     long YieldLimit = 200000;
     std::vector<std::string> BoxTitles;
+    // Hands that could not end by themselves: stopped by the cap on turns, or blocked with
+    // nothing left to play or draw.
+    int CappedHands = 0;
+    int BlockedHands = 0;
     int Balloons = 0;
     int Beeps = 0;
     // Given a table, the human's colour and victim are those a computer seat would choose
@@ -83,7 +89,7 @@ struct GameReport {
     // The turn loop ran on and on without handing the table back.
     bool Endless = false;
     int Hands = 0;
-    long Turns = 0;  // passes of the turn loop
+    long Turns = 0;  // moves at the table, every seat's
     int HumanActions = 0;
 };
 

@@ -4,6 +4,7 @@
 //
 //   brimstone-sim --games N --seed S [--opponents K] [--sissy] [--threads T]
 //                 [--human first|hint|coach] [--coach-playouts P] [--stats] [--csv FILE]
+//                 [--no-check]
 //   brimstone-sim --deal D [--opponents K] [--sissy] [--human ...] [--stats] [--csv FILE]
 //
 // Game i is played from seed S + i, so a game that fails is replayed alone with
@@ -19,7 +20,8 @@
 // last two name their colours and victims as a computer seat would.
 // --stats prints, for each persona and the automatic human, the games played, the win
 // rate with its 95 % interval, the average final score, the drop-outs per game and the
-// cards held at the end of a hand; --csv writes the same rows to FILE.
+// cards held at the end of a hand; --csv writes the same rows to FILE. --no-check plays
+// the same games without checking the table, to measure the game's own pace.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -45,6 +47,7 @@ struct Options {
     bool SissyOnly = false;
     int Threads = 1;
     bool Stats = false;
+    bool Check = true;
     std::string CsvFile;
     uint32_t Deal = bsz::kNoDeal;  // one game of this deal instead of seeded games
     bsz::sim::HumanPlayer Human;
@@ -99,6 +102,8 @@ bool ParseOptions(int argc, char* argv[], Options& options) {
             }
         } else if (arg == "--stats") {
             options.Stats = true;
+        } else if (arg == "--no-check") {
+            options.Check = false;
         } else if (arg == "--csv" && hasValue) {
             options.CsvFile = argv[++i];
         } else {
@@ -120,6 +125,8 @@ struct Totals {
     long Turns = 0;
     long Violations = 0;
     long Hangs = 0;
+    long CappedHands = 0;   // ended by the cap on turns
+    long BlockedHands = 0;  // ended with nothing left to play or draw
     bsz::sim::FiguresByPlayer Figures;
     std::vector<std::string> Reports;  // the seeds of the games that failed, in order
 
@@ -129,6 +136,8 @@ struct Totals {
         Turns += other.Turns;
         Violations += other.Violations;
         Hangs += other.Hangs;
+        CappedHands += other.CappedHands;
+        BlockedHands += other.BlockedHands;
         for (std::size_t i = 0; i < Figures.size(); ++i) {
             Figures[i].Add(other.Figures[i]);
         }
@@ -159,7 +168,7 @@ void PlayOne(const Options& options, long index, Totals& totals) {
     const sim::GameReport report = sim::PlayWholeGame(
         ctx, ui, 100000,
         [&] {
-            if (!state.HandOver && !InvariantViolations(state).empty()) {
+            if (options.Check && !state.HandOver && !TableIsSound(state)) {
                 ++violations;
             }
             // A sheet of a scored hand is up until the next action closes it.
@@ -170,7 +179,9 @@ void PlayOne(const Options& options, long index, Totals& totals) {
         options.Deal, options.Human);
     ++totals.Games;
     totals.Hands += report.Hands;
-    totals.Turns += report.Turns + report.HumanActions;
+    totals.Turns += report.Turns;
+    totals.CappedHands += ui.CappedHands;
+    totals.BlockedHands += ui.BlockedHands;
     totals.Violations += violations;
     const std::string whichGame =
         (options.Deal != kNoDeal ? "deal " : "seed ") + std::to_string(seed);
@@ -228,7 +239,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr,
                      "usage: brimstone-sim --games N --seed S [--opponents K] [--sissy] "
                      "[--threads T] [--human first|hint|coach] [--coach-playouts P] "
-                     "[--stats] [--csv FILE]\n"
+                     "[--stats] [--csv FILE] [--no-check]\n"
                      "       brimstone-sim --deal D [--opponents K] [--sissy] [--human ...] "
                      "[--stats] [--csv FILE]\n"
                      "--deal plays the game of deal number D (1..4294967295) alone\n");
@@ -242,9 +253,10 @@ int main(int argc, char* argv[]) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
-        "games=%ld hands=%ld turns=%ld violations=%ld hangs=%ld seconds=%.2f "
-        "hands_per_sec=%.0f\n",
-        totals.Games, totals.Hands, totals.Turns, totals.Violations, totals.Hangs, seconds,
+        "games=%ld hands=%ld turns=%ld violations=%ld hangs=%ld capped_hands=%ld "
+        "blocked_hands=%ld seconds=%.2f hands_per_sec=%.0f\n",
+        totals.Games, totals.Hands, totals.Turns, totals.Violations, totals.Hangs,
+        totals.CappedHands, totals.BlockedHands, seconds,
         seconds > 0 ? totals.Hands / seconds : 0.0);
     if (options.Stats) {
         bsz::sim::PrintFigures(stdout, totals.Figures);

@@ -29,7 +29,8 @@ inline constexpr PictureId kNoPicture = 0;
 struct CardBox {
     PictureId Picture = kNoPicture;
     bool Visible = false;
-    bool Marker = false;  // the red corner of a human card the opponents have seen
+    bool Marker = false;    // the red corner of a human card the opponents have seen
+    bool Playable = false;  // a human card the rules would play now, when the table marks them
 
     bool operator==(const CardBox&) const = default;
 };
@@ -174,14 +175,18 @@ struct ControlsModel {
     HintMark Hint;
     // The hand position of the human's card the keyboard's frame stands on.
     int FocusedCard = 1;
+    // The count of a wild draw that waits on the human while it is his to play: he may
+    // answer it or draw it. 0 when none waits.
+    int CountOnHuman = 0;
 
     MenuItem ViewScores{"View &Scores", false, false};
     MenuItem SortCards{"So&rt Cards", false, false};
     MenuItem ChangeNumOppos{"Number of &Opponents...", true, false};
-    MenuItem GameMode{"Play Sissy Game", true, false};
+    MenuItem GameMode{"Play Sissy &Game", true, false};
     MenuItem Talk{"Computer Players &Talk", true, true};
     MenuItem ShowCards{"Show &Cards at End of Hand", true, true};
     MenuItem ShowLog{"Show Game &Log", true, true};
+    MenuItem MarkPlayable{"&Mark Playable Cards", true, true};
 
     // A front end may keep what it painted for as long as the model it painted stays equal.
     bool operator==(const ControlsModel&) const = default;

@@ -1,9 +1,14 @@
 #include "cards/invariants.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "cards/card_set.h"
+#include "cards/ranged_array.h"
 
 namespace bsz {
 namespace {
@@ -136,8 +141,8 @@ void CheckSeating(const TableState& state, std::vector<std::string>& out) {
 }
 
 // The pile in force: a count waits only under a draw, and a wild draw always has one; the
-// attacker sits at the table; a wild card has had its colour named; the last card played
-// was one card. BrimstoneOnTop and DefenderOnTop name the last card played, not the top of
+// attacker sits at the table, or there is none; a wild card has had its colour named; the last card
+// played was one card. BrimstoneOnTop and DefenderOnTop name the last card played, not the top of
 // the pile: they outlast the hand and a reshuffle of the pile, so nothing ties them to
 // where the card lies.
 void CheckPile(const TableState& state, std::vector<std::string>& out) {
@@ -151,7 +156,7 @@ void CheckPile(const TableState& state, std::vector<std::string>& out) {
     } else if (count == 0 && power == power::kWildDraw) {
         out.push_back("a wild draw is in force with no count pending");
     }
-    if (state.Attacker < 0 || state.Attacker > state.NumOppos) {
+    if (state.Attacker < kNoAttacker || state.Attacker > state.NumOppos) {
         out.push_back("the attacker is seat " + std::to_string(state.Attacker));
     }
     if (state.TopColor == kWildColor) {
@@ -162,9 +167,111 @@ void CheckPile(const TableState& state, std::vector<std::string>& out) {
     }
 }
 
+// The quick checks: each stands for the described check of the same name below and
+// fails wherever it would report something.
+
+bool HandsAreSound(const TableState& state) {
+    // One walk over the catalog gives the cards of every seat, as sets and counted.
+    RangedArray<CardSet, 0, kMaxSeat> held;
+    RangedArray<int, 0, kMaxSeat> counted;
+    for (int n = 1; n <= kCardCount; ++n) {
+        const int owner = state.Cards[n].Owner;
+        if (owner > state.NumOppos || owner < kOutOfPlay) {
+            return false;
+        }
+        if (owner >= 0) {
+            held[owner].Add(n);
+            ++counted[owner];
+        }
+    }
+    for (int seat = 0; seat <= state.NumOppos; ++seat) {
+        const std::span<const int16_t> order = state.Hands.InOrder(seat);
+        const int count = state.Players[seat].CardCount;
+        const CardSet& faceUp = state.Hands.FaceUp(seat);
+        if (order.size() != static_cast<std::size_t>(count) || counted[seat] != count) {
+            return false;
+        }
+        CardSet ordered;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const int n = order[i];
+            const CardRecord& c = state.Cards[n];
+            if (c.Owner != seat || c.HandPos != static_cast<int>(i) + 1 ||
+                c.FaceUp != faceUp.Has(n)) {
+                return false;
+            }
+            ordered.Add(n);
+        }
+        if (!(ordered == state.Hands.Held(seat)) || !((faceUp & ordered) == faceUp)) {
+            return false;
+        }
+    }
+    for (int seat = state.NumOppos + 1; seat <= kMaxSeat; ++seat) {
+        if (!state.Hands.Held(seat).Empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PlayersInIsSound(const TableState& state) {
+    int in = 0;
+    for (int seat = 0; seat <= state.NumOppos; ++seat) {
+        in += state.Players[seat].Out ? 0 : 1;
+    }
+    return in == state.PlayersIn;
+}
+
+bool DrawOrderIsSound(const TableState& state) {
+    CardSet seen;
+    int k = 1;
+    for (; k <= kCardCount && state.DrawOrder[k] != 0; ++k) {
+        const int n = state.DrawOrder[k];
+        if (n < 1 || n > kCardCount || seen.Has(n) || state.Cards[n].Owner != kInDrawPile) {
+            return false;
+        }
+        seen.Add(n);
+    }
+    // Past the first empty entry every entry is empty.
+    int16_t rest = 0;
+    for (; k <= kCardCount; ++k) {
+        rest = static_cast<int16_t>(rest | state.DrawOrder[k]);
+    }
+    return rest == 0;
+}
+
+bool SeatingIsSound(const TableState& state) {
+    for (int a = 1; a <= state.NumOppos; ++a) {
+        for (int b = a + 1; b <= state.NumOppos; ++b) {
+            if (state.Players[a].Persona == state.Players[b].Persona ||
+                state.Players[a].Slot == state.Players[b].Slot) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool PileIsSound(const TableState& state) {
+    const int count = PendingCount(state.TopDraw);
+    const char power = state.TopPower;
+    const bool draw = power == power::kWildDraw || power == power::kDrawNow;
+    return count >= 0 && (count == 0 || draw) && !(count == 0 && power == power::kWildDraw) &&
+           state.Attacker >= 0 && state.Attacker <= state.NumOppos &&
+           state.TopColor != kWildColor && !(state.BrimstoneOnTop && state.DefenderOnTop);
+}
+
 }  // namespace
 
+bool TableIsSound(const TableState& state) {
+    return state.NumOppos >= kMinOpponents && state.NumOppos <= kMaxOpponents &&
+           HandsAreSound(state) && PlayersInIsSound(state) && DrawOrderIsSound(state) &&
+           SeatingIsSound(state) && PileIsSound(state);
+}
+
 std::vector<std::string> InvariantViolations(const TableState& state) {
+    if (TableIsSound(state)) {
+        return {};
+    }
     std::vector<std::string> out;
     if (state.NumOppos < kMinOpponents || state.NumOppos > kMaxOpponents) {
         out.push_back("NumOppos is " + std::to_string(state.NumOppos));

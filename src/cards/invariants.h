@@ -12,6 +12,10 @@
 
 namespace bsz {
 
+// Whether every invariant holds: the same question as InvariantViolations, answered
+// with sets and counts and no text, quick enough to ask after every move.
+bool TableIsSound(const TableState& state);
+
 // Every broken invariant, described; empty when the state is sound.
 std::vector<std::string> InvariantViolations(const TableState& state);
 

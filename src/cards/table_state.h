@@ -34,6 +34,10 @@ inline constexpr int16_t kInDrawPile = -1;
 inline constexpr int16_t kPlayed = -2;
 inline constexpr int16_t kOutOfPlay = -3;
 
+// No seat at the table stands behind the attack in force: the attacker of an earlier game
+// sat at a seat this table does not have.
+inline constexpr int16_t kNoAttacker = -1;
+
 struct CardRecord {
     char Color = kNoLetter;
     char Face = kNoLetter;
@@ -139,9 +143,10 @@ struct TableState : GameValue, RunFlags, TableDisplay {};
 // Whether seat holds card n.
 inline bool Holds(const TableState& state, int seat, int n) { return state.Cards[n].Owner == seat; }
 
-// Computer seat `holder` bears more grudge against `target`; the human holds none.
+// Computer seat `holder` bears more grudge against `target`; the human holds none, and
+// nobody is blamed for an attack no seat made.
 inline void RaiseGrudge(TableState& state, int holder, int target, int amount) {
-    if (holder > 0) {
+    if (holder > 0 && target != kNoAttacker) {
         state.Grudge(holder, target) += amount;
     }
 }

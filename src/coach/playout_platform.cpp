@@ -14,8 +14,8 @@ BoxAnswer PlayoutPlatform::ShowMessage(const MessageBoxRequest& box) {
 
 char PlayoutPlatform::NewColor(char /*topColor*/) { return ColorChoice(table_, 0); }
 
-int PlayoutPlatform::GetEm(const std::vector<std::string>& /*opponentNames*/) {
-    // The dialog lists seat 1 first and answers 0 for nobody, as ChooseVictim's -1.
+int PlayoutPlatform::GetEm(const std::vector<VictimLine>& /*victims*/) {
+    // The dialog answers a seat, or 0 for nobody where ChooseVictim has -1.
     const int victim = ChooseVictim(table_, 0);
     return victim > 0 ? victim : 0;
 }

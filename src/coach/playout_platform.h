@@ -25,8 +25,9 @@ public:
     int PickNumber(int current) override { return current; }
     int DealHowMany() override { return 7; }
     char NewColor(char topColor) override;
-    int GetEm(const std::vector<std::string>& opponentNames) override;
+    int GetEm(const std::vector<VictimLine>& victims) override;
     void ShowBalloon(const BalloonRequest&) override {}
+    bool Shows() const override { return false; }
     void Redraw() override {}
     void YieldToEvents() override {}
     // Play is held only by the score sheet, which a playout closes at once.

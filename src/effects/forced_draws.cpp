@@ -42,7 +42,13 @@ void DrawPending(GameContext& ctx) {
         ctx.Ui.Report({.Kind = PlayEventKind::LuckSpared, .Seat = victim});
         --n;
     }
-    DrawCards(ctx, victim, n, DrawCause::Attack, state.Attacker);
+    // The first card forces its draw though nobody played it; the grudge still falls on
+    // the attacker of the hand before, as every forced draw's falls on Attacker.
+    if (FirstCardOnTop(state)) {
+        DrawCards(ctx, victim, n, DrawCause::FirstCard);
+    } else {
+        DrawCards(ctx, victim, n, DrawCause::Attack, state.Attacker);
+    }
     RaiseGrudge(state, victim, state.Attacker, n);
     TalkVictim(ctx, victim, n);
     TalkBystander(ctx, victim, state.Attacker, n);
@@ -111,7 +117,24 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
     TableState& state = ctx.State;
     PlayerRecord& player = state.Players[seat];
     int drawn = 0;
+    int told = 0;
+    const auto tell = [&] {
+        if (drawn > told) {
+            ctx.Ui.Report({.Kind = PlayEventKind::CardsDrawn,
+                           .Seat = seat,
+                           .Other = by,
+                           .Count = drawn - told,
+                           .Draw = cause,
+                           .Before = told});
+            told = drawn;
+        }
+    };
     for (; drawn < n; ++drawn) {
+        // The pile is empty: the cards drawn so far are told before its reshuffle, or
+        // before the news that nothing is left.
+        if (state.DrawOrder[1] == 0) {
+            tell();
+        }
         const int16_t c = TakeTopCard(ctx);
         if (c < 1) {
             break;
@@ -127,13 +150,7 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
             ctx.Controls.CardScroller[player.Slot].Visible = true;
         }
     }
-    if (drawn > 0) {
-        ctx.Ui.Report({.Kind = PlayEventKind::CardsDrawn,
-                       .Seat = seat,
-                       .Other = by,
-                       .Count = drawn,
-                       .Draw = cause});
-    }
+    tell();
     ShowHand(ctx, seat);
 }
 

@@ -89,7 +89,10 @@ void ApplyAids(GameContext& ctx, int s) {
         SpendPower(state);
     } else if (state.TopPower == power::kWildDraw) {
         const int half = PendingCount(state.TopDraw) / 2;
-        DrawSparedByLuck(ctx, state.Attacker, half, DrawCause::StackSplit, s);
+        // With no attacker at the table, the attacker's half has nobody to take it.
+        if (state.Attacker != kNoAttacker) {
+            DrawSparedByLuck(ctx, state.Attacker, half, DrawCause::StackSplit, s);
+        }
         RaiseGrudge(state, s, state.Attacker,
                     DrawSparedByLuck(ctx, s, half, DrawCause::StackSplit, state.Attacker));
         TalkBystander(ctx, s, state.Attacker, half);
@@ -140,11 +143,14 @@ int ChooseTarget(GameContext& ctx, int s) {
     if (s == 0) {
         state.DialogPick = 0;
         ctx.Ui.SetWindowPointer(Pointer::Default);
-        std::vector<std::string> names;
+        // A seat out of the hand is no victim: choosing it would waste the card.
+        std::vector<VictimLine> victims;
         for (int seat = 1; seat <= state.NumOppos; ++seat) {
-            names.push_back(NameOf(state, seat));
+            if (!state.Players[seat].Out) {
+                victims.push_back({seat, NameOf(state, seat)});
+            }
         }
-        state.DialogPick = static_cast<int16_t>(ctx.Ui.GetEm(names));
+        state.DialogPick = static_cast<int16_t>(ctx.Ui.GetEm(victims));
         ctx.Ui.SetWindowPointer(Pointer::NoDrop);
         v = state.DialogPick;
     } else {
@@ -302,7 +308,10 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
         }
     } else if (card == card::kFucker) {
         if (IsAttackPending(state.TopPower)) {
-            state.CurrentPlayer = state.Attacker;
+            // With no attacker at the table the attack goes back the way play came, the
+            // way it would have come from a seat.
+            state.CurrentPlayer =
+                state.Attacker != kNoAttacker ? state.Attacker : NextSeat(state, s);
             RecordAttacker(state, s);
             if (state.TopPower != power::kGlasnost) {
                 ReportStackPassed(ctx, card, s);

@@ -1,5 +1,7 @@
 #include "game/draw_pile.h"
 
+#include <utility>
+
 #include "cards/ranged_array.h"
 #include "game/hands.h"
 
@@ -40,8 +42,8 @@ void Shuffle(GameContext& ctx) {
     ctx.Controls.ShufflingVisible = true;
     ctx.Ui.Redraw();
 
-    // The cards still to be placed in the pile: every card in no hand and in play.
-    RangedArray<bool, 1, kCardCount> unplaced;
+    // The cards of the pile: every card in no hand and in play, laid out in number order.
+    state.DrawOrder.Fill(0);
     int eligible = 0;
     for (int n = 1; n <= kCardCount; ++n) {
         CardRecord& c = state.Cards[n];
@@ -51,22 +53,16 @@ void Shuffle(GameContext& ctx) {
         if (c.Owner == kInDrawPile) {
             c.FaceUp = false;
             c.HandPos = 0;
-            unplaced[n] = true;
-            ++eligible;
+            state.DrawOrder[++eligible] = static_cast<int16_t>(n);
         }
     }
 
-    state.DrawOrder.Fill(0);
     if (eligible > 0) {
-        // Draw card numbers from the whole catalog and keep the first eligible one not
-        // yet placed: every order of the eligible cards is equally likely.
-        for (int k = 1; k <= eligible; ++k) {
-            int c = 0;
-            do {
-                c = ctx.Rnd.Below(kCardCount) + 1;
-            } while (!unplaced[c]);
-            state.DrawOrder[k] = static_cast<int16_t>(c);
-            unplaced[c] = false;
+        // Fisher-Yates: each place from the bottom up takes one of the cards not yet
+        // placed, one number per card, and every order is equally likely.
+        for (int k = eligible; k > 1; --k) {
+            const int pick = ctx.Rnd.Below(k) + 1;
+            std::swap(state.DrawOrder[k], state.DrawOrder[pick]);
         }
         ctx.Controls.DrawPile.Look = DrawPileLook::CardBack;
         ctx.Ui.Redraw();

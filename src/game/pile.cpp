@@ -51,8 +51,13 @@ void RecordAttacker(TableState& state, int seat) { state.Attacker = static_cast<
 
 void KeepAttackerAtTable(TableState& state) {
     if (state.Attacker > state.NumOppos) {
-        state.Attacker = 0;
+        state.Attacker = kNoAttacker;
     }
+}
+
+// The first card keeps its place in no hand, while every card played is marked played.
+bool FirstCardOnTop(const TableState& state) {
+    return state.TopCard != 0 && state.Cards[state.TopCard].Owner == kInDrawPile;
 }
 
 void StartImmediateDraw(TableState& state, int attacker, int count) {

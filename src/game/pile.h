@@ -34,8 +34,11 @@ void SpendPower(TableState& state);
 // The seat is the one behind the attack in force.
 void RecordAttacker(TableState& state, int seat);
 // An attacker left over from a larger table would name a seat nobody sits at: it is
-// forgotten for seat 0.
+// forgotten, and no seat is blamed for what it left in force.
 void KeepAttackerAtTable(TableState& state);
+// The card on top was turned up to start the hand and nobody has played since: a draw
+// it forces is the first card's doing, whoever Attacker names.
+bool FirstCardOnTop(const TableState& state);
 
 // The seat attacks with a draw of count cards that the next seat takes at once.
 void StartImmediateDraw(TableState& state, int attacker, int count);

@@ -40,6 +40,14 @@ enum class Pointer { Default, Busy, NoDrop };
 // Controls that can be given the keyboard focus.
 enum class FocusTarget { HumanCardScroller, ScoreSheet };
 
+// A line of the victim dialog: an opponent still in the hand, by seat and name.
+struct VictimLine {
+    int Seat = 0;
+    std::string Name;
+
+    bool operator==(const VictimLine&) const = default;
+};
+
 struct ScreenSize {
     int Width = 0;   // twips
     int Height = 0;  // twips
@@ -73,13 +81,18 @@ public:
     virtual int DealHowMany() = 0;
     // The colour dialog: "R", "G", "B" or "Y"; topColor decides the preselected button.
     virtual char NewColor(char topColor) = 0;
-    // The victim dialog over the opponents' names (seat 1 first): a seat, or 0 for none.
-    virtual int GetEm(const std::vector<std::string>& opponentNames) = 0;
+    // The victim dialog over the opponents still in the hand, in seat order: the seat of
+    // the line chosen, or 0 for none.
+    virtual int GetEm(const std::vector<VictimLine>& victims) = 0;
 
     // Shows the balloon and returns when it has closed itself; as in a wait, the player's
     // commands given meanwhile wait for the next yield.
     virtual void ShowBalloon(const BalloonRequest& balloon) = 0;
 
+    // Whether anything is painted: false for a platform with no screen (the simulator, a
+    // playout of the coach), which spares the game the frames of a flight that nobody
+    // sees. The controls model ends every move as it would on a screen.
+    virtual bool Shows() const { return true; }
     // Paints the controls model at once.
     virtual void Redraw() = 0;
     // Handles the pending events once and returns.

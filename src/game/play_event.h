@@ -18,10 +18,13 @@ enum class PlayEventKind {
     StackPassed,     // Seat's defender Card turned the pending attack (Count cards, or a
                      // Quitter) on Other
     StackCancelled,  // Seat's Magic Red 5 cancelled the pending count of Count cards
-    CardsDrawn,      // Seat drew Count cards because of Draw; Other the seat behind it
+    CardsDrawn,      // Seat drew Count cards because of Draw; Other the seat behind it;
+                     // Before the cards of the same draw told before a reshuffle
     LuckSpared,      // the Luck o' the Irish spared Seat one card of a draw
     Passed,          // Seat passed the turn on
     Skipped,         // Seat lost its turn to a Skip or was passed over by a Delayed Blast
+    Reversed,        // play turned round: Count the new Direction (1 counter-clockwise,
+                     // -1 clockwise)
     DroppedOut,      // Seat left the hand because of Drop, holding Count cards; Other the cause
     HandExposed,     // Seat's hand was laid open on the table
     Reshuffled,      // the played cards became a new draw pile of Count cards
@@ -32,6 +35,9 @@ enum class PlayEventKind {
     LastSeatIn,      // Seat was the last one left in the hand
     HandWon,         // Seat went out first
     HandScored,      // Seat scored Total this hand, Score in the game
+    CardRefused,     // the rules refused Seat's Card on the pile in force: Color the colour
+                     // in force, Count the pending count it did not answer (0: none)
+    GameWon,         // Seat won the game with Score, one of Count winners who share it
 };
 
 enum class DrawCause {
@@ -42,7 +48,8 @@ enum class DrawCause {
     Spreader,       // a Spreader's two cards, Other its player (-1 the first card)
     PennState,      // a Spreader's cards sent back by Other's Penn State
     StackSplit,     // half a stack that AIDS split, Other the other half's taker
-    FirstCard,      // a Draw 2 turned up as the first card, drawn by the dealer
+    FirstCard,      // forced by the first card turned up (a Draw 2, a wild draw, the
+                    // Harvester), which nobody played
 };
 
 enum class DropCause {
@@ -65,6 +72,7 @@ struct PlayEvent {
     double Total = 0;
     double Score = 0;
     uint32_t Deal = 0;
+    int Before = 0;
 
     friend bool operator==(const PlayEvent&, const PlayEvent&) = default;
 };

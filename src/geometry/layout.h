@@ -29,13 +29,17 @@ inline constexpr int kWindowHeight = 6630;
 inline constexpr Rect kDrawPile{3840, 2880, 735, 975};
 inline constexpr Rect kPlayPile{4800, 2880, 735, 975};
 inline constexpr Rect kDirectionArrow{4400, 2280, 495, 495};
-inline constexpr Rect kColorStatus{4080, 3960, 1215, 375};
+// The colour label keeps clear of the player's name below it.
+inline constexpr Rect kColorStatus{4080, 3900, 1215, 330};
 inline constexpr Rect kShuffling{3720, 3840, 2055, 375};
 inline constexpr Rect kFlyingCardStart[2] = {{2880, 2880, 615, 855}, {2880, 3840, 615, 855}};
 inline constexpr int kFlyingCardWidth = 615;
 inline constexpr int kFlyingCardHeight = 855;
 inline constexpr Rect kScores{2760, 120, 3975, 6075};
 inline constexpr Rect kSortCardsButton{6120, 5040, 615, 1215};
+// The note beside the player's turn label when a count waits on him, right of the colour
+// label and clear of the next hand.
+inline constexpr Rect kCountNote{5430, 3900, 1500, 600};
 
 struct Point {
     int X = 0;
@@ -76,6 +80,11 @@ constexpr Rect DisplayRect(int index) {
 
 constexpr Rect PlayerNameRect(int slot) {
     const Point o = SlotOrigin(slot);
+    // The player's own name stands a little higher, clear of the keyboard's frame round
+    // his cards.
+    if (slot == 0) {
+        return {o.X, o.Y - 300, 2055, 240};
+    }
     return {o.X, o.Y - 240, 2055, 245};
 }
 

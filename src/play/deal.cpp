@@ -125,6 +125,8 @@ void FirstCardEffect(GameContext& ctx, int c) {
         // No card lies below it to give a count: its power stays with nothing to draw.
         ClearPendingDraw(state);
     } else if (c == card::kDelayedBlast) {
+        // It passes over the dealer, as a played one passes over the next seat.
+        ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = dealer});
         AdvanceTurn(state);
         ResolvePending(ctx);
     } else {

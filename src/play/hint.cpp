@@ -26,7 +26,9 @@ Hint ChooseHint(const TableState& state) {
     if (playable.Has(card::kShitter)) {
         return {HintTarget::Card, card::kShitter};
     }
-    const int16_t choice = ChooseAmong(state, 0, playable);
+    // A card the rules accept is shown however low it scores: the floor under which a
+    // computer seat would rather draw is its own choice, not a rule.
+    const int16_t choice = BestAmong(state, 0, playable);
     if (choice != kNoPlay) {
         return {HintTarget::Card, choice};
     }

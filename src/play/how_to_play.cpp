@@ -19,8 +19,13 @@ std::string HowToPlayText() {
            "press Tab until it has), the arrow keys, Home and End move the white frame from card "
            "to card in your hand, and Enter or the Space bar plays the framed card. D draws from "
            "the draw pile, or passes after drawing. Tab goes on to the scroll bars and the Sort "
-           "Cards button. Enter closes the score sheet, and in the Pick Color box a color's "
-           "first letter picks it.";
+           "Cards button; on your own scroll bar the arrow keys still move the frame. Enter "
+           "closes the score sheet, and in the Pick Color box a color's first letter picks "
+           "it.\r\r"
+           "On your turn a green tick in a card's corner marks each card you may play; Mark "
+           "Playable Cards in the Options menu turns the ticks off. A small red corner at the "
+           "top left of one of your cards means the other players have seen it, as when a "
+           "Glasnost laid your hand open.";
 }
 
 void ShowHowToPlay(GameContext& ctx) {

@@ -43,22 +43,31 @@ void UpdateStreaks(TableState& state, const CardRecord& c) {
 // The human takes the pending count of a wild draw instead of answering it, as a seat
 // without an answer would.
 void TakePendingDraw(GameContext& ctx) {
+    CountMove(ctx.State);
     DrawPending(ctx);
     RunTurns(ctx);
 }
 
 }  // namespace
 
+bool HumanToPlay(const TableState& state) {
+    // While the turn loop runs the table is not the human's, even when it yields to events.
+    return state.GameInProgress && !state.TurnsRunning && !state.HandOver &&
+           state.TopColor != kNoColor && state.CurrentPlayer <= 0;
+}
+
+int CardPlayableAt(const TableState& state, int k) {
+    if (!HumanToPlay(state) || k < 0 || k >= kPlacesShown) {
+        return 0;
+    }
+    const int card = HumanCardAt(state, FirstPlaceShown(state.Players[0].ScrollRow) + k);
+    return card != 0 && JudgeHumanPlay(state, card) != HumanPlay::Refused ? card : 0;
+}
+
 void CardDoubleClicked(GameContext& ctx, int k) {
     TableState& state = ctx.State;
-    // While the turn loop runs the table is not the human's, even when it yields to events.
-    if (!state.GameInProgress || state.TurnsRunning || state.HandOver) {
-        ctx.Ui.Beep();
-        return;
-    }
     const int p = FirstPlaceShown(state.Players[0].ScrollRow) + k;
-    if (state.TopColor == kNoColor || p - 1 > state.Players[0].CardCount || k >= kPlacesShown ||
-        state.CurrentPlayer > 0) {
+    if (!HumanToPlay(state) || p - 1 > state.Players[0].CardCount || k >= kPlacesShown) {
         ctx.Ui.Beep();
         return;
     }
@@ -72,9 +81,17 @@ void CardDoubleClicked(GameContext& ctx, int k) {
     }
     switch (JudgeHumanPlay(state, card)) {
         case HumanPlay::Refused:
+            // The beep alone is easily missed: which card, on what, goes to the log too.
+            ctx.Ui.Report(
+                {.Kind = PlayEventKind::CardRefused,
+                 .Seat = 0,
+                 .Card = card,
+                 .Count = state.TopPower == power::kWildDraw ? PendingCount(state.TopDraw) : 0,
+                 .Color = state.TopColor});
             ctx.Ui.Beep();
             return;
         case HumanPlay::Answer:
+            CountMove(state);
             PlayCard(ctx, card, 0);
             ResolvePending(ctx);
             RunTurns(ctx);
@@ -82,6 +99,7 @@ void CardDoubleClicked(GameContext& ctx, int k) {
         case HumanPlay::OrdinaryPlay:
             break;
     }
+    CountMove(state);
     UpdateStreaks(state, state.Cards[card]);
     PlayCard(ctx, card, 0);
     ResolvePending(ctx);
@@ -106,6 +124,7 @@ void DrawPileDoubleClicked(GameContext& ctx) {
         ctx.Ui.Beep();
         return;
     }
+    CountMove(state);
     if (state.HumanHasDrawn) {
         ctx.Ui.Report({.Kind = PlayEventKind::Passed, .Seat = 0});
         AdvanceTurn(state);

@@ -16,6 +16,8 @@ constexpr const char* kSettings = "Settings";
 constexpr const char* kWindow = "Window";
 // The game log's own key, beside the game's options.
 constexpr const char* kShowLog = "ShowLog";
+// The marks on the cards the player may play: on until he turns them off.
+constexpr const char* kMarkPlayable = "MarkPlayable";
 
 std::string FlagText(bool value) { return value ? "True" : "False"; }
 
@@ -73,7 +75,8 @@ bool TitleBarOnAScreen(const std::vector<ScreenArea>& screens, WindowPosition at
 }
 
 void SetGameModeCaption(GameContext& ctx) {
-    ctx.Controls.GameMode.Caption = ctx.State.SissyGame ? "Play Brimstone Game" : "Play Sissy Game";
+    ctx.Controls.GameMode.Caption =
+        ctx.State.SissyGame ? "Play Brimstone &Game" : "Play Sissy &Game";
 }
 
 }  // namespace
@@ -135,6 +138,7 @@ void StartUp(GameContext& ctx) {
     ctx.Controls.Talk.Checked = ReadFlag(ctx, "Talk", true);
     ctx.Controls.ShowCards.Checked = ReadFlag(ctx, "ShowCards", true);
     ctx.Controls.ShowLog.Checked = ReadFlag(ctx, kShowLog, true);
+    ctx.Controls.MarkPlayable.Checked = ReadFlag(ctx, kMarkPlayable, true);
     state.SissyGame = ReadFlag(ctx, "SissyGame", false);
     state.FirstGame = true;
     SetGameModeCaption(ctx);
@@ -168,6 +172,7 @@ void SaveSettings(GameContext& ctx) {
     ctx.Ui.WriteSetting(kSettings, "ShowCards", FlagText(ctx.Controls.ShowCards.Checked));
     ctx.Ui.WriteSetting(kSettings, "SissyGame", FlagText(state.SissyGame));
     ctx.Ui.WriteSetting(kSettings, kShowLog, FlagText(ctx.Controls.ShowLog.Checked));
+    ctx.Ui.WriteSetting(kSettings, kMarkPlayable, FlagText(ctx.Controls.MarkPlayable.Checked));
     const WindowPosition at = ctx.Ui.MainWindowPosition();
     ctx.Ui.WriteSetting(kWindow, "Top", PositionText(at.Top));
     ctx.Ui.WriteSetting(kWindow, "Left", PositionText(at.Left));

@@ -32,7 +32,7 @@ void ChangeNumberOfOpponents(GameContext& ctx);
 void ToggleGameMode(GameContext& ctx);
 
 // Writes the five options and the window position, as the game does when it quits, and
-// whether the game log is shown.
+// whether the game log is shown and the playable cards are marked.
 void SaveSettings(GameContext& ctx);
 
 }  // namespace bsz

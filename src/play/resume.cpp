@@ -1,5 +1,7 @@
 #include "play/resume.h"
 
+#include <array>
+
 #include "cards/catalog.h"
 #include "cards/player_name.h"
 #include "geometry/display_index.h"
@@ -15,9 +17,17 @@
 namespace bsz {
 
 void ShowRestoredGame(GameContext& ctx) {
-    const TableState& state = ctx.State;
+    TableState& state = ctx.State;
     ControlsModel& controls = ctx.Controls;
+    // The windows stand where the game left them, not where a cleared table puts them.
+    std::array<int16_t, kMaxSeat + 1> rows{};
+    for (int s = 0; s <= kMaxSeat; ++s) {
+        rows[static_cast<std::size_t>(s)] = state.Players[s].ScrollRow;
+    }
     ClearTable(ctx);
+    for (int s = 0; s <= kMaxSeat; ++s) {
+        state.Players[s].ScrollRow = rows[static_cast<std::size_t>(s)];
+    }
     SetMenusForGame(controls, true);
     controls.SortCardsButtonVisible = true;
     for (int s = 0; s <= state.NumOppos; ++s) {

@@ -13,24 +13,29 @@ namespace bsz {
 namespace {
 
 constexpr const char* kSection = "Statistics";
-// No player gets near these; a stored figure beyond them is taken as damage.
-constexpr int kMostGames = 100000000;
+// No player gets near this; a stored score beyond it is taken as damage.
 constexpr int kMostScore = 1000000;
 
+// A counter stops at the most it may be read back as: one past it would read as damage,
+// and the record would lose everything it held.
+void CountUp(int& counter, int amount = 1) {
+    counter = amount >= kMostCounted - counter ? kMostCounted : counter + amount;
+}
+
 void AddTo(Tally& tally, const GameRecord& game) {
-    tally.Hands += game.Hands;
+    CountUp(tally.Hands, std::max(game.Hands, 0));
     switch (game.Outcome) {
         case GameOutcome::Won:
-            ++tally.Won;
-            ++tally.CurrentStreak;
+            CountUp(tally.Won);
+            CountUp(tally.CurrentStreak);
             tally.LongestStreak = std::max(tally.LongestStreak, tally.CurrentStreak);
             break;
         case GameOutcome::Lost:
-            ++tally.Lost;
+            CountUp(tally.Lost);
             tally.CurrentStreak = 0;
             break;
         case GameOutcome::Abandoned:
-            ++tally.Abandoned;
+            CountUp(tally.Abandoned);
             tally.CurrentStreak = 0;
             return;
     }
@@ -54,7 +59,7 @@ void ForEachGroup(S& stats, Visit visit) {
 
 std::string PersonaKey(int persona) { return "Persona" + std::to_string(persona); }
 
-int ReadCount(Platform& ui, const std::string& key, int most = kMostGames) {
+int ReadCount(Platform& ui, const std::string& key, int most = kMostCounted) {
     return ParseSettingNumber(ui.ReadSetting(kSection, key, "0"), 0, most).value_or(0);
 }
 
@@ -135,12 +140,12 @@ void AddGame(Statistics& stats, const GameRecord& game) {
     }
     for (const int p : game.Personas) {
         if (p >= 1 && p <= 8) {
-            ++stats.Personas[static_cast<std::size_t>(p)].Games;
+            CountUp(stats.Personas[static_cast<std::size_t>(p)].Games);
         }
     }
     for (const int p : game.WinningPersonas) {
         if (p >= 1 && p <= 8) {
-            ++stats.Personas[static_cast<std::size_t>(p)].Won;
+            CountUp(stats.Personas[static_cast<std::size_t>(p)].Won);
         }
     }
 }

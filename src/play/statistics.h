@@ -16,6 +16,10 @@
 
 namespace bsz {
 
+// The most a counter of the record holds. No player gets near it; a stored figure beyond it
+// is taken as damage, so a counter that reaches it stays there.
+inline constexpr int kMostCounted = 100000000;
+
 // The figures of one group of games. Scores are bad, so the best score is the lowest.
 struct Tally {
     int Won = 0;

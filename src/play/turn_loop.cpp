@@ -98,6 +98,8 @@ bool HandIsBlocked(const TableState& state) {
     return true;
 }
 
+void CountMove(TableState& state) { ++state.TurnsThisHand; }
+
 void WaitWhilePlayIsHeld(GameContext& ctx) {
     ctx.Ui.YieldToEvents();
     while (ctx.Controls.Scores.Visible || ctx.Ui.HelpOpen()) {
@@ -109,6 +111,10 @@ void RunTurns(GameContext& ctx) {
     TableState& state = ctx.State;
     const TurnsRunningGuard running(state);
     while (true) {
+        if (!state.HandOver && state.TurnsThisHand >= kMaxTurnsPerHand) {
+            ctx.Ui.Report({.Kind = PlayEventKind::TurnLimit});
+            state.HandOver = true;
+        }
         // The table changes only where a card moves; the answer stands until then.
         bool mustDraw = MustDraw(state, state.CurrentPlayer);
         if (state.HandOver || (state.CurrentPlayer == 0 && !state.Players[0].Out && !mustDraw)) {
@@ -144,10 +150,7 @@ void RunTurns(GameContext& ctx) {
             ctx.Ui.SetWindowPointer(Pointer::Default);
             return;
         }
-        if (++state.TurnsThisHand >= kMaxTurnsPerHand) {
-            ctx.Ui.Report({.Kind = PlayEventKind::TurnLimit});
-            state.HandOver = true;
-        }
+        CountMove(state);
     }
     ctx.Ui.SetWindowPointer(Pointer::Default);
     if (state.HandOver) {

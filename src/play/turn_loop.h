@@ -13,6 +13,10 @@ namespace bsz {
 // players for ever. Real hands end well within a tenth of it.
 inline constexpr int32_t kMaxTurnsPerHand = 2000;
 
+// A move made at the table, the human's as well as a computer seat's, counts toward that
+// cap: two players can pass the turn to and fro for ever with only the human moving.
+void CountMove(TableState& state);
+
 // Whether the hand is stuck: nothing left to draw, nothing to reshuffle, and no seat still
 // in the hand holding a card it may play.
 bool HandIsBlocked(const TableState& state);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "cards/colours.h"
 #include "cards/personas.h"
@@ -371,6 +372,23 @@ void Speak(GameContext& ctx, int seat, int n) {
     }
 }
 
+// The best-scored of the cards that score at least floor.
+int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, int32_t floor) {
+    // The cards are scored; the walk runs downward with equal scores replacing, so that
+    // ties go to the lowest card number.
+    const Scorer scorer(state, seat);
+    int32_t best = floor;
+    int16_t chosen = 0;
+    playable.ForEachDown([&](int n) {
+        const int32_t score = scorer.Score(n);
+        if (score >= best) {
+            best = score;
+            chosen = static_cast<int16_t>(n);
+        }
+    });
+    return chosen == 0 ? kNoPlay : chosen;
+}
+
 }  // namespace
 
 int16_t ChoosePlay(const TableState& state, int seat) {
@@ -384,19 +402,11 @@ int16_t ChoosePlay(const TableState& state, int seat) {
 }
 
 int16_t ChooseAmong(const TableState& state, int seat, const CardSet& playable) {
-    // The cards are scored; the walk runs downward with equal scores replacing, so that
-    // ties go to the lowest card number.
-    const Scorer scorer(state, seat);
-    int32_t best = kNoScore;
-    int16_t chosen = 0;
-    playable.ForEachDown([&](int n) {
-        const int32_t score = scorer.Score(n);
-        if (score >= best) {
-            best = score;
-            chosen = static_cast<int16_t>(n);
-        }
-    });
-    return chosen == 0 ? kNoPlay : chosen;
+    return ChooseAbove(state, seat, playable, kNoScore);
+}
+
+int16_t BestAmong(const TableState& state, int seat, const CardSet& playable) {
+    return ChooseAbove(state, seat, playable, std::numeric_limits<int32_t>::min());
 }
 
 int16_t ComputerPlay(GameContext& ctx, int seat) {

@@ -18,8 +18,12 @@ inline constexpr int16_t kNoPlay = -666;
 int16_t ChoosePlay(const TableState& state, int seat);
 
 // The card the seat's scoring likes best among the given cards of its hand, or kNoPlay
-// when none is given: the choice ChoosePlay makes among the cards it may play.
+// when none is given or every one scores below the floor under which a seat would rather
+// draw: the choice ChoosePlay makes among the cards it may play.
 int16_t ChooseAmong(const TableState& state, int seat, const CardSet& playable);
+// The same choice with no floor: the best of the given cards however low it scores, or
+// kNoPlay when none is given.
+int16_t BestAmong(const TableState& state, int seat, const CardSet& playable);
 
 // The card the seat plays, or kNoPlay. Advances the talk ladders and lets the seat speak.
 // The seat is the current player and holds a card it may play.

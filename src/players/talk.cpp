@@ -85,6 +85,10 @@ void TalkRefusal(GameContext& ctx, int seat) {
 }
 
 void TalkAttack(GameContext& ctx, int mode, int attacker, int cards) {
+    // Nobody at the table made the attack, so nobody gloats.
+    if (attacker == kNoAttacker) {
+        return;
+    }
     const double r = ctx.Rnd.Next();
     if (!BigDrawMoves(ctx.State.Players[attacker].Gloat, cards, r)) {
         return;

@@ -503,7 +503,7 @@ void ReadGame(GameReader& in, const json::Value& game, TableState& out, Random& 
         out.TopFace = in.Letter(*pile, "topFace");
         out.TopDraw = in.Letter(*pile, "topDraw");
         out.TopPower = in.Letter(*pile, "topPower");
-        out.Attacker = in.Short(*pile, "attacker", 0, kMaxSeat);
+        out.Attacker = in.Short(*pile, "attacker", kNoAttacker, kMaxSeat);
         out.BrimstoneOnTop = in.Bool(*pile, "brimstoneOnTop");
         out.DefenderOnTop = in.Bool(*pile, "defenderOnTop");
     }

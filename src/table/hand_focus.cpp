@@ -1,13 +1,18 @@
 #include "table/hand_focus.h"
 
 #include <algorithm>
+#include <span>
 
 #include "geometry/hand_window.h"
 
 namespace bsz {
 namespace {
 
-int CardCount(const TableState& state) { return state.Players[0].CardCount; }
+// The cards the frame may stand on: none once the human has left the hand, when his boxes
+// show nothing.
+int CardCount(const TableState& state) {
+    return state.Players[0].Out ? 0 : state.Players[0].CardCount;
+}
 
 int16_t WindowRow(const TableState& state) {
     return std::max<int16_t>(state.Players[0].ScrollRow, 1);
@@ -80,6 +85,23 @@ bool KeepFocusInView(const TableState& state, ControlsModel& controls) {
     }
     controls.FocusedCard = moved;
     return true;
+}
+
+int CardAtPlace(const TableState& state, int place) {
+    if (place < 0 || place >= kPlacesShown) {
+        return 0;
+    }
+    const std::span<const int16_t> hand = state.Hands.InOrder(0);
+    const int handPos = FirstShown(state) + place;
+    return handPos <= static_cast<int>(hand.size()) ? hand[static_cast<std::size_t>(handPos - 1)]
+                                                    : 0;
+}
+
+int PlaceOfCard(const TableState& state, int card) {
+    if (card < 1 || card > kCardCount || state.Cards[card].Owner != 0) {
+        return -1;
+    }
+    return ShownPlace(state, state.Cards[card].HandPos);
 }
 
 int FocusedDisplay(const TableState& state, const ControlsModel& controls) {

@@ -42,4 +42,11 @@ bool KeepFocusInView(const TableState& state, ControlsModel& controls);
 // window does not show.
 int FocusedDisplay(const TableState& state, const ControlsModel& controls);
 
+// The card of the human's hand that place k of his window shows, or 0.
+int CardAtPlace(const TableState& state, int place);
+
+// The place of the human's window that shows a card of his hand now, or -1: a press kept
+// through a wait follows its card to where the window shows it after the wait.
+int PlaceOfCard(const TableState& state, int card);
+
 }  // namespace bsz

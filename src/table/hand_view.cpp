@@ -85,6 +85,11 @@ void ClearTable(GameContext& ctx) {
         }
     }
     ctx.Controls.PlayPile.Visible = false;
+    // Every window stands at its first row, as its bar now does: a key, a click or a press
+    // on a cleared table finds no window left past the end of its hand.
+    for (int s = 0; s <= kMaxSeat; ++s) {
+        ctx.State.Players[s].ScrollRow = 1;
+    }
 }
 
 void CardScrollerChanged(GameContext& ctx, int index) {

@@ -14,7 +14,8 @@ void ShowHand(GameContext& ctx, int seat);
 // of the hand keeps the counter it had when it went out.
 void ShowCount(GameContext& ctx, int seat);
 
-// Hides every hand's boxes, names, counters and scroll bars, and the play pile.
+// Hides every hand's boxes, names, counters and scroll bars, and the play pile; every
+// window goes back to its first row with its bar.
 void ClearTable(GameContext& ctx);
 
 // Follows CardScroller(index) after its value changed, by the user or by its range.

@@ -25,10 +25,14 @@ int NearestTwip(double v) { return static_cast<int>(v + 0.5); }
 // flying pictures take turns, so the new position is on screen before the old one goes
 // and the card never flickers. The last frame stops one step short of the target, which
 // then shows the card itself.
+// Where nothing is painted only the last two frames are worked out, which leave the two
+// pictures where a whole flight leaves them.
 void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
     const int frames = FlightFrames(ctx.State.GameSpeed);
-    int shown = 0;
-    for (int i = 0; i < frames; ++i) {
+    const bool shows = ctx.Ui.Shows();
+    const int firstFrame = shows ? 0 : std::max(0, frames - 2);
+    int shown = firstFrame % 2;
+    for (int i = firstFrame; i < frames; ++i) {
         const int next = 1 - shown;
         const double t = static_cast<double>(i) / frames;
         FlyingPicture& card = ctx.Controls.FlyingCard[next];
@@ -36,7 +40,9 @@ void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
         card.Top = NearestTwip(from.Y + (to.Y - from.Y) * t);
         card.Visible = true;
         ctx.Controls.FlyingCard[shown].Visible = false;
-        ctx.Ui.Redraw();
+        if (shows) {
+            ctx.Ui.Redraw();
+        }
         shown = next;
     }
 }

@@ -12,7 +12,8 @@ void MarkSeats(const TableState& state, ControlsModel& controls) {
     }
     // Nobody is in turn while the cards are dealt, before the first card is up, or once
     // the hand is over.
-    const bool playing = !state.Dealing && !state.HandOver && state.TopColor != kNoColor;
+    const bool playing = !state.Dealing && !state.HandOver && state.TopColor != kNoColor &&
+                         state.TopColor != kNoLetter;
     for (int s = 0; s <= state.NumOppos; ++s) {
         const PlayerRecord& player = state.Players[s];
         Label& name = controls.PlayerName[player.Slot];

@@ -46,6 +46,7 @@ void AdvanceTurn(TableState& state) {
 
 void ReverseDirection(GameContext& ctx) {
     ctx.State.Direction = static_cast<int16_t>(-ctx.State.Direction);
+    ctx.Ui.Report({.Kind = PlayEventKind::Reversed, .Count = ctx.State.Direction});
     ShowDirection(ctx);
 }
 

@@ -40,6 +40,7 @@ class BrokenTableTest : public InvariantsTest, public ::testing::WithParamInterf
 
 TEST_P(BrokenTableTest, ReportsTheBrokenInvariant) {
     GetParam().Break(state);
+    EXPECT_FALSE(TableIsSound(state)) << "the quick check misses it";
     const std::vector<std::string> violations = InvariantViolations(state);
     ASSERT_FALSE(violations.empty());
     EXPECT_NE(violations.front().find(GetParam().Reported), std::string::npos)

@@ -311,11 +311,27 @@ TEST_F(PlayCardTest, TheHumansGlasnostExposesTheChosenHand) {
     Give(2, {cards::Red(7, Copy::Second), cards::Red(9, Copy::Second)});
     ui.VictimAnswers.push_back(2);
     Play(cards::Glasnost, 0);
-    ASSERT_EQ(ui.VictimDialogNames.size(), 1u);
-    EXPECT_EQ(ui.VictimDialogNames[0], (std::vector<std::string>{"Seat 1", "Seat 2", "Seat 3"}));
+    ASSERT_EQ(ui.VictimDialogLines.size(), 1u);
+    EXPECT_EQ(ui.VictimDialogLines[0],
+              (std::vector<VictimLine>{{1, "Seat 1"}, {2, "Seat 2"}, {3, "Seat 3"}}));
     EXPECT_TRUE(state.Cards[cards::Red(7, Copy::Second)].FaceUp);
     EXPECT_TRUE(state.Cards[cards::Red(9, Copy::Second)].FaceUp);
     EXPECT_EQ(state.CurrentPlayer, 1);
+}
+
+TEST_F(PlayCardTest, TheVictimDialogOffersOnlyTheOpponentsStillInTheHand) {
+    StartPlay(4, 2, cards::Red(5, Copy::Second));
+    Give(0, {cards::Glasnost, cards::Red(1, Copy::Second)});
+    Give(3, {cards::Red(7, Copy::Second)});
+    for (const int out : {1, 2}) {
+        state.Players[out].Out = true;
+        --state.PlayersIn;
+    }
+    ui.VictimAnswers.push_back(3);
+    Play(cards::Glasnost, 0);
+    ASSERT_EQ(ui.VictimDialogLines.size(), 1u);
+    EXPECT_EQ(ui.VictimDialogLines[0], (std::vector<VictimLine>{{3, "Seat 3"}, {4, "Seat 4"}}));
+    EXPECT_TRUE(state.Cards[cards::Red(7, Copy::Second)].FaceUp) << "the seat answered is hit";
 }
 
 TEST_F(PlayCardTest, AVictimCardWithNoVictimChosenOnlyPassesTheTurn) {

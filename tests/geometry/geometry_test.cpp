@@ -147,5 +147,26 @@ TEST(LayoutTest, EverySeatsPartsLieOnTheTableAndNoCardBoxReachesAnotherSeats) {
     }
 }
 
+// The player's turn is lettered on a plate: the colour label above it and the keyboard's
+// frame, which stands three pixels out of his cards, must leave it whole. The note of a
+// waiting count beside it (the player's name narrows for it) covers no other control.
+TEST(LayoutTest, ThePlayersNameStandsClearOfTheColourLabelTheFocusFrameAndTheNote) {
+    const layout::Rect name = layout::PlayerNameRect(0);
+    constexpr int kFrameReach = 3 * layout::kTwipsPerPixel;
+    EXPECT_FALSE(Overlap(name, layout::kColorStatus));
+    EXPECT_LE(name.Top + name.Height, layout::CardBoxRect(0, 0).Top - kFrameReach);
+    EXPECT_GT(layout::kCountNote.Left, name.Left + name.Width / 2);
+    EXPECT_FALSE(Overlap(layout::kCountNote, layout::kColorStatus));
+    EXPECT_TRUE(OnTable(layout::kCountNote));
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
+        for (int k = 0; k < kPlacesShown; ++k) {
+            EXPECT_FALSE(Overlap(layout::kCountNote, layout::CardBoxRect(slot, k))) << slot;
+        }
+        EXPECT_TRUE(slot == 0 || !Overlap(layout::kCountNote, layout::PlayerNameRect(slot)))
+            << slot;
+    }
+    EXPECT_FALSE(Overlap(layout::kCountNote, layout::kPlayPile));
+}
+
 }  // namespace
 }  // namespace bsz

@@ -124,11 +124,11 @@ TEST(DealReplayTest, EachDealNumberDealsItsOwnGoldenHands) {
     // deal, opponents, Sissy, {personas of seats 1 up, dealer, cards each, first card,
     // signature of the hands}
     const GoldenDeal golden[] = {
-        {1, 3, false, {"2 4 3", 0, 9, 163, 0x27da2309}},
-        {123456, 3, false, {"2 5 3", 1, 10, 31, 0x9e1c5540}},
-        {20261222, 2, false, {"4 2", 2, 10, 22, 0x2c50d23b}},
-        {42, 5, true, {"7 5 3 1 6", 2, 7, 22, 0x34dd6910}},
-        {4294967295U, 7, true, {"2 7 3 4 5 6 1", 2, 7, 16, 0x472a0b1f}},
+        {1, 3, false, {"2 4 3", 0, 9, 14, 0xb095413c}},
+        {123456, 3, false, {"2 5 3", 3, 12, 157, 0x4cf2abbc}},
+        {20261222, 2, false, {"4 2", 0, 9, 124, 0x5515d2b4}},
+        {42, 5, true, {"7 5 3 1 6", 1, 7, 50, 0x6f2b369d}},
+        {4294967295U, 7, true, {"2 7 3 4 5 6 1", 5, 7, 97, 0xcc0125e2}},
     };
     for (const GoldenDeal& g : golden) {
         Table table(g.NumOppos, g.Sissy);

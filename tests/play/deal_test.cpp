@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "cards/player_name.h"
+#include "effects/forced_draws.h"
+#include "effects/play_card.h"
 #include "game/pile.h"
+#include "play/human_turn.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
 
@@ -120,6 +123,8 @@ TEST_F(DealTest, AFirstWildDrawFourFallsOnTheDealer) {
 TEST_F(DealTest, AFirstReverseTurnsPlayRound) {
     DealFive(cards::Red(cards::Reverse));
     EXPECT_EQ(state.Direction, -1);
+    EXPECT_EQ(ui.ReportedOf(PlayEventKind::Reversed),
+              (std::vector<PlayEvent>{{.Kind = PlayEventKind::Reversed, .Count = -1}}));
     EXPECT_TRUE(controls.CWVisible);
     EXPECT_EQ(state.CurrentPlayer, 0);
 }
@@ -186,6 +191,100 @@ TEST_F(DealTest, TheHumansDealCountIsKeptWithinItsRange) {
 TEST_F(DealTest, AFirstSkipPassesTheTurnOn) {
     DealFive(cards::Red(cards::Skip));
     EXPECT_EQ(state.CurrentPlayer, 2);
+}
+
+PlayEvent FirstCardDraw(int seat, int count) {
+    return {.Kind = PlayEventKind::CardsDrawn,
+            .Seat = seat,
+            .Count = count,
+            .Draw = DrawCause::FirstCard};
+}
+
+// Every grudge but the given one is still at the 1 a first hand leaves.
+void ExpectGrudgesAtOneBut(const TableState& state, int holder, int target, int grudge) {
+    for (int h = 1; h <= state.NumOppos; ++h) {
+        for (int t = 0; t <= state.NumOppos; ++t) {
+            EXPECT_EQ(state.Grudge(h, t), h == holder && t == target ? grudge : 1)
+                << "grudge of " << h << " against " << t;
+        }
+    }
+}
+
+struct FirstDrawCase {
+    const char* Name;
+    int First;
+    int Victim;
+    int Drawn;
+    bool Grudge;  // whether the draw is charged to the attacker of the hand before
+};
+
+class FirstCardDrawTest : public DealTest, public ::testing::WithParamInterface<FirstDrawCase> {};
+
+// Nobody played the first card: the draw is told as its own, while the grudge of a draw
+// settled as pending falls on the attacker of the hand before, seat 3 here.
+TEST_P(FirstCardDrawTest, IsToldAsTheFirstCardsAndChargedAsPending) {
+    const FirstDrawCase& c = GetParam();
+    state.Attacker = 3;
+    DealFive(c.First);
+    EXPECT_EQ(ui.ReportedOf(PlayEventKind::CardsDrawn),
+              std::vector<PlayEvent>{FirstCardDraw(c.Victim, c.Drawn)});
+    ExpectGrudgesAtOneBut(state, c.Victim, 3, c.Grudge ? 1 + c.Drawn : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, FirstCardDrawTest,
+    ::testing::Values(FirstDrawCase{"DrawTwo", cards::Red(cards::Draw2), 1, 2, false},
+                      FirstDrawCase{"WildDrawFour", cards::WildDraw4(), 1, 4, true},
+                      FirstDrawCase{"Brimstone", cards::Brimstone, 1, 8, true},
+                      FirstDrawCase{"Harvester", cards::Harvester, 1, 4, true},
+                      FirstDrawCase{"DelayedBlast", cards::DelayedBlast, 2, 4, true}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+TEST_F(DealTest, AFirstWildDrawTheHumanDealerTakesLaterIsStillTheFirstCards) {
+    state.Attacker = 2;
+    ui.DealAnswers = {5};
+    ui.ColorAnswers = {'R'};
+    // Under dealer 0 each pass goes to seats 3, 2, 1, 0: he holds a Holy Defender.
+    DealFive(cards::WildDraw4(), {{3, cards::HolyDefender}}, 0);
+    ASSERT_EQ(state.TopPower, power::kWildDraw) << "the defender lets the count wait";
+    DrawPileDoubleClicked(ctx);
+    const std::vector<PlayEvent> drawn = ui.ReportedOf(PlayEventKind::CardsDrawn);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), FirstCardDraw(0, 4));
+}
+
+// A new game at a smaller table forgets an attacker from a seat it does not have: the
+// first card's draw is then charged to nobody, and an answer to it finds no seat behind
+// it.
+TEST_F(DealTest, WithNoAttackerAtTheTableTheFirstCardsDrawChargesNobody) {
+    state.Attacker = kNoAttacker;
+    DealFive(cards::WildDraw4());
+    EXPECT_EQ(Count(1), 9);
+    ExpectGrudgesAtOneBut(state, 1, 0, 1);
+    ExpectSound();
+
+    // Under dealer 1 each pass goes to seats 0, 3, 2, 1.
+    state.Attacker = kNoAttacker;
+    DealFive(cards::WildDraw4(), {{3, cards::Aids}});
+    ASSERT_EQ(state.TopPower, power::kWildDraw);
+    PlayCard(ctx, cards::Aids, 1);
+    EXPECT_EQ(Count(1), 5 - 1 + 2) << "the AIDS player draws his half; nobody takes the other";
+    ExpectGrudgesAtOneBut(state, 1, 0, 1);
+
+    state.Attacker = kNoAttacker;
+    DealFive(cards::WildDraw4(), {{3, cards::Fucker}});
+    PlayCard(ctx, cards::Fucker, 1);
+    ResolvePending(ctx);
+    EXPECT_EQ(state.Direction, -1);
+    EXPECT_EQ(Count(0), 9) << "the stack goes back the way play came, to seat 0";
+    EXPECT_EQ(state.Attacker, 1);
+    ExpectSound();
+}
+
+TEST_F(DealTest, AFirstDelayedBlastTellsTheDealerSkipped) {
+    DealFive(cards::DelayedBlast);
+    EXPECT_EQ(ui.ReportedOf(PlayEventKind::Skipped),
+              (std::vector<PlayEvent>{{.Kind = PlayEventKind::Skipped, .Seat = 1}}));
 }
 
 struct DecayCase {

@@ -56,16 +56,16 @@ Digest PlayDigestGame(int numOppos, bool sissy, uint64_t seed, Asking asking = A
 
 TEST(DigestTest, AFullGameWithThreeOpponentsPlaysTheSameEveryTime) {
     const Digest d = PlayDigestGame(3, false, 20261222);
-    EXPECT_EQ(d.Hands, 9);
-    EXPECT_EQ(d.Scores, (std::vector<float>{1010, 100, 495, 362}));
+    EXPECT_EQ(d.Hands, 16);
+    EXPECT_EQ(d.Scores, (std::vector<float>{1034, 238, 514, 1055}));
     EXPECT_EQ(d.Winners, "The Warden");
 }
 
 TEST(DigestTest, ASissyGameWithSevenOpponentsPlaysTheSameEveryTime) {
     const Digest d = PlayDigestGame(7, true, 42);
-    EXPECT_EQ(d.Hands, 9);
-    EXPECT_EQ(d.Scores, (std::vector<float>{430, 158, 212, 131, 533, 294, 259, 340}));
-    EXPECT_EQ(d.Winners, "Mr. Quimby");
+    EXPECT_EQ(d.Hands, 17);
+    EXPECT_EQ(d.Scores, (std::vector<float>{546, 284, 234, 396, 418, 430, 359, 469}));
+    EXPECT_EQ(d.Winners, "Huckster Lou");
 }
 
 TEST(DigestTest, AHintOrTheCoachAtEveryHumanTurnLeavesTheGameAsItWas) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "cards/player_name.h"
 #include "support/table_fixture.h"
 
@@ -71,6 +74,28 @@ TEST_F(GameEndTest, ClosingTheSheetByAClickAtTheEndClearsThePileAndTheArrow) {
     EXPECT_FALSE(controls.ViewScores.Enabled);
     EXPECT_FALSE(controls.SortCardsButtonVisible);
     EXPECT_TRUE(controls.GameMode.Enabled);
+}
+
+TEST_F(GameEndTest, TheEndOfTheGameReportsEachWinnerWithTheScore) {
+    for (const auto& [scores, winners] :
+         {std::pair{std::vector<float>{1012, 340, 340, 515}, std::vector<int>{1, 2}},
+          std::pair{std::vector<float>{12, 1340, 40, 515}, std::vector<int>{0}}}) {
+        for (int s = 0; s <= 3; ++s) {
+            state.Players[s].Score = scores[static_cast<size_t>(s)];
+        }
+        ui.Reported.clear();
+        HandSheetUp();
+        state.GameInProgress = true;
+        CloseScoreSheet(ctx, true);
+        std::vector<PlayEvent> expected;
+        for (const int seat : winners) {
+            expected.push_back({.Kind = PlayEventKind::GameWon,
+                                .Seat = seat,
+                                .Count = static_cast<int>(winners.size()),
+                                .Score = scores[static_cast<size_t>(seat)]});
+        }
+        EXPECT_EQ(ui.ReportedOf(PlayEventKind::GameWon), expected);
+    }
 }
 
 TEST_F(GameEndTest, ClosingByTheTimerAtTheEndLeavesThePileAndTheArrow) {

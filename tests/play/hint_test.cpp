@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "players/computer_play.h"
+#include "rules/legality.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
 
@@ -82,6 +83,27 @@ TEST_F(HintTest, WithNothingToPlayTheHintPointsToTheDrawPile) {
     InForce(cards::Quitter);
     EXPECT_EQ(ChooseHint(state).Card, cards::HolyDefender)
         << "a Quitter is answered, never drawn on";
+}
+
+TEST_F(HintTest, TheSixtyNineInAHandOfSixtyEightIsShownThoughAComputerWouldDraw) {
+    HumansTurn(cards::Red(7), {});
+    // 67 cards that do not follow the 69's colour in force, and the 69 last.
+    state.TopColor = state.Cards[cards::SixtyNine].Color;
+    state.TopFace = '7';
+    int given = 0;
+    for (int n = 1; n <= kCardCount && given < 67; ++n) {
+        const CardRecord& c = state.Cards[n];
+        if (c.Owner == kInDrawPile && c.Color != state.TopColor && c.Color != kWildColor &&
+            c.Face != '7' && JudgeHumanPlay(state, n) == HumanPlay::Refused) {
+            Give(0, {n});
+            ++given;
+        }
+    }
+    Give(0, {cards::SixtyNine});
+    ASSERT_EQ(state.Players[0].CardCount, 68);
+    ASSERT_NE(JudgeHumanPlay(state, cards::SixtyNine), HumanPlay::Refused);
+    EXPECT_EQ(ChoosePlay(state, 0), kNoPlay) << "a computer seat keeps its floor and draws";
+    EXPECT_EQ(ChooseHint(state).Card, cards::SixtyNine);
 }
 
 TEST_F(HintTest, TheMarkFindsTheCardInTheHandOrPointsToTheScrollBar) {

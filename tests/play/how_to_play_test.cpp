@@ -13,7 +13,7 @@ namespace {
 
 class HowToPlayTest : public test::TableFixture {};
 
-TEST_F(HowToPlayTest, SixParagraphsWithTheirBreaks) {
+TEST_F(HowToPlayTest, SevenParagraphsWithTheirBreaks) {
     ShowHowToPlay(ctx);
     ASSERT_EQ(ui.Boxes.size(), 1u);
     const MessageBoxRequest& box = ui.Boxes[0];
@@ -26,11 +26,10 @@ TEST_F(HowToPlayTest, SixParagraphsWithTheirBreaks) {
     for (std::string line; std::getline(text, line, '\r');) {
         lines.push_back(line);
     }
-    ASSERT_EQ(lines.size(), 9u) << "blank lines after the first, third, fourth and fifth piece";
-    EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[3], "");
-    EXPECT_EQ(lines[5], "");
-    EXPECT_EQ(lines[7], "");
+    ASSERT_EQ(lines.size(), 11u) << "blank lines after every piece but the second";
+    for (const std::size_t blank : {1u, 3u, 5u, 7u, 9u}) {
+        EXPECT_EQ(lines[blank], "") << blank;
+    }
     // The second piece runs on into the third after its closing blank.
     EXPECT_NE(lines[2].find("illegal play. If you want to draw"), std::string::npos);
     EXPECT_NE(lines[4].find("\"prohibited\" shape"), std::string::npos);
@@ -38,6 +37,10 @@ TEST_F(HowToPlayTest, SixParagraphsWithTheirBreaks) {
     // The keys of the table: the frame's, the play's, the draw pile's.
     for (const char* key : {"arrow keys", "Enter or the Space bar", "D draws"}) {
         EXPECT_NE(lines[8].find(key), std::string::npos) << key;
+    }
+    // The marks on the player's cards: the playable ones, and the ones the others have seen.
+    for (const char* mark : {"green tick", "Mark Playable Cards", "small red corner"}) {
+        EXPECT_NE(lines[10].find(mark), std::string::npos) << mark;
     }
 }
 

@@ -53,6 +53,11 @@ TEST_F(HumanTurnTest, RefusedClicksBeep) {
     DrawPileDoubleClicked(ctx);
     EXPECT_EQ(ui.Beeps, 5);
     EXPECT_EQ(Count(0), 2);
+    // Only the card the rules refused is told, with the colour in force it missed.
+    EXPECT_EQ(ui.Reported, (std::vector<PlayEvent>{{.Kind = PlayEventKind::CardRefused,
+                                                    .Seat = 0,
+                                                    .Card = cards::Blue(7, Copy::Second),
+                                                    .Color = 'R'}}));
 }
 
 TEST_F(HumanTurnTest, ThePlaceRightAfterTheLastCardIsSilent) {
@@ -74,6 +79,9 @@ TEST_F(HumanTurnTest, APendingWildDrawIsAnsweredOrTaken) {
     WildDrawPending(2, 4);
     CardDoubleClicked(ctx, 0);
     EXPECT_EQ(ui.Beeps, 1) << "a red 9 does not answer";
+    ASSERT_EQ(ui.Reported.size(), 1u);
+    EXPECT_EQ(ui.Reported[0].Kind, PlayEventKind::CardRefused);
+    EXPECT_EQ(ui.Reported[0].Count, 4) << "the stack it did not answer";
     ui.Reported.clear();
     DrawPileDoubleClicked(ctx);
     EXPECT_EQ(Count(0), 3 + 3) << "four cards, one spared by the Luck";

@@ -139,6 +139,20 @@ TEST_F(NewGameTest, ANewGameCanChangeTheNumberOfPlayers) {
 namespace bsz {
 namespace {
 
+TEST_F(NewGameTest, AnAttackerFromASeatTheNewTableLacksIsForgotten) {
+    struct Case {
+        int Attacker;
+        int Kept;
+    };
+    for (const Case& c :
+         {Case{5, kNoAttacker}, Case{3, 3}, Case{0, 0}, Case{kNoAttacker, kNoAttacker}}) {
+        state.NumOppos = 3;
+        state.Attacker = static_cast<int16_t>(c.Attacker);
+        KeepAttackerAtTable(state);
+        EXPECT_EQ(state.Attacker, c.Kept) << "attacker " << c.Attacker;
+    }
+}
+
 TEST_F(NewGameTest, DialogAnswersOutOfTheirRangeAreNotTrusted) {
     StartGame("Bob");
     ui.BoxAnswers = {BoxAnswer::Yes, BoxAnswer::Yes};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/cards.h"
 #include "support/table_fixture.h"
 
@@ -30,7 +32,7 @@ TEST_F(OptionsTest, AFirstStartTakesEveryDefault) {
     EXPECT_TRUE(controls.ShowCards.Checked);
     EXPECT_FALSE(state.SissyGame);
     EXPECT_EQ(state.WinningScore, 1000);
-    EXPECT_EQ(controls.GameMode.Caption, "Play Sissy Game");
+    EXPECT_EQ(controls.GameMode.Caption, "Play Sissy &Game");
     EXPECT_TRUE(state.FirstGame);
     EXPECT_EQ(state.Cards[cards::Brimstone].DrawValue, '8');
     EXPECT_EQ(state.BalloonSpots[1].X, 6120);
@@ -56,7 +58,7 @@ TEST_F(OptionsTest, StoredOptionsComeBack) {
     EXPECT_FALSE(controls.ShowCards.Checked);
     EXPECT_TRUE(state.SissyGame);
     EXPECT_EQ(state.WinningScore, 500);
-    EXPECT_EQ(controls.GameMode.Caption, "Play Brimstone Game");
+    EXPECT_EQ(controls.GameMode.Caption, "Play Brimstone &Game");
     EXPECT_EQ(ui.Window.Top, 1500);
     EXPECT_EQ(ui.Window.Left, -300) << "a negative position stays";
     EXPECT_EQ(controls.Scores.FontFamily, "Times New Roman");
@@ -184,26 +186,31 @@ TEST_F(OptionsTest, TheGameModeSwitchOffersTheOtherMode) {
     ToggleGameMode(ctx);
     EXPECT_TRUE(state.SissyGame);
     EXPECT_EQ(state.WinningScore, 500);
-    EXPECT_EQ(controls.GameMode.Caption, "Play Brimstone Game");
+    EXPECT_EQ(controls.GameMode.Caption, "Play Brimstone &Game");
     ToggleGameMode(ctx);
     EXPECT_FALSE(state.SissyGame);
     EXPECT_EQ(state.WinningScore, 1000);
-    EXPECT_EQ(controls.GameMode.Caption, "Play Sissy Game");
+    EXPECT_EQ(controls.GameMode.Caption, "Play Sissy &Game");
 }
 
-TEST_F(OptionsTest, TheGameLogKeepsItsOwnKey) {
-    StartUp(ctx);
-    EXPECT_TRUE(controls.ShowLog.Checked) << "shown on a first start";
-    controls.ShowLog.Checked = false;
-    SaveSettings(ctx);
-    EXPECT_EQ(Saved("Settings", "ShowLog"), "False");
-    EXPECT_EQ(Saved("Settings", "ShowCards"), "True") << "the other keys keep their meaning";
-    StartUp(ctx);
-    EXPECT_FALSE(controls.ShowLog.Checked);
+// The game log and the marks on the playable cards: options of their own, on at first.
+TEST_F(OptionsTest, TheGameLogAndThePlayableMarksKeepTheirOwnKeys) {
+    for (const auto& [key, item] : {std::pair{"ShowLog", &ControlsModel::ShowLog},
+                                    std::pair{"MarkPlayable", &ControlsModel::MarkPlayable}}) {
+        SCOPED_TRACE(key);
+        StartUp(ctx);
+        EXPECT_TRUE((controls.*item).Checked) << "on at a first start";
+        (controls.*item).Checked = false;
+        SaveSettings(ctx);
+        EXPECT_EQ(Saved("Settings", key), "False");
+        EXPECT_EQ(Saved("Settings", "ShowCards"), "True") << "the other keys keep their meaning";
+        StartUp(ctx);
+        EXPECT_FALSE((controls.*item).Checked);
 
-    Stored("Settings", "ShowLog", "off");
-    StartUp(ctx);
-    EXPECT_TRUE(controls.ShowLog.Checked) << "an unreadable value falls back";
+        Stored("Settings", key, "off");
+        StartUp(ctx);
+        EXPECT_TRUE((controls.*item).Checked) << "an unreadable value falls back";
+    }
 }
 
 }  // namespace

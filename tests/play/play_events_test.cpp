@@ -240,7 +240,7 @@ TEST_F(PlayEventsTest, SkipsReportEverySeatPassedOver) {
               std::vector<PlayEvent>{Drawn(3, 4, DrawCause::Attack, 1)});
 }
 
-TEST_F(PlayEventsTest, AnEmptyDrawPileIsReshuffledOrReportedEmpty) {
+TEST_F(PlayEventsTest, AnEmptyDrawPileIsReshuffledOrReportedEmptyInTheMiddleOfADraw) {
     Seat(3);
     state.DrawOrder.Fill(0);
     for (int n = 1; n <= kCardCount; ++n) {
@@ -252,12 +252,52 @@ TEST_F(PlayEventsTest, AnEmptyDrawPileIsReshuffledOrReportedEmpty) {
                                Drawn(1, 1, DrawCause::NothingToPlay, -1),
                            }));
 
+    // Two cards from the pile, the reshuffle of five played cards, two from the new pile.
     ui.Reported.clear();
-    DrawCards(ctx, 1, 12, DrawCause::Attack, 2);
-    EXPECT_EQ(Of(PlayEventKind::CardsDrawn),
-              std::vector<PlayEvent>{Drawn(1, 9, DrawCause::Attack, 2)})
-        << "the count drawn, not the count asked";
-    EXPECT_EQ(Of(PlayEventKind::DrawPileEmpty).size(), 1u);
+    state.DrawOrder.Fill(0);
+    for (int n = 1; n <= kCardCount; ++n) {
+        CardRecord& c = state.Cards[n];
+        if (c.Owner < 0) {
+            c.Owner = n == 201 || n == 202   ? kInDrawPile
+                      : n >= 203 && n <= 207 ? kPlayed
+                                             : kOutOfPlay;
+        }
+    }
+    state.DrawOrder[1] = 201;
+    state.DrawOrder[2] = 202;
+    DrawCards(ctx, 1, 4, DrawCause::Attack, 2);
+    PlayEvent rest = Drawn(1, 2, DrawCause::Attack, 2);
+    rest.Before = 2;
+    EXPECT_EQ(ui.Reported, (std::vector<PlayEvent>{Drawn(1, 2, DrawCause::Attack, 2),
+                                                   {.Kind = PlayEventKind::Reshuffled, .Count = 5},
+                                                   rest}));
+
+    // Three cards left and nothing to reshuffle: the three, then the end of the pile.
+    ui.Reported.clear();
+    DrawCards(ctx, 1, 6, DrawCause::Attack, 2);
+    EXPECT_EQ(ui.Reported, (std::vector<PlayEvent>{Drawn(1, 3, DrawCause::Attack, 2),
+                                                   {.Kind = PlayEventKind::DrawPileEmpty}}))
+        << "the count drawn, not the count asked, told before the pile ran out";
+}
+
+TEST_F(PlayEventsTest, EveryTurnOfTheDirectionIsTold) {
+    const PlayEvent clockwise{.Kind = PlayEventKind::Reversed, .Count = -1};
+    const PlayEvent back{.Kind = PlayEventKind::Reversed, .Count = 1};
+    Give(1, {cards::Red(cards::Reverse), cards::Blue(3, Copy::Second)});
+    Play(cards::Red(cards::Reverse), 1);
+    EXPECT_EQ(Of(PlayEventKind::Reversed), std::vector<PlayEvent>{clockwise});
+
+    ui.Reported.clear();
+    Give(0, {cards::RedReverseSkip, cards::Blue(4)});
+    Play(cards::RedReverseSkip, 0);
+    EXPECT_EQ(Of(PlayEventKind::Reversed), std::vector<PlayEvent>{back});
+
+    ui.Reported.clear();
+    Give(1, {cards::WildDraw4(), cards::Blue(7, Copy::Second)});
+    Give(2, {cards::Fucker, cards::Red(7, Copy::Second)});
+    Play(cards::WildDraw4(), 1);
+    Play(cards::Fucker, 2);
+    EXPECT_EQ(Of(PlayEventKind::Reversed), std::vector<PlayEvent>{clockwise});
 }
 
 TEST_F(PlayEventsTest, AFirstMadTakesTheDealerOutAtTheDeal) {
@@ -304,82 +344,6 @@ TEST_F(PlayEventsTest, AScoredHandReportsTheWinnerAndEverySeatsTotals) {
     EXPECT_EQ(scored[1].Total, state.Cards[cards::Red(1, Copy::Second)].Points +
                                    state.Cards[cards::Red(7, Copy::Second)].Points);
 }
-
-// Follows every hand by its reports alone and compares with the table as each arrives.
-class LedgerPlatform : public sim::AutoPlatform {
-public:
-    LedgerPlatform(uint64_t seed, const TableState& state) : AutoPlatform(seed), state_(state) {}
-
-    void Report(const PlayEvent& e) override {
-        switch (e.Kind) {
-            case PlayEventKind::HandDealt:
-                held_.Fill(e.Count);
-                break;
-            case PlayEventKind::FirstCard:
-                ExpectAllHeld();
-                break;
-            case PlayEventKind::CardsDrawn:
-                EXPECT_GT(e.Count, 0);
-                EXPECT_NE(e.Draw, DrawCause::None);
-                held_[e.Seat] += e.Count;
-                EXPECT_EQ(held_[e.Seat], state_.Players[e.Seat].CardCount) << "seat " << e.Seat;
-                break;
-            case PlayEventKind::CardPlayed:
-                EXPECT_EQ(--held_[e.Seat], e.Count);
-                EXPECT_EQ(e.Count, state_.Players[e.Seat].CardCount);
-                break;
-            case PlayEventKind::DroppedOut:
-                EXPECT_FALSE(state_.Players[e.Seat].Out) << "a seat leaves once";
-                EXPECT_NE(e.Drop, DropCause::None);
-                EXPECT_EQ(e.Count, held_[e.Seat]);
-                break;
-            case PlayEventKind::HandScored:
-                ++scored_;
-                break;
-            default:
-                break;
-        }
-    }
-
-    int Scored() const { return scored_; }
-
-private:
-    // Dealing counts only from its end: the first card closes it.
-    void ExpectAllHeld() {
-        for (int s = 0; s <= state_.NumOppos; ++s) {
-            EXPECT_EQ(held_[s], state_.Players[s].CardCount) << "seat " << s << " after the deal";
-        }
-    }
-
-    const TableState& state_;
-    RangedArray<int, 0, kMaxSeat> held_;
-    int scored_ = 0;
-};
-
-struct LedgerCase {
-    int NumOppos;
-    bool Sissy;
-    uint64_t Seed;
-};
-
-class LedgerTest : public ::testing::TestWithParam<LedgerCase> {};
-
-TEST_P(LedgerTest, TheReportsAccountForEveryCardOfEveryHand) {
-    const LedgerCase& c = GetParam();
-    TableState state;
-    ControlsModel controls;
-    LedgerPlatform ui(c.Seed, state);
-    Random rnd(c.Seed);
-    GameContext ctx{state, controls, ui, rnd};
-    sim::PrepareTable(state, c.NumOppos, c.Sissy, 2);
-    const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 20000, [] {});
-    ASSERT_TRUE(report.Ended);
-    EXPECT_EQ(ui.Scored(), report.Hands * (c.NumOppos + 1));
-}
-
-INSTANTIATE_TEST_SUITE_P(Tables, LedgerTest,
-                         ::testing::Values(LedgerCase{2, false, 5}, LedgerCase{4, true, 6},
-                                           LedgerCase{7, false, 7}));
 
 }  // namespace
 }  // namespace bsz

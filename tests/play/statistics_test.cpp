@@ -144,6 +144,37 @@ TEST_F(StatisticsStoreTest, BadValuesFallBackKeyByKey) {
     EXPECT_EQ(stats.Personas[2], (PersonaTally{4, 4}));
 }
 
+// A counter at its limit keeps what it held through one more game and a store.
+TEST_F(StatisticsStoreTest, ACounterAtItsLimitStaysThere) {
+    const std::string most = std::to_string(kMostCounted);
+    struct Case {
+        const char* Key;
+        GameOutcome Outcome;
+    };
+    for (const Case& c :
+         {Case{"AllWon", GameOutcome::Won}, Case{"AllLost", GameOutcome::Lost},
+          Case{"AllAbandoned", GameOutcome::Abandoned}, Case{"AllHands", GameOutcome::Lost},
+          Case{"Persona3Games", GameOutcome::Lost}, Case{"Persona3Won", GameOutcome::Won}}) {
+        SCOPED_TRACE(c.Key);
+        ui.Settings.clear();
+        Stored(c.Key, most);
+        Stored("Persona3Games", most);
+        Stored("AllWon", most);
+        Stored("AllLongestStreak", most);
+        Stored("AllCurrentStreak", most);
+        Statistics stats = LoadStatistics(ui);
+        GameRecord game = Game(c.Outcome, 100);
+        game.Personas = {3};
+        if (c.Outcome == GameOutcome::Won) {
+            game.WinningPersonas = {3};
+        }
+        AddGame(stats, game);
+        SaveStatistics(ui, stats);
+        EXPECT_EQ(ui.Settings.at({"Statistics", c.Key}), most);
+        EXPECT_EQ(LoadStatistics(ui), stats) << "read back as it was written";
+    }
+}
+
 TEST_F(StatisticsStoreTest, ResetEmptiesTheRecordAndLeavesTheOptions) {
     Statistics stats;
     AddGame(stats, Game(GameOutcome::Won, 100));

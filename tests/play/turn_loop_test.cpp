@@ -6,7 +6,9 @@
 
 #include "game/draw_pile.h"
 #include "game/pile.h"
+#include "geometry/hand_window.h"
 #include "play/game_end.h"
+#include "play/human_turn.h"
 #include "play/new_game.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
@@ -164,6 +166,33 @@ TEST_F(TurnLoopTest, AHandThatCannotEndIsEndedAfterItsTurns) {
     state.TurnsThisHand = kMaxTurnsPerHand - 1;
     RunTurns(ctx);
     EXPECT_TRUE(state.HandOver);
+    EXPECT_TRUE(controls.Scores.Visible);
+}
+
+TEST_F(TurnLoopTest, TheHumansOwnMovesCountTowardTheCap) {
+    // Two seats in the hand and one card to be reshuffled: the human plays a Blue
+    // Reverse, which between two players gives him the turn again, has nothing to play
+    // on it, and draws a Blue Reverse back from the reshuffled pile, for ever.
+    Give(0, {cards::Red(cards::Skip), cards::Blue(cards::Reverse, Copy::Second)});
+    Give(1, {cards::Green(3)});
+    state.Players[2].Out = true;
+    state.PlayersIn = 2;
+    for (int n = 1; n <= kCardCount; ++n) {
+        if (state.Cards[n].Owner == kInDrawPile || state.Cards[n].Owner == kPlayed) {
+            state.Cards[n].Owner = kOutOfPlay;
+        }
+    }
+    state.DrawOrder.Fill(0);
+    InForce(cards::Blue(cards::Reverse));
+    state.CurrentPlayer = 0;
+    for (int move = 0; move < 2 * kMaxTurnsPerHand && !state.HandOver; ++move) {
+        ASSERT_EQ(state.CurrentPlayer, 0);
+        const int reverse = cards::Blue(cards::Reverse, Copy::Second);
+        const int card = Holds(state, 0, reverse) ? reverse : cards::Blue(cards::Reverse);
+        CardDoubleClicked(ctx, WindowPlace(1, state.Cards[card].HandPos));
+    }
+    EXPECT_TRUE(state.HandOver);
+    EXPECT_EQ(ui.ReportedOf(PlayEventKind::TurnLimit).size(), 1u);
     EXPECT_TRUE(controls.Scores.Visible);
 }
 

@@ -76,6 +76,17 @@ TEST(SavedGameTest, AGameReadsBackAsTheGameItWas) {
     }
 }
 
+TEST(SavedGameTest, AGameWithNoAttackerAtTheTableReadsBack) {
+    GameInProgress game(3);
+    game.State.Attacker = kNoAttacker;
+    TableState restored = StartUpTable();
+    Random rnd;
+    std::string reason;
+    ASSERT_TRUE(ReadSavedGame(WriteSavedGame(game.State, game.Rnd), restored, rnd, reason))
+        << reason;
+    EXPECT_EQ(restored.Attacker, kNoAttacker);
+}
+
 TEST(SavedGameTest, TheLastLinesOfTheLogComeBackWithTheGame) {
     const GameInProgress game(3);
     std::vector<std::string> lines;

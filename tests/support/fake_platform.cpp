@@ -64,8 +64,8 @@ char FakePlatform::NewColor(char topColor) {
     return answer;
 }
 
-int FakePlatform::GetEm(const std::vector<std::string>& opponentNames) {
-    VictimDialogNames.push_back(opponentNames);
+int FakePlatform::GetEm(const std::vector<VictimLine>& victims) {
+    VictimDialogLines.push_back(victims);
     int answer = 0;
     if (!TakeNext(VictimAnswers, answer)) {
         ADD_FAILURE() << "unscripted victim dialog";

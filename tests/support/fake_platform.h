@@ -45,7 +45,7 @@ public:
     std::vector<PointerChange> Pointers;
     std::vector<FocusTarget> Focused;
     std::vector<char> ColorDialogTopColors;
-    std::vector<std::vector<std::string>> VictimDialogNames;
+    std::vector<std::vector<VictimLine>> VictimDialogLines;
     std::vector<PlayEvent> Reported;
     int Beeps = 0;
     int Redraws = 0;
@@ -59,7 +59,7 @@ public:
     int PickNumber(int current) override;
     int DealHowMany() override;
     char NewColor(char topColor) override;
-    int GetEm(const std::vector<std::string>& opponentNames) override;
+    int GetEm(const std::vector<VictimLine>& victims) override;
     void ShowBalloon(const BalloonRequest& balloon) override;
     void Redraw() override;
     void YieldToEvents() override;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "cards/catalog.h"
@@ -98,26 +101,41 @@ protected:
     }
 
     // Scripts the next shuffle of the whole deck in play: the given cards come first, in
-    // order, then every other card in play by number.
+    // order, then every other card in play by number. The shuffle lays the cards out by
+    // number and fills the places from the bottom up, each with one number; the script
+    // picks for each place the card that is to lie there.
     void StackDeck(const std::vector<int>& top) {
         std::vector<bool> placed(kCardCount + 1, false);
-        std::vector<double> script;
-        const auto place = [&](int n) {
-            script.push_back((n - 0.5) / kCardCount);
-            placed[static_cast<std::size_t>(n)] = true;
-        };
+        std::vector<int> wanted;
         for (int n : top) {
-            place(n);
+            wanted.push_back(n);
+            placed[static_cast<std::size_t>(n)] = true;
         }
+        std::vector<int> laidOut;
         for (int n = 1; n <= kCardCount; ++n) {
-            if (!placed[static_cast<std::size_t>(n)] && state.Cards[n].Owner != kOutOfPlay) {
-                place(n);
+            if (state.Cards[n].Owner == kOutOfPlay) {
+                continue;
             }
+            laidOut.push_back(n);
+            if (!placed[static_cast<std::size_t>(n)]) {
+                wanted.push_back(n);
+            }
+        }
+        std::vector<double> script;
+        for (std::size_t k = laidOut.size(); k > 1; --k) {
+            const auto at =
+                std::find(laidOut.begin(), laidOut.begin() + static_cast<long>(k), wanted[k - 1]);
+            const auto pick = static_cast<std::size_t>(at - laidOut.begin());
+            script.push_back((static_cast<double>(pick) + 0.5) / static_cast<double>(k));
+            std::swap(laidOut[k - 1], laidOut[pick]);
         }
         rnd.Script(script);
     }
 
-    void ExpectSound() { EXPECT_EQ(InvariantViolations(state), std::vector<std::string>{}); }
+    void ExpectSound() {
+        EXPECT_TRUE(TableIsSound(state));
+        EXPECT_EQ(InvariantViolations(state), std::vector<std::string>{});
+    }
 
     TableState state;
     ControlsModel controls;

@@ -45,13 +45,20 @@ TEST_F(HandFocusTest, TheKeysWalkTheHandAndTheWindowScrollsByAsFewRowsAsShowTheC
     }
 }
 
-TEST_F(HandFocusTest, WithoutCardsNothingIsFocusedAndNothingMoves) {
-    Hold(0);
-    controls.FocusedCard = 4;
-    EXPECT_EQ(FocusedCard(state, controls), 0);
-    EXPECT_EQ(MoveFocus(state, controls, FocusMove::LastCard), 1);
-    EXPECT_FALSE(KeepFocusInView(state, controls));
-    EXPECT_EQ(controls.FocusedCard, 4);
+// No cards, or a hand laid down as its seat left the hand: its boxes show nothing, so no
+// frame may stand in them.
+TEST_F(HandFocusTest, WithoutCardsOrOutOfTheHandNothingIsFocusedAndNothingMoves) {
+    for (const bool out : {false, true}) {
+        SCOPED_TRACE(out ? "out of the hand" : "no cards");
+        Hold(out ? 8 : 0);
+        state.Players[0].Out = out;
+        controls.FocusedCard = 4;
+        EXPECT_EQ(FocusedCard(state, controls), 0);
+        EXPECT_EQ(MoveFocus(state, controls, FocusMove::LastCard), 1);
+        EXPECT_FALSE(KeepFocusInView(state, controls));
+        EXPECT_EQ(controls.FocusedCard, 4);
+        EXPECT_EQ(FocusedDisplay(state, controls), 0);
+    }
 }
 
 struct InViewCase {
@@ -95,6 +102,27 @@ TEST_F(HandFocusTest, APressReachesOnlyAPlaceTheWindowShows) {
     EXPECT_EQ(FocusedDisplay(state, controls), -1) << "the window stands past the hand";
     Hold(0);
     EXPECT_EQ(FocusedDisplay(state, controls), 0);
+}
+
+// A press kept through a wait follows its card: where the window shows it now, or nowhere.
+TEST_F(HandFocusTest, AKeptPressFindsItsCardWhereTheWindowShowsItNow) {
+    Hold(11, 1);
+    const int card = CardAtPlace(state, 4);
+    ASSERT_EQ(card, 5) << "the fixture's hand holds cards 1..11 in order";
+    EXPECT_EQ(CardAtPlace(state, 6), 0) << "no place of the window";
+    const struct {
+        int ScrollRow;
+        int Place;
+    } windows[] = {{1, 4}, {2, 1}, {3, -1}, {4, -1}};
+    for (const auto& window : windows) {
+        state.Players[0].ScrollRow = static_cast<int16_t>(window.ScrollRow);
+        EXPECT_EQ(PlaceOfCard(state, card), window.Place) << "row " << window.ScrollRow;
+    }
+    Give(1, {20});
+    EXPECT_EQ(PlaceOfCard(state, 20), -1) << "a card of another hand";
+    EXPECT_EQ(PlaceOfCard(state, 0), -1);
+    Hold(8, 2);
+    EXPECT_EQ(CardAtPlace(state, 5), 0) << "place 5 shows no ninth card";
 }
 
 TEST_F(HandFocusTest, AClickTakesTheFrameAlongOnlyToACard) {

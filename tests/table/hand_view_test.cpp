@@ -87,6 +87,29 @@ TEST_F(HandsTest, AWindowPastTheEndOfAShrunkHandComesBack) {
     EXPECT_NE(Pictures(2)[3], kNoPicture);
 }
 
+// A finished game clears the table with the hands still held: no window may stay past the
+// range its bar is left with.
+TEST_F(HandsTest, AClearedTableLeavesEveryWindowWithinItsBar) {
+    const struct {
+        int Seat;
+        int Cards;
+        int ScrollRow;
+    } hands[] = {{0, 11, 3}, {1, 9, 2}, {2, 16, 5}, {3, 4, 1}};
+    for (const auto& hand : hands) {
+        GiveCards(hand.Seat, hand.Cards);
+        state.Players[hand.Seat].ScrollRow = static_cast<int16_t>(hand.ScrollRow);
+        ShowHand(ctx, hand.Seat);
+    }
+    ClearTable(ctx);
+    for (const auto& hand : hands) {
+        SCOPED_TRACE(hand.Seat);
+        const ScrollBar& bar = controls.CardScroller[state.Players[hand.Seat].Slot];
+        EXPECT_GE(state.Players[hand.Seat].ScrollRow, bar.Min);
+        EXPECT_LE(state.Players[hand.Seat].ScrollRow, bar.Max);
+        EXPECT_EQ(state.Players[hand.Seat].ScrollRow, bar.Value);
+    }
+}
+
 TEST_F(HandsTest, OpponentsShowBacksUnlessExposed) {
     Give(1, {cards::Red(2, Copy::Second), cards::Red(3), cards::Red(3, Copy::Second)});
     SetFaceUp(state, cards::Red(3), true);

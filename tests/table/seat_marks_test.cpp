@@ -51,6 +51,7 @@ TEST_F(SeatMarksTest, NobodyIsInTurnOutsidePlay) {
     const Case cases[] = {
         {"while dealing", [](TableState& s) { s.Dealing = true; }},
         {"before the first card", [](TableState& s) { s.TopColor = kNoColor; }},
+        {"before the first hand of a run", [](TableState& s) { s.TopColor = kNoLetter; }},
         {"once the hand is over", [](TableState& s) { s.HandOver = true; }},
         {"between games", [](TableState& s) { s.GameInProgress = false; }},
     };

@@ -16,7 +16,8 @@ class ReadableTable {
 public:
     virtual const TableState& State() const = 0;
     virtual const ControlsModel& Controls() const = 0;
-    // The newest line of the game log, which assistive technology hears as it comes.
+    // The newest line of the game log, which assistive technology hears as it comes and
+    // keeps among the log's last lines.
     virtual const QString& NewestLogLine() const = 0;
     // Where a control of the layout stands in the table's widget.
     virtual QRect ControlRect(const layout::Rect& twips) const = 0;

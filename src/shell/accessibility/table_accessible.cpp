@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@ namespace {
 
 enum class PartKind {
     Log,
+    LogLine,
+    Hint,
     ScoreSheet,
     SheetLine,
     Hand,
@@ -44,6 +47,9 @@ class TableAccessible;
 
 // How often a press held back by a wait looks whether the wait is over.
 constexpr int kHeldPressRetryMilliseconds = 10;
+// How many of the log's newest lines stay readable: enough for a reader that falls a
+// whole burst of turns behind.
+constexpr size_t kHeardLogLines = 100;
 
 // One part of the table for assistive technology. It holds no copy of the game: every
 // answer is read from the table widget when it is asked.
@@ -86,6 +92,10 @@ public:
     TableAccessible(QWidget* widget, ReadableTable& table)
         : QAccessibleWidget(widget, QAccessible::Pane), table_(table) {
         Made()[&table_] = this;
+        // The line standing when assistive technology first asks is there to read, untold.
+        if (!table_.NewestLogLine().isEmpty()) {
+            logLines_.push_back({nextLogLine_++, table_.NewestLogLine()});
+        }
     }
     ~TableAccessible() override {
         Made().erase(&table_);
@@ -127,8 +137,14 @@ public:
 
     // Sends the changes since the last call.
     void TellChanges();
-    // Tells the log's newest line, every time: two turns may well read the same.
+    // Tells the log's newest line, every time: two turns may well read the same. Each
+    // line is a part of its own whose words never change, so that a reader who comes to
+    // it late still reads that line, not a newer one.
     void TellLog();
+    // Tells the hint standing on the table, at every asking.
+    void TellHint();
+    // The words of a line of the log, by its number.
+    QString LogLine(int number) const;
     // Tells which part has the focus: always, or only when it is another than last told.
     void TellFocus(bool always);
 
@@ -139,9 +155,16 @@ private:
         int Children = 0;
     };
 
+    // Tells that a part has come, and notes what it reads now unless it is a line of the
+    // log, whose words never change.
+    void TellCame(PartKey key);
+
     ReadableTable& table_;
     std::map<PartKey, QAccessible::Id> parts_;
     std::map<PartKey, Heard> heard_;
+    // The log's newest lines, by their numbers, oldest first.
+    std::deque<std::pair<int, QString>> logLines_;
+    int nextLogLine_ = 0;
     QAccessibleInterface* focusTold_ = nullptr;
 };
 
@@ -174,7 +197,10 @@ std::vector<PartKey> TableAccessible::Parts() const {
             parts.push_back({PartKind::Seat, seat});
         }
     }
-    if (!table.NewestLogLine().isEmpty()) {
+    if (controls.Hint.Place != HintPlace::None) {
+        parts.push_back({PartKind::Hint, 0});
+    }
+    if (!logLines_.empty()) {
         parts.push_back({PartKind::Log, 0});
     }
     return parts;
@@ -187,6 +213,10 @@ std::vector<PartKey> TableAccessible::PartsOf(PartKey key) const {
         const int placed = static_cast<int>(Table()->State().Hands.InOrder(0).size());
         for (int pos = 1; pos <= placed; ++pos) {
             parts.push_back({PartKind::Card, pos});
+        }
+    } else if (key.Kind == PartKind::Log) {
+        for (const auto& [number, line] : logLines_) {
+            parts.push_back({PartKind::LogLine, number});
         }
     } else if (key.Kind == PartKind::ScoreSheet) {
         // The blank lines at the top of the pad are paper, not something to read.
@@ -214,6 +244,8 @@ bool TableAccessible::Shows(PartKey key) const {
             return shown({PartKind::Hand, 0}) && within({PartKind::Hand, 0}, key);
         case PartKind::SheetLine:
             return shown({PartKind::ScoreSheet, 0}) && within({PartKind::ScoreSheet, 0}, key);
+        case PartKind::LogLine:
+            return shown({PartKind::Log, 0}) && within({PartKind::Log, 0}, key);
         default:
             return shown(key);
     }
@@ -284,6 +316,10 @@ QAccessibleInterface* TableAccessible::focusChild() const {
 void TableAccessible::TellChanges() {
     std::vector<PartKey> now = Parts();
     for (const PartKey& key : Parts()) {
+        // A line of the log keeps its words: it is told once, as it comes (TellLog).
+        if (key.Kind == PartKind::Log) {
+            continue;
+        }
         for (const PartKey& inner : PartsOf(key)) {
             now.push_back(inner);
         }
@@ -322,13 +358,58 @@ void TableAccessible::TellChanges() {
     TellFocus(false);
 }
 
+void TableAccessible::TellCame(PartKey key) {
+    QAccessibleInterface* part = Part(key);
+    if (key.Kind != PartKind::LogLine) {
+        heard_[key] = {part->text(QAccessible::Name), part->text(QAccessible::Description),
+                       part->childCount()};
+    }
+    QAccessibleEvent created(part, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+}
+
 void TableAccessible::TellLog() {
     const PartKey log{PartKind::Log, 0};
+    const bool logIsNew = logLines_.empty();
+    if (logLines_.size() == kHeardLogLines) {
+        const PartKey oldest{PartKind::LogLine, logLines_.front().first};
+        QAccessibleEvent gone(Part(oldest), QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        logLines_.pop_front();
+        QAccessible::deleteAccessibleInterface(parts_[oldest]);
+        parts_.erase(oldest);
+    }
+    const PartKey line{PartKind::LogLine, nextLogLine_++};
+    logLines_.push_back({line.Index, table_.NewestLogLine()});
+    if (logIsNew) {
+        TellCame(log);
+    }
     QAccessibleInterface* part = Part(log);
-    heard_[log] = {part->text(QAccessible::Name), part->text(QAccessible::Description),
-                   part->childCount()};
-    QAccessibleEvent changed(part, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    heard_[log].Children = part->childCount();
+    TellCame(line);
+    // A notice that comes into view is what a screen reader speaks of its own accord.
+    QAccessibleEvent shown(Part(line), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void TableAccessible::TellHint() {
+    const PartKey hint{PartKind::Hint, 0};
+    if (!Shows(hint)) {
+        return;
+    }
+    if (!heard_.contains(hint)) {
+        TellCame(hint);
+    }
+    QAccessibleEvent shown(Part(hint), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+QString TableAccessible::LogLine(int number) const {
+    // The lines kept are numbered one after another.
+    if (logLines_.empty() || number < logLines_.front().first || number > logLines_.back().first) {
+        return {};
+    }
+    return logLines_[static_cast<size_t>(number - logLines_.front().first)].second;
 }
 
 void TableAccessible::TellFocus(bool always) {
@@ -343,6 +424,21 @@ void TableAccessible::TellFocus(bool always) {
     focusTold_ = focused;
     QAccessibleEvent event(focused, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
+}
+
+// Where the hint's frame stands: round a card, the human's scroll bar or the draw pile.
+QRect HintRect(const ReadableTable& table, const HintMark& hint) {
+    switch (hint.Place) {
+        case HintPlace::Card:
+            return table.ControlRect(layout::CardBoxRect(0, hint.Display));
+        case HintPlace::CardScroller:
+            return table.ControlRect(layout::CardScrollerRect(0));
+        case HintPlace::DrawPile:
+            return table.ControlRect(layout::kDrawPile);
+        case HintPlace::None:
+            break;
+    }
+    return {};
 }
 
 // A press goes where the mouse would: a modal window takes it away from the table, and a
@@ -378,6 +474,8 @@ QAccessibleInterface* TablePart::parent() const {
     switch (key_.Kind) {
         case PartKind::Card:
             return table_.Part({PartKind::Hand, 0});
+        case PartKind::LogLine:
+            return table_.Part({PartKind::Log, 0});
         case PartKind::SheetLine:
             return table_.Part({PartKind::ScoreSheet, 0});
         default:
@@ -438,7 +536,7 @@ QString TablePart::text(QAccessible::Text t) const {
                 return HandPlace(state, key_.Index);
             case PartKind::DrawPile:
                 return DrawPileAction(state);
-            case PartKind::Log:
+            case PartKind::LogLine:
                 return QStringLiteral("Game log");
             default:
                 return {};
@@ -467,7 +565,11 @@ QString TablePart::text(QAccessible::Text t) const {
         case PartKind::Seat:
             return SeatWords(state, controls, key_.Index);
         case PartKind::Log:
-            return table.NewestLogLine();
+            return QStringLiteral("Game log");
+        case PartKind::LogLine:
+            return table_.LogLine(key_.Index);
+        case PartKind::Hint:
+            return HintWords(state, controls);
     }
     return {};
 }
@@ -510,8 +612,12 @@ QRect TablePart::rect() const {
             r = table.ControlRect(layout::kDirectionArrow);
             break;
         case PartKind::Log:
+        case PartKind::LogLine:
             // The log stands beside the table, not on it.
             return {};
+        case PartKind::Hint:
+            r = HintRect(table, table.Controls().Hint);
+            break;
         case PartKind::Seat: {
             const int slot = state.Players[key_.Index].Slot;
             r = table.ControlRect(layout::PlayerNameRect(slot))
@@ -527,13 +633,15 @@ QAccessible::Role TablePart::role() const {
     switch (key_.Kind) {
         case PartKind::ScoreSheet:
         case PartKind::Hand:
+        case PartKind::Log:
             return QAccessible::List;
         case PartKind::SheetLine:
         case PartKind::Card:
             return QAccessible::ListItem;
         case PartKind::DrawPile:
             return QAccessible::Button;
-        case PartKind::Log:
+        case PartKind::LogLine:
+        case PartKind::Hint:
             return QAccessible::Notification;
         default:
             return QAccessible::StaticText;
@@ -654,6 +762,12 @@ void TellFocusedCard(ReadableTable& table) {
 void TellLogChanged(ReadableTable& table) {
     if (TableAccessible* iface = ExistingInterface(table)) {
         iface->TellLog();
+    }
+}
+
+void TellHint(ReadableTable& table) {
+    if (TableAccessible* iface = ExistingInterface(table)) {
+        iface->TellHint();
     }
 }
 

@@ -22,8 +22,10 @@
 #include "play/options.h"
 #include "play/resume.h"
 #include "play/statistics.h"
+#include "play/turn_marks.h"
 #include "resources/picture_library.h"
 #include "save/saved_game.h"
+#include "shell/accessibility/table_accessible.h"
 #include "shell/app/window_size.h"
 #include "shell/dialogs/statistics_dialog.h"
 #include "shell/drawing/table_fonts.h"
@@ -31,8 +33,10 @@
 #include "shell/help/help_window.h"
 #include "shell/log/game_log.h"
 #include "shell/platform/qt_platform.h"
+#include "shell/platform/whole_file.h"
 #include "shell/table_view/table_widget.h"
 #include "shell/words/event_words.h"
+#include "table/hand_focus.h"
 #include "table/hand_view.h"
 #include "table/seat_marks.h"
 
@@ -104,6 +108,7 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     platform_->OnTurnBoundary = [this] { SaveGame(); };
 
     adjustSize();
+    RemoveLeftTemporaries(gameFile_.Path());
     StartUp(ctx_);
     OfferLeftGame();
     // The log is shown or hidden first: the size kept is the window's with the log as it was.
@@ -179,9 +184,10 @@ void CardTable::BuildMenus() {
     speed->setObjectName(QStringLiteral("SpeedMenu"));
     auto* speeds = new QActionGroup(this);
     const char* speedNames[] = {"Slow", "Normal", "Fast"};
+    const char* speedCaptions[] = {"&Slow", "&Normal", "&Fast"};
     const Qt::Key speedKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
     for (int i = 0; i < 3; ++i) {
-        QAction* item = add(speed, speedNames[i], QString::fromLatin1(speedNames[i]),
+        QAction* item = add(speed, speedNames[i], QString::fromLatin1(speedCaptions[i]),
                             QKeySequence(speedKeys[i]),
                             [this, i] { Run([this, i] { ChooseSpeed(ctx_, i); }); });
         item->setCheckable(true);
@@ -199,6 +205,11 @@ void CardTable::BuildMenus() {
         add(options, "ShowLog", Caption(controls_.ShowLog), QKeySequence(Qt::CTRL | Qt::Key_L),
             [this] { Run([this] { controls_.ShowLog.Checked = !controls_.ShowLog.Checked; }); });
     showLog_->setCheckable(true);
+    markPlayable_ =
+        add(options, "MarkPlayable", Caption(controls_.MarkPlayable), QKeySequence(), [this] {
+            Run([this] { controls_.MarkPlayable.Checked = !controls_.MarkPlayable.Checked; });
+        });
+    markPlayable_->setCheckable(true);
     options->addSeparator();
     gameMode_ = add(options, "GameMode", Caption(controls_.GameMode), QKeySequence(),
                     [this] { Run([this] { ToggleGameMode(ctx_); }); });
@@ -209,13 +220,24 @@ void CardTable::BuildMenus() {
     add(help, "GameHelp", QStringLiteral("Help with &Game"), QKeySequence(Qt::SHIFT | Qt::Key_F2),
         [this] { Run([this] { ShowHowToPlay(ctx_); }); });
     help->addSeparator();
-    add(help, "AboutScrn", QStringLiteral("About Brimstone ZAP..."),
+    add(help, "AboutScrn", QStringLiteral("&About Brimstone ZAP..."),
         QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { ShowAbout(this); });
 }
 
 void CardTable::ConnectTable() {
-    connect(table_, &TableWidget::DisplayDoubleClicked, this,
-            [this](int index) { Run([this, index] { CardDoubleClicked(ctx_, index); }); });
+    connect(table_, &TableWidget::DisplayDoubleClicked, this, [this](int index) {
+        // A press held through a flight goes to the card it was made on, wherever the cards
+        // landing since have moved the window; a card out of view takes no press.
+        const int card = CardAtPlace(state_, index);
+        Run([this, index, card] {
+            const int place = card == 0 ? index : PlaceOfCard(state_, card);
+            if (place < 0) {
+                ctx_.Ui.Beep();
+                return;
+            }
+            CardDoubleClicked(ctx_, place);
+        });
+    });
     connect(table_, &TableWidget::DrawPileDoubleClicked, this,
             [this] { Run([this] { DrawPileDoubleClicked(ctx_); }); });
     connect(table_, &TableWidget::PlayPileDoubleClicked, this,
@@ -273,6 +295,7 @@ void CardTable::ShowHintForAWhile() {
     Run([this] {
         ShowHint(ctx_);
         hintTimer_->start(kHintMilliseconds);
+        TellHint(*table_);
     });
 }
 
@@ -404,6 +427,7 @@ void CardTable::SyncWithGame() {
     sync(talk_, controls_.Talk);
     sync(showCards_, controls_.ShowCards);
     sync(showLog_, controls_.ShowLog);
+    sync(markPlayable_, controls_.MarkPlayable);
     if (log_->isVisibleTo(this) != controls_.ShowLog.Checked) {
         ShowLog(controls_.ShowLog.Checked);
     }
@@ -420,8 +444,13 @@ void CardTable::SyncWithGame() {
     for (int i = speed::kSlow; i <= speed::kFast; ++i) {
         speed_[static_cast<size_t>(i)]->setChecked(state_.GameSpeed == i);
     }
-    MarkSeats(state_, controls_);
+    MarkTable();
     table_->Refresh();
+}
+
+void CardTable::MarkTable() {
+    MarkSeats(state_, controls_);
+    MarkHumanTurn(state_, controls_);
 }
 
 void CardTable::ShowLog(bool shown) {
@@ -435,20 +464,25 @@ void CardTable::ShowLog(bool shown) {
     resize(width() + tableWidth - table_->width(), height());
 }
 
-void CardTable::Quit() {
+void CardTable::Quit(QuitAsked by) {
     // A saved game is left to be continued; only one that could not be saved is given up.
     if (!saved_) {
         RecordAbandonedGame(*platform_, state_, controls_.Scores);
     }
     SaveSettings(ctx_);
     StoreWindowSize(*this, *platform_);
-    platform_->FlushSettings();
+    platform_->FlushSettings(by == QuitAsked::ByThePlayer);
     endProgram_();
 }
 
 bool CardTable::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::Resize) {
         PlaceLeftGameLine();
+    }
+    // The table may paint in a balloon's or a dialog's wait, after the game has moved on
+    // (a seat gone out of the hand, say): its marks follow the game into every paint.
+    if (watched == table_ && event->type() == QEvent::Paint) {
+        MarkTable();
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -32,6 +32,10 @@ class GameLog;
 class QtPlatform;
 class TableWidget;
 
+// Who ends the game: the player, who may still be told that his options could not be
+// stored, or the desktop, which waits for no answer.
+enum class QuitAsked { ByThePlayer, ByTheDesktop };
+
 class CardTable : public QMainWindow {
     Q_OBJECT
 
@@ -50,7 +54,7 @@ public:
     void PickDealsWith(std::function<uint32_t()> pick) { pickDeal_ = std::move(pick); }
 
     // The Quit command: stores the options and the window position, then ends.
-    void Quit();
+    void Quit(QuitAsked by = QuitAsked::ByThePlayer);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +67,8 @@ private:
     // Runs a command of the game, then brings the window up to date.
     void Run(const std::function<void()>& command);
     void SyncWithGame();
+    // Writes the marks of the seats and of the human's turn from the game.
+    void MarkTable();
     // Shows or hides the game log beside the table.
     void ShowLog(bool shown);
     void RunDeferredSoon();
@@ -112,6 +118,7 @@ private:
     QAction* talk_ = nullptr;
     QAction* showCards_ = nullptr;
     QAction* showLog_ = nullptr;
+    QAction* markPlayable_ = nullptr;
     QAction* gameMode_ = nullptr;
     QAction* hint_ = nullptr;
     QTimer* hintTimer_ = nullptr;

@@ -12,7 +12,9 @@ SingleCopy::SingleCopy(const QString& lockPath) : lock_(lockPath) {
     // it names is gone.
     lock_.setStaleLockTime(0);
     QDir().mkpath(QFileInfo(lockPath).absolutePath());
-    running_ = lock_.tryLock(0);
+    // Only a lock held by another copy refuses the start: a lock that cannot be written (a
+    // full disk, a read-only folder) says nothing of another copy, and the game runs.
+    running_ = lock_.tryLock(0) || lock_.error() != QLockFile::LockFailedError;
 }
 
 QString SingleCopy::DefaultLockPath() {

@@ -14,7 +14,7 @@ public:
     // Tries to become the running copy for the lock file at this path.
     explicit SingleCopy(const QString& lockPath);
 
-    // Whether this is the running copy; false while another copy holds the lock.
+    // Whether this is the running copy; false only while another copy holds the lock.
     bool Running() const { return running_; }
 
     // The lock beside the player's settings: one copy per settings store.

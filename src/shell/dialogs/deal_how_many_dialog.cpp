@@ -29,6 +29,8 @@ constexpr int kStart = 7;
 
 DealHowManyDialog::DealHowManyDialog(QWidget* mainWindow) : QDialog(mainWindow) {
     SetUpDialog(*this, kDesign);
+    // The window has no title bar to name it.
+    setAccessibleName(QStringLiteral("Deal how many cards"));
 
     auto* prompt =
         new QLabel(QStringLiteral("Choose how many cards you wish to deal, from 5 to 15."), this);
@@ -38,6 +40,8 @@ DealHowManyDialog::DealHowManyDialog(QWidget* mainWindow) : QDialog(mainWindow) 
 
     scroller_ = new QScrollBar(Qt::Horizontal, this);
     scroller_->setObjectName(QStringLiteral("DealScroller"));
+    scroller_->setAccessibleName(QStringLiteral("Cards to deal"));
+    scroller_->setAccessibleDescription(prompt->text());
     scroller_->setGeometry(PixelRect({120, 720, 2535, 255}));
     scroller_->setRange(kFewest, kMost);
     scroller_->setValue(kStart);

@@ -21,22 +21,22 @@ constexpr DialogDesign kDesign{.LeftOffset = 2805,
 
 }  // namespace
 
-GetEmDialog::GetEmDialog(const std::vector<std::string>& opponentNames, QWidget* mainWindow)
+GetEmDialog::GetEmDialog(const std::vector<VictimLine>& victims, QWidget* mainWindow)
     : QDialog(mainWindow) {
     SetUpDialog(*this, kDesign);
 
-    // Line k is seat k + 1. Every opponent is listed, also one who has dropped out.
     // A list item's text is plain text, whatever characters a name holds.
-    victims_ = new QListWidget(this);
-    victims_->setObjectName(QStringLiteral("PossibleVictims"));
-    victims_->setGeometry(PixelRect({120, 120, 1815, 1590}));
-    victims_->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const std::string& name : opponentNames) {
-        victims_->addItem(QString::fromStdString(name));
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("PossibleVictims"));
+    list_->setGeometry(PixelRect({120, 120, 1815, 1590}));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const VictimLine& victim : victims) {
+        list_->addItem(QString::fromStdString(victim.Name));
+        seats_.push_back(victim.Seat);
     }
     // Left alone, the list would mark its first line when it takes the focus, which looks
     // like a choice that is none.
-    victims_->setCurrentIndex(QModelIndex());
+    list_->setCurrentIndex(QModelIndex());
 
     auto* prompt =
         new QLabel(QStringLiteral("Select your victim from the list, then press OK."), this);
@@ -53,12 +53,12 @@ GetEmDialog::GetEmDialog(const std::vector<std::string>& opponentNames, QWidget*
 
 int GetEmDialog::Answer() const {
     // The selection, not the current line: only a selected line is a choice.
-    const QModelIndexList selected = victims_->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? 0 : selected.front().row() + 1;
+    const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? 0 : seats_[static_cast<std::size_t>(selected.front().row())];
 }
 
-int ShowGetEm(QWidget* mainWindow, const std::vector<std::string>& opponentNames) {
-    GetEmDialog dialog(opponentNames, mainWindow);
+int ShowGetEm(QWidget* mainWindow, const std::vector<VictimLine>& victims) {
+    GetEmDialog dialog(victims, mainWindow);
     GrowWithTable(dialog);
     dialog.exec();
     return dialog.Answer();

@@ -1,10 +1,11 @@
-// The victim dialog: the opponents listed in seat order with no line selected, and OK.
-// The answer is the seat of the chosen line, or 0 when none was chosen.
+// The victim dialog: the opponents it is given listed in seat order with no line selected,
+// and OK. The answer is the seat of the chosen line, or 0 when none was chosen.
 #pragma once
 
 #include <QDialog>
-#include <string>
 #include <vector>
+
+#include "game/platform.h"
 
 class QListWidget;
 class QWidget;
@@ -15,7 +16,7 @@ class GetEmDialog : public QDialog {
     Q_OBJECT
 
 public:
-    GetEmDialog(const std::vector<std::string>& opponentNames, QWidget* mainWindow);
+    GetEmDialog(const std::vector<VictimLine>& victims, QWidget* mainWindow);
 
     int Answer() const;
 
@@ -23,11 +24,12 @@ public:
     void reject() override {}
 
 private:
-    QListWidget* victims_ = nullptr;
+    QListWidget* list_ = nullptr;
+    // The seat of each line.
+    std::vector<int> seats_;
 };
 
-// Shows the dialog modally over the main window. The names are those of seats 1..n in
-// order; the answer is a seat 1..n, or 0.
-int ShowGetEm(QWidget* mainWindow, const std::vector<std::string>& opponentNames);
+// Shows the dialog modally over the main window; the answer is the seat of a line, or 0.
+int ShowGetEm(QWidget* mainWindow, const std::vector<VictimLine>& victims);
 
 }  // namespace bsz

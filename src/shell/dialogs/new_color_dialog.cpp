@@ -42,10 +42,10 @@ struct ColorChoice {
 // In button order, which is the order of the letters "RGBY"; on the window Red and Blue
 // stand above Yellow and Green.
 constexpr ColorChoice kChoices[4] = {
-    {'R', "Red", qRgb(255, 0, 0), 0, 0},
-    {'G', "Green", qRgb(0, 128, 0), 1, 1},
-    {'B', "Blue", qRgb(0, 0, 255), 1, 0},
-    {'Y', "Yellow", qRgb(255, 255, 0), 0, 1},
+    {'R', "&Red", qRgb(255, 0, 0), 0, 0},
+    {'G', "&Green", qRgb(0, 128, 0), 1, 1},
+    {'B', "&Blue", qRgb(0, 0, 255), 1, 0},
+    {'Y', "&Yellow", qRgb(255, 255, 0), 0, 1},
 };
 
 constexpr layout::Rect Swatch(const ColorChoice& choice) {
@@ -66,13 +66,14 @@ void Paint(QWidget& widget, QPalette::ColorRole role, QRgb color) {
 }
 
 // A button in its colour as it is, flat, so that its caption's ink can be chosen to read
-// well on it; a style of its own would lighten or grey the face. The preselected button
-// has the heavier border, and a pressed one darkens.
+// well on it; a style of its own would lighten or grey the face. The button in focus, the
+// preselected one first, stands in a broad rim of its caption's ink, and a pressed one
+// darkens.
 QString FlatButtonStyle(const QColor& face) {
     return QStringLiteral(
                "QPushButton { background-color: %1; color: %2; border: 1px solid "
                "black; border-radius: 3px; }"
-               "QPushButton:focus { border: 2px solid black; }"
+               "QPushButton:focus { border: 4px solid %2; }"
                "QPushButton:pressed { background-color: %3; }")
         .arg(face.name(), ReadableInk(face).name(), face.darker(130).name());
 }

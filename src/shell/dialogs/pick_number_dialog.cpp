@@ -1,5 +1,6 @@
 #include "shell/dialogs/pick_number_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +32,8 @@ constexpr layout::Rect kChoices[kMaxOpponents - kMinOpponents + 1] = {
 PickNumberDialog::PickNumberDialog(int current, QWidget* mainWindow)
     : QDialog(mainWindow), current_(current) {
     SetUpDialog(*this, kDesign);
+    // The window has no title bar to name it.
+    setAccessibleName(QStringLiteral("Number of Opponents"));
 
     auto* question = new QLabel(QStringLiteral("How many opponents?"), this);
     question->setObjectName(QStringLiteral("AuntieGrizelda"));
@@ -38,7 +41,8 @@ PickNumberDialog::PickNumberDialog(int current, QWidget* mainWindow)
 
     for (size_t i = 0; i < choices_.size(); ++i) {
         const int number = kMinOpponents + static_cast<int>(i);
-        auto* choice = new QRadioButton(QString::number(number), this);
+        // The digit is the button's key, typed with or without Alt.
+        auto* choice = new QRadioButton(QStringLiteral("&%1").arg(number), this);
         choice->setObjectName(QStringLiteral("ChooseHowMany%1").arg(i));
         choice->setGeometry(PixelRect(kChoices[i]));
         choice->setChecked(number == current);
@@ -60,6 +64,19 @@ PickNumberDialog::PickNumberDialog(int current, QWidget* mainWindow)
     forgetIt->setObjectName(QStringLiteral("ForgetIt"));
     forgetIt->setGeometry(PixelRect({1440, 1800, 975, 375}));
     connect(forgetIt, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PickNumberDialog::keyPressEvent(QKeyEvent* event) {
+    const int digit = event->key() - Qt::Key_0;
+    const bool bare = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (bare && digit >= kMinOpponents && digit <= kMaxOpponents) {
+        QRadioButton* choice = choices_[static_cast<size_t>(digit - kMinOpponents)];
+        choice->setChecked(true);
+        choice->setFocus(Qt::ShortcutFocusReason);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 int PickNumberDialog::Answer() const {

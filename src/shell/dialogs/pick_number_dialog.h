@@ -1,10 +1,11 @@
 // The number-of-opponents dialog: six option buttons 2..7 with the current number
-// preselected, OK and Cancel.
+// preselected, OK and Cancel. A digit from 2 to 7 chooses its button.
 #pragma once
 
 #include <QDialog>
 #include <array>
 
+class QKeyEvent;
 class QRadioButton;
 class QWidget;
 
@@ -18,6 +19,9 @@ public:
 
     // The number chosen, or the current one after Cancel.
     int Answer() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int current_;

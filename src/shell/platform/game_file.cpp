@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "shell/platform/whole_file.h"
 
 namespace bsz {
 namespace {
@@ -43,27 +44,7 @@ std::optional<std::string> GameFile::Read(QString& error) const {
 }
 
 bool GameFile::Write(const std::string& text, QString& error) {
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("cannot make the folder ") + folder;
-        return false;
-    }
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size || !file.flush()) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path_, QByteArray::fromStdString(text), error);
 }
 
 void GameFile::Remove() {

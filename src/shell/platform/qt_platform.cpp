@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/player_name.h"
 #include "geometry/layout.h"
 #include "shell/balloon/squawk_box.h"
 #include "shell/dialogs/deal_how_many_dialog.h"
@@ -43,7 +44,7 @@ Qt::CursorShape CursorOf(Pointer pointer) {
 }  // namespace
 
 QtPlatform::QtPlatform(QMainWindow& window, TableWidget& table)
-    : window_(window), table_(table), settings_(QStringLiteral("BSZ"), QStringLiteral("BSZ")) {
+    : window_(window), table_(table), settings_(SettingsStore::DefaultPath()) {
     scoreTimer_.setSingleShot(true);
     scoreTimer_.setInterval(kScoreSheetMilliseconds);
     connect(&scoreTimer_, &QTimer::timeout, this, [this] {
@@ -52,6 +53,16 @@ QtPlatform::QtPlatform(QMainWindow& window, TableWidget& table)
         }
     });
     sinceRedraw_.start();
+    window_.installEventFilter(this);
+    // Told once the window is up.
+    if (!settings_.Trouble().isEmpty()) {
+        QTimer::singleShot(0, this, [this] { TellSettingsTrouble(settings_.Trouble()); });
+    }
+}
+
+QtPlatform::~QtPlatform() {
+    QString error;
+    settings_.Save(error);
 }
 
 BoxAnswer QtPlatform::ShowMessage(const MessageBoxRequest& box) {
@@ -69,13 +80,15 @@ int QtPlatform::DealHowMany() { return ShowDealHowMany(&window_); }
 
 char QtPlatform::NewColor(char topColor) { return ShowNewColor(&window_, topColor); }
 
-int QtPlatform::GetEm(const std::vector<std::string>& opponentNames) {
-    return ShowGetEm(&window_, opponentNames);
+int QtPlatform::GetEm(const std::vector<VictimLine>& victims) {
+    return ShowGetEm(&window_, victims);
 }
 
 void QtPlatform::ShowBalloon(const BalloonRequest& balloon) {
     StartHolding();
-    ShowSquawkBox(&window_, balloon);
+    const int seat = std::clamp(balloon.Seat, 0, kMaxSeat);
+    ShowSquawkBox(&window_, balloon,
+                  QString::fromStdString(TrimmedName(table_.State().Players[seat].Name)));
     StopHolding();
 }
 
@@ -193,16 +206,45 @@ bool QtPlatform::HelpOpen() const { return CardHelpOpen(); }
 
 std::string QtPlatform::ReadSetting(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) {
-    const QVariant value = settings_.value(Key(section, key));
-    return value.isValid() ? value.toString().toStdString() : defaultValue;
+    const std::optional<QString> value = settings_.Value(Key(section, key));
+    return value ? value->toStdString() : defaultValue;
 }
 
 void QtPlatform::WriteSetting(const std::string& section, const std::string& key,
                               const std::string& value) {
-    settings_.setValue(Key(section, key), QString::fromStdString(value));
+    settings_.SetValue(Key(section, key), QString::fromStdString(value));
+    // Written soon, once for all the keys the game writes together.
+    if (!settingsSaveDue_) {
+        settingsSaveDue_ = true;
+        QTimer::singleShot(0, this, [this] { FlushSettings(); });
+    }
 }
 
-void QtPlatform::FlushSettings() { settings_.sync(); }
+void QtPlatform::FlushSettings(bool mayTell) {
+    settingsSaveDue_ = false;
+    QString error;
+    if (!settings_.Save(error) && mayTell) {
+        TellSettingsTrouble(error);
+    }
+}
+
+void QtPlatform::TellSettingsTrouble(const QString& reason) {
+    if (settingsTroubleTold_) {
+        return;
+    }
+    settingsTroubleTold_ = true;
+    const MessageBoxRequest box{kAppTitle,
+                                "Your options and statistics cannot be stored, so what "
+                                "changes in them in this run will be lost when the game "
+                                "ends.\r" +
+                                    reason.toStdString(),
+                                BoxButtons::Ok, BoxIcon::Exclamation, 0};
+    if (Holding()) {
+        Defer([this, box] { ShowMessage(box); });
+    } else {
+        ShowMessage(box);
+    }
+}
 
 ScreenSize QtPlatform::Screen() const {
     const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
@@ -233,8 +275,22 @@ std::vector<std::string> QtPlatform::FontNames() const {
 }
 
 WindowPosition QtPlatform::MainWindowPosition() const {
-    const QPoint at = window_.pos();
+    // A maximised window stands in the screen's corner; the place it goes back to is kept.
+    const QRect normal = window_.normalGeometry();
+    const QPoint at = (window_.isMaximized() || window_.isFullScreen()) && !normal.isEmpty()
+                          ? normal.topLeft() - normalFrame_
+                          : window_.pos();
     return {at.x() * layout::kTwipsPerPixel, at.y() * layout::kTwipsPerPixel};
+}
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+    // The frame of a normal window, as the window manager draws it; a maximised one may
+    // have narrower borders.
+    if (watched == &window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        window_.windowState() == Qt::WindowNoState) {
+        normalFrame_ = window_.geometry().topLeft() - window_.frameGeometry().topLeft();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void QtPlatform::Report(const PlayEvent& event) {

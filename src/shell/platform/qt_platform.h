@@ -7,12 +7,13 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QSettings>
+#include <QPoint>
 #include <QTimer>
 #include <functional>
 #include <vector>
 
 #include "game/platform.h"
+#include "shell/platform/settings_store.h"
 
 class QMainWindow;
 
@@ -32,6 +33,8 @@ class QtPlatform : public QObject, public Platform {
 
 public:
     QtPlatform(QMainWindow& window, TableWidget& table);
+    // What is left of the settings is written as the window goes.
+    ~QtPlatform() override;
 
     // Called when the score sheet's ten seconds are up.
     std::function<void()> OnScoreTimer;
@@ -48,7 +51,7 @@ public:
     int PickNumber(int current) override;
     int DealHowMany() override;
     char NewColor(char topColor) override;
-    int GetEm(const std::vector<std::string>& opponentNames) override;
+    int GetEm(const std::vector<VictimLine>& victims) override;
     void ShowBalloon(const BalloonRequest& balloon) override;
     void Redraw() override;
     void YieldToEvents() override;
@@ -73,8 +76,11 @@ public:
     void Report(const PlayEvent& event) override;
     void AtTurnBoundary() override;
 
-    // Writes the settings through to their file now.
-    void FlushSettings();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Writes the settings through to their file now. When they cannot be stored the player
+    // is told, once in a run, unless mayTell is false (the desktop is ending the game).
+    void FlushSettings(bool mayTell = true);
 
     // Whether the game is in the middle of a wait or a flight, where none of its commands
     // may run.
@@ -87,6 +93,9 @@ public:
 
 private:
     void Sync();
+    // Tells the player, once, that his options and statistics cannot be stored; in a wait
+    // or a flight, when it is over.
+    void TellSettingsTrouble(const QString& reason);
     // Around each wait, flight and balloon: the game's commands and the table's presses
     // wait until it is over.
     void StartHolding();
@@ -97,7 +106,12 @@ private:
 
     QMainWindow& window_;
     TableWidget& table_;
-    QSettings settings_;
+    SettingsStore settings_;
+    // The window's inside from its frame's corner while it is neither maximised nor full
+    // screen.
+    QPoint normalFrame_;
+    bool settingsSaveDue_ = false;
+    bool settingsTroubleTold_ = false;
     QTimer scoreTimer_;
     QElapsedTimer sinceRedraw_;
     int screenOverrides_ = 0;

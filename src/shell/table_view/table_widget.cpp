@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "geometry/display_index.h"
@@ -24,6 +26,7 @@
 #include "shell/drawing/pixels.h"
 #include "shell/drawing/table_fonts.h"
 #include "shell/table_view/score_pad_type.h"
+#include "shell/words/table_words.h"
 #include "table/hand_focus.h"
 
 namespace bsz {
@@ -55,7 +58,8 @@ QPointF OnDevicePixel(const QPainter& painter, QPointF table) {
 }
 
 // The hands' scroll bars grow with the table: their arrow buttons stay as long as the bar
-// is wide, so that a bar keeps its shape at every size.
+// is wide, so that a bar keeps its shape at every size. A bar with the keyboard's focus
+// wears a frame like the one round a focused card, which the style alone does not draw.
 class HandScrollBarStyle : public QProxyStyle {
 public:
     HandScrollBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -66,6 +70,24 @@ public:
             return widget->width();
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ScrollBar && (option->state & State_HasFocus) != 0) {
+            const QRect bar = option->rect;
+            painter->save();
+            const auto frame = [painter](const QRect& r, int width, const QColor& colour) {
+                painter->fillRect(r.left(), r.top(), r.width(), width, colour);
+                painter->fillRect(r.left(), r.bottom() - width + 1, r.width(), width, colour);
+                painter->fillRect(r.left(), r.top(), width, r.height(), colour);
+                painter->fillRect(r.right() - width + 1, r.top(), width, r.height(), colour);
+            };
+            frame(bar, 2, Qt::black);
+            frame(bar.adjusted(2, 2, -2, -2), 1, Qt::white);
+            painter->restore();
+        }
     }
 };
 
@@ -129,6 +151,24 @@ void PaintExposedMarker(QPainter& painter, QPoint corner) {
     }
     painter.fillRect(corner.x(), corner.y(), 1, 7, Qt::black);
     painter.fillRect(corner.x(), corner.y(), 7, 1, Qt::black);
+}
+
+// The mark of a card the player may play: a white disc with a green tick in the card's
+// free top right corner, clear of the corner marks of the face and of the seen card.
+void PaintPlayableMark(QPainter& painter, const QRectF& card) {
+    constexpr qreal kRadius = 5.5;
+    constexpr qreal kInset = 2;
+    const QPointF centre(card.right() - kInset - kRadius, card.top() + kInset + kRadius);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 70, 0), 1));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, kRadius, kRadius);
+    const QPointF tick[3] = {centre + QPointF(-3, 0), centre + QPointF(-1, 2.5),
+                             centre + QPointF(3, -2.5)};
+    painter.setPen(QPen(QColor(0, 140, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(tick, 3);
+    painter.restore();
 }
 
 // A rectangle moved out to whole device pixels, so that what fills it has sharp edges at
@@ -198,8 +238,49 @@ TableWidget::TableWidget(ControlsModel& controls, const TableState& state, QWidg
         previous = bar;
     }
     setTabOrder(previous, sortButton_);
+    // On the player's own bar the arrows move the frame over his cards, as on the table,
+    // and the hand scrolls after it; the other hands' bars scroll their hands.
+    scrollers_[0]->installEventFilter(this);
     PlaceRealWidgets();
 }
+
+bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != scrollers_[0]) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        MarkChanges();
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const std::optional<FocusMove> move = FrameMove(*key);
+        if (move && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            MoveFocus(*move);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::optional<FocusMove> TableWidget::FrameMove(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Left:
+            return FocusMove::PreviousCard;
+        case Qt::Key_Right:
+            return FocusMove::NextCard;
+        case Qt::Key_Up:
+            return FocusMove::RowUp;
+        case Qt::Key_Down:
+            return FocusMove::RowDown;
+        case Qt::Key_Home:
+            return FocusMove::FirstCard;
+        case Qt::Key_End:
+            return FocusMove::LastCard;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool TableWidget::FrameShown() const { return hasFocus() || scrollers_[0]->hasFocus(); }
 
 QSize TableWidget::sizeHint() const {
     return {static_cast<int>(Px(layout::kWindowWidth)),
@@ -233,11 +314,11 @@ void TableWidget::Refresh() {
         bar->setRange(model.Min, model.Max);
         bar->setValue(model.Value);
         bar->setVisible(model.Visible && uncovered(bar));
-        // A screen reader names the hand a bar scrolls.
-        const QString name = slot == 0
-                                 ? QStringLiteral("Your cards")
-                                 : QString::fromStdString(controls_.PlayerName[slot].Caption) +
-                                       QStringLiteral("'s cards");
+        // A screen reader names the hand a bar scrolls, and a place nobody sits at as such.
+        const QString seated = QString::fromStdString(controls_.PlayerName[slot].Caption);
+        const QString name = slot == 0          ? QStringLiteral("Your cards")
+                             : seated.isEmpty() ? QStringLiteral("Cards of an empty place")
+                                                : seated + QStringLiteral("'s cards");
         if (bar->accessibleName() != name) {
             bar->setAccessibleName(name);
         }
@@ -288,7 +369,8 @@ void TableWidget::RepaintChanges() {
 }
 
 FocusRingLook TableWidget::RingLook() const {
-    return {hasFocus(), FocusedCard(state_, controls_), ShownPlace(state_, controls_.FocusedCard)};
+    return {FrameShown(), FocusedCard(state_, controls_),
+            ShownPlace(state_, controls_.FocusedCard)};
 }
 
 QRegion TableWidget::BoxesRegion(const std::vector<int>& boxes) const {
@@ -315,13 +397,13 @@ QRect TableWidget::FlyingCardRect(const FlyingPicture& card) const {
 QRect TableWidget::ControlRect(const layout::Rect& twips) const { return scale_.ToWidget(twips); }
 
 void TableWidget::FocusCard(int handPos) {
-    if (state_.Players[0].CardCount > 0) {
+    if (FocusedCard(state_, controls_) > 0) {
         ShowFocusedCard(bsz::FocusCard(state_, controls_, handPos));
     }
 }
 
 void TableWidget::MoveFocus(FocusMove move) {
-    if (state_.Players[0].CardCount > 0) {
+    if (FocusedCard(state_, controls_) > 0) {
         ShowFocusedCard(bsz::MoveFocus(state_, controls_, move));
     }
 }
@@ -457,11 +539,14 @@ void TableWidget::PaintHands(QPainter& painter) const {
             if (box.Marker) {
                 PaintExposedMarker(painter, PixelRect(r).topLeft());
             }
+            if (box.Playable) {
+                PaintPlayableMark(
+                    painter, QRectF(Px(r.Left), Px(r.Top), kCardWidthPixels, kCardHeightPixels));
+            }
         }
         const Label& name = controls_.PlayerName[slot];
         if (name.Visible) {
-            PaintSeatName(painter, PixelRect(layout::PlayerNameRect(slot)), name, labelFont,
-                          slot == 0);
+            PaintSeatName(painter, NameRect(slot), name, labelFont, slot == 0);
         }
         const Counter& counter = controls_.HowMany[slot];
         if (counter.Visible) {
@@ -473,9 +558,20 @@ void TableWidget::PaintHands(QPainter& painter) const {
     }
 }
 
+QRect TableWidget::NameRect(int slot) const {
+    QRect rect = PixelRect(layout::PlayerNameRect(slot));
+    // Beside the note of a waiting count the player's name narrows about its middle, which
+    // it keeps over his cards.
+    const int overlap = rect.right() + 1 - PixelRect(layout::kCountNote).left();
+    if (slot == 0 && controls_.CountOnHuman > 0 && overlap > 0) {
+        rect.adjust(overlap, 0, -overlap, 0);
+    }
+    return rect;
+}
+
 void TableWidget::PaintFocusRing(QPainter& painter) const {
     const int k = ShownPlace(state_, controls_.FocusedCard);
-    if (!hasFocus() || FocusedCard(state_, controls_) == 0 || k < 0 ||
+    if (!FrameShown() || FocusedCard(state_, controls_) == 0 || k < 0 ||
         !controls_.Display(k).Visible) {
         return;
     }
@@ -516,6 +612,35 @@ void TableWidget::PaintMiddle(QPainter& painter) const {
     if (controls_.ShufflingVisible) {
         PaintPicture(painter, layout::kShuffling.Left, layout::kShuffling.Top, kShufflingPicture);
     }
+    if (controls_.CountOnHuman > 0) {
+        PaintCountNote(painter);
+    }
+}
+
+// The line beside the player's turn that tells him a count waits on him, on a dark plate
+// as his turn is lettered.
+void TableWidget::PaintCountNote(QPainter& painter) const {
+    const QFont font = GameFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QRectF area(PixelRect(layout::kCountNote));
+    const QString text = CountOnHumanWords(controls_.CountOnHuman);
+    const QFontMetricsF metrics(font);
+    constexpr qreal kPadding = 4;
+    const QRectF bounds = metrics.boundingRect(area.adjusted(kPadding, 0, -kPadding, 0),
+                                               Qt::AlignLeft | Qt::TextWordWrap, text);
+    // The plate hugs the text, at the bottom of the note's place, beside the turn label.
+    const QRectF plate(area.left(), area.bottom() - bounds.height() - 2 * kPadding,
+                       std::min(area.width(), bounds.width() + 2 * kPadding),
+                       bounds.height() + 2 * kPadding);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 236, 90), 1));
+    painter.setBrush(QColor(16, 16, 16));
+    painter.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(plate.adjusted(kPadding, kPadding, -kPadding, -kPadding),
+                     Qt::AlignLeft | Qt::TextWordWrap, text);
+    painter.restore();
 }
 
 // A bright frame round the card, the scroll bar or the draw pile the hint points to.
@@ -619,27 +744,14 @@ void TableWidget::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    if (const std::optional<FocusMove> move = FrameMove(*event)) {
+        MoveFocus(*move);
+        event->accept();
+        return;
+    }
     // A held key plays one card, not one after each answer of the table.
     const bool once = !event->isAutoRepeat();
     switch (event->key()) {
-        case Qt::Key_Left:
-            MoveFocus(FocusMove::PreviousCard);
-            break;
-        case Qt::Key_Right:
-            MoveFocus(FocusMove::NextCard);
-            break;
-        case Qt::Key_Up:
-            MoveFocus(FocusMove::RowUp);
-            break;
-        case Qt::Key_Down:
-            MoveFocus(FocusMove::RowDown);
-            break;
-        case Qt::Key_Home:
-            MoveFocus(FocusMove::FirstCard);
-            break;
-        case Qt::Key_End:
-            MoveFocus(FocusMove::LastCard);
-            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:

@@ -13,6 +13,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "cards/controls_model.h"
@@ -23,6 +24,7 @@
 #include "shell/table_view/table_scale.h"
 #include "table/hand_focus.h"
 
+class QKeyEvent;
 class QPainter;
 class QPushButton;
 class QScrollBar;
@@ -87,10 +89,16 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PlaceRealWidgets();
     void MoveFocus(FocusMove move);
+    // The frame's move an arrow, Home or End asks for.
+    static std::optional<FocusMove> FrameMove(const QKeyEvent& key);
+    // The frame over the player's cards shows while the table or his scroll bar has the
+    // keyboard's focus.
+    bool FrameShown() const;
     // Scrolls the hand to the row that shows the focused card, and shows the ring there.
     void ShowFocusedCard(int16_t scrollRow);
     // Schedules a repaint of what changed since the last paint: the whole table, or the
@@ -113,6 +121,9 @@ private:
     void PaintHands(QPainter& painter) const;
     void PaintFocusRing(QPainter& painter) const;
     void PaintMiddle(QPainter& painter) const;
+    void PaintCountNote(QPainter& painter) const;
+    // Where a seat's name is lettered.
+    QRect NameRect(int slot) const;
     void PaintScoreSheet(QPainter& painter) const;
     void PaintHint(QPainter& painter) const;
     void PaintPicture(QPainter& painter, int left, int top, PictureId id) const;

@@ -33,6 +33,12 @@ QString Does(int seat, const char* plain, const char* third) {
     return QString::fromLatin1(seat == 0 ? plain : third);
 }
 
+// A sentence ending in a name that ends in its own full stop ("the M.A.D.") takes no
+// second one.
+QString Ended(const QString& text) {
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
 QString Capitalised(QString text) {
     if (!text.isEmpty()) {
         text[0] = text[0].toUpper();
@@ -60,13 +66,19 @@ QString Drawn(const TableState& state, const PlayEvent& e) {
     const QString who = Who(state, e.Seat);
     const QString draws = Does(e.Seat, "draw", "draws");
     const QString cards = Cards(e.Count);
+    // The rest of a draw that a reshuffle broke: its cause was told with its first part.
+    if (e.Before > 0) {
+        return QStringLiteral("%1 %2 %3 more, %4 in all.")
+            .arg(who, draws, cards)
+            .arg(e.Before + e.Count);
+    }
     switch (e.Draw) {
         case DrawCause::NothingToPlay:
             return QStringLiteral("%1 %2 nothing to play and %3 %4.")
                 .arg(who, Does(e.Seat, "have", "has"), draws, cards);
         case DrawCause::Attack:
-            return QStringLiteral("%1 %2 %3, forced by %4.")
-                .arg(who, draws, cards, WhoWithin(state, e.Other));
+            return Ended(QStringLiteral("%1 %2 %3, forced by %4")
+                             .arg(who, draws, cards, WhoWithin(state, e.Other)));
         case DrawCause::Spreader:
             return e.Other < 0 ? QStringLiteral("%1 %2 %3 for the Spreader turned up.")
                                      .arg(who, draws, cards)
@@ -78,7 +90,7 @@ QString Drawn(const TableState& state, const PlayEvent& e) {
         case DrawCause::StackSplit:
             return QStringLiteral("%1 %2 %3, half of the stack AIDS split.").arg(who, draws, cards);
         case DrawCause::FirstCard:
-            return QStringLiteral("%1 %2 %3 for the Draw 2 turned up.").arg(who, draws, cards);
+            return QStringLiteral("%1 %2 %3, forced by the first card.").arg(who, draws, cards);
         case DrawCause::Chosen:
         case DrawCause::None:
             break;
@@ -103,9 +115,40 @@ QString DropReason(const TableState& state, const PlayEvent& e) {
     return QStringLiteral("dropped");
 }
 
+// Which of the two games the hand belongs to: "the Sissy game", and for the first hand
+// "a new Brimstone game, to 1000 points".
+QString GameKind(const TableState& state) {
+    const QString game =
+        state.SissyGame ? QStringLiteral("Sissy game") : QStringLiteral("Brimstone game");
+    if (state.HandNumber == 1) {
+        return QStringLiteral("a new %1, to %2 points").arg(game).arg(state.WinningScore);
+    }
+    return QStringLiteral("the ") + game;
+}
+
 QString DroppedOut(const TableState& state, const PlayEvent& e) {
     return QStringLiteral("%1 %2 out of the hand (%3) with %4 to score.")
         .arg(Who(state, e.Seat), Does(e.Seat, "are", "is"), DropReason(state, e), Cards(e.Count));
+}
+
+// What the refused card was laid on: the stack it did not answer, or the card in force
+// with the colour named for it when that is not its own.
+QString RefusedOn(const TableState& state, const PlayEvent& e) {
+    if (e.Count > 0) {
+        return QStringLiteral("a stack of ") + Cards(e.Count);
+    }
+    const int top = state.TopCard;
+    if (top < 1 || top > kCardCount) {
+        return QStringLiteral("the pile");
+    }
+    QString card = TheCard(state, top);
+    const CardColour* colour = ColourOf(e.Color);
+    if (colour == nullptr || state.Cards[top].Color == e.Color) {
+        return card;
+    }
+    return QStringLiteral("%1 with %2 in force")
+        .arg(card,
+             QString::fromUtf8(colour->Word.data(), static_cast<qsizetype>(colour->Word.size())));
 }
 
 }  // namespace
@@ -117,17 +160,19 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
             return e.Deal == 0 ? QStringLiteral("A new game starts.")
                                : QStringLiteral("Deal %1 starts a new game.").arg(e.Deal);
         case PlayEventKind::HandDealt:
-            // The first hand says that a new game has begun below the last one's lines.
-            return QStringLiteral("Hand %1%2: %3 %4 %5 to each player.")
+            // Every hand says which game it belongs to; the first one also that a new game
+            // has begun below the last one's lines, and how far it goes.
+            return QStringLiteral("Hand %1 of %2: %3 %4 %5 to each player.")
                 .arg(state.HandNumber)
-                .arg(state.HandNumber == 1 ? QStringLiteral(" of a new game") : QString(), who,
-                     Does(e.Seat, "deal", "deals"), Cards(e.Count));
+                .arg(GameKind(state), who, Does(e.Seat, "deal", "deals"), Cards(e.Count));
         case PlayEventKind::FirstCard:
-            return QStringLiteral("The first card is %1.").arg(TheCard(state, e.Card));
-        case PlayEventKind::CardPlayed:
-            return QStringLiteral("%1 %2 %3%4")
-                .arg(who, Does(e.Seat, "play", "plays"), TheCard(state, e.Card),
-                     e.Count == 1 ? QStringLiteral(": one card left.") : QStringLiteral("."));
+            return Ended(QStringLiteral("The first card is %1").arg(TheCard(state, e.Card)));
+        case PlayEventKind::CardPlayed: {
+            const QString played =
+                QStringLiteral("%1 %2 %3")
+                    .arg(who, Does(e.Seat, "play", "plays"), TheCard(state, e.Card));
+            return e.Count == 1 ? played + QStringLiteral(": one card left.") : Ended(played);
+        }
         case PlayEventKind::ColorNamed: {
             const CardColour* colour = ColourOf(e.Color);
             const QString word =
@@ -139,12 +184,12 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
         case PlayEventKind::StackRaised:
             return QStringLiteral("The stack grows to %1.").arg(Cards(e.Count));
         case PlayEventKind::StackPassed:
-            return e.Count > 0
-                       ? QStringLiteral("%1 %2 the stack of %3 on to %4.")
-                             .arg(who, Does(e.Seat, "pass", "passes"), Cards(e.Count),
-                                  WhoWithin(state, e.Other))
-                       : QStringLiteral("%1 %2 the Quitter on to %3.")
-                             .arg(who, Does(e.Seat, "pass", "passes"), WhoWithin(state, e.Other));
+            return e.Count > 0 ? Ended(QStringLiteral("%1 %2 the stack of %3 on to %4")
+                                           .arg(who, Does(e.Seat, "pass", "passes"), Cards(e.Count),
+                                                WhoWithin(state, e.Other)))
+                               : Ended(QStringLiteral("%1 %2 the Quitter on to %3")
+                                           .arg(who, Does(e.Seat, "pass", "passes"),
+                                                WhoWithin(state, e.Other)));
         case PlayEventKind::StackCancelled:
             return QStringLiteral("%1 %2 the stack of %3.")
                 .arg(who, Does(e.Seat, "cancel", "cancels"), Cards(e.Count));
@@ -157,6 +202,10 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
             return QStringLiteral("%1 %2.").arg(who, Does(e.Seat, "pass", "passes"));
         case PlayEventKind::Skipped:
             return QStringLiteral("%1 %2 skipped.").arg(who, Does(e.Seat, "are", "is"));
+        case PlayEventKind::Reversed:
+            // As the arrows on the table show it: seat numbers rise counter-clockwise.
+            return e.Count < 0 ? QStringLiteral("Play turns round and now runs clockwise.")
+                               : QStringLiteral("Play turns round and now runs counter-clockwise.");
         case PlayEventKind::DroppedOut:
             return DroppedOut(state, e);
         case PlayEventKind::HandExposed:
@@ -181,6 +230,16 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
         case PlayEventKind::HandScored:
             return QStringLiteral("%1: %2 this hand, %3 in all.")
                 .arg(who, Points(e.Total), Points(static_cast<float>(e.Score)));
+        case PlayEventKind::CardRefused:
+            return QStringLiteral("%1 cannot play %2 on %3.")
+                .arg(who, TheCard(state, e.Card), RefusedOn(state, e));
+        case PlayEventKind::GameWon:
+            return QStringLiteral("%1 %2 with %3 points.")
+                .arg(who,
+                     e.Count > 1
+                         ? Does(e.Seat, "share the win of the game", "shares the win of the game")
+                         : Does(e.Seat, "win the game", "wins the game"),
+                     Points(static_cast<float>(e.Score)));
     }
     return {};
 }

@@ -1,10 +1,14 @@
 #include "shell/words/table_words.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "cards/colours.h"
 #include "cards/letters.h"
+#include "geometry/hand_window.h"
+#include "play/hint.h"
 #include "resources/picture_library.h"
+#include "scoring/score_sheet.h"
 
 namespace bsz {
 
@@ -56,6 +60,10 @@ QString DrawPileAction(const TableState& state) {
     return state.HumanHasDrawn ? QStringLiteral("Pass") : QStringLiteral("Draw a card");
 }
 
+QString CountOnHumanWords(int count) {
+    return QStringLiteral("%1 cards wait: answer or draw.").arg(count);
+}
+
 QString DirectionWords(const ControlsModel& controls) {
     return controls.CCWVisible ? QStringLiteral("Play goes counter-clockwise")
                                : QStringLiteral("Play goes clockwise");
@@ -76,11 +84,48 @@ QString SeatWords(const TableState& state, const ControlsModel& controls, int se
 }
 
 QString SheetLineWords(const SheetLine& line) {
+    QString name;
+    QStringList numbers;
     QStringList texts;
     for (const SheetText& text : line) {
-        texts << QString::fromStdString(text.Text).simplified();
+        const QString printed = QString::fromStdString(text.Text).simplified();
+        texts << printed;
+        if (text.Column == kSheetNameColumn) {
+            name = printed;
+        } else if (text.Column == kSheetHandColumn) {
+            numbers << QStringLiteral("this hand ") + printed;
+        } else if (text.Column == kSheetScoreColumn) {
+            numbers << QStringLiteral("total ") + printed;
+        }
     }
-    return texts.join(QLatin1Char(' ')).simplified();
+    // The heading is read as printed: it names the columns itself.
+    if (line.empty() || line.front().Text == "Player") {
+        return texts.join(QLatin1Char(' ')).simplified();
+    }
+    return numbers.isEmpty() ? name
+                             : name + QStringLiteral(": ") + numbers.join(QStringLiteral(", "));
+}
+
+QString HintWords(const TableState& state, const ControlsModel& controls) {
+    const HintMark& hint = controls.Hint;
+    switch (hint.Place) {
+        case HintPlace::Card: {
+            const int row = std::max<int>(state.Players[0].ScrollRow, 1);
+            const int handPos = FirstPlaceShown(row) + hint.Display;
+            return QStringLiteral("Hint: play the ") + CardName(state, state.Hands.At(0, handPos));
+        }
+        case HintPlace::CardScroller:
+            return QStringLiteral("Hint: scroll your hand to the ") +
+                   CardName(state, ChooseHint(state).Card);
+        case HintPlace::DrawPile: {
+            QString action = DrawPileAction(state);
+            action[0] = action[0].toLower();
+            return QStringLiteral("Hint: ") + action;
+        }
+        case HintPlace::None:
+            break;
+    }
+    return {};
 }
 
 }  // namespace bsz

@@ -26,11 +26,17 @@ QString ColorLabelWords(const ControlsModel& controls);
 QString DrawPileWords(const ControlsModel& controls);
 // What a press on the draw pile does now: draw a card, pass, or take a pending count.
 QString DrawPileAction(const TableState& state);
+// The note by the player's turn when a wild draw's count waits on him.
+QString CountOnHumanWords(int count);
 // "Play goes clockwise" or "Play goes counter-clockwise".
 QString DirectionWords(const ControlsModel& controls);
 // "Death: 5 cards, playing now" or "Tester: 3 cards, out of the hand".
 QString SeatWords(const TableState& state, const ControlsModel& controls, int seat);
-// One printed line of the score sheet, its texts in the order they are printed.
+// One printed line of the score sheet, each text with the meaning of its column: "Player
+// Total" for the heading, "Tester: this hand 20, total 120" for a player's line.
 QString SheetLineWords(const SheetLine& line);
+// What the hint frames on the table: "Hint: play the Red 7", "Hint: scroll your hand to
+// the Red 7", "Hint: draw a card"; an empty text when no hint stands.
+QString HintWords(const TableState& state, const ControlsModel& controls);
 
 }  // namespace bsz

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cards/catalog.h"
+#include "game/hands.h"
 #include "rules/legality.h"
 #include "shell/app/card_table.h"
 #include "shell/log/game_log.h"
@@ -157,16 +158,95 @@ TEST_F(AccessibleTableTest, TheDealtTableReadsAsItIsShown) {
     EXPECT_NE(Part(QAccessible::Button, QStringLiteral("Sort Cards")), nullptr)
         << "the real widgets stay in the tree";
 
-    // The log's newest line is the name of a part of its own, and follows the log.
+    // The log's part holds its newest lines, the last one newest.
     auto* log = window.findChild<GameLog*>();
     ASSERT_NE(log, nullptr);
     const QString newest = log->Lines()->document()->lastBlock().text();
     ASSERT_FALSE(newest.isEmpty()) << "the deal wrote nothing in the log";
-    QAccessibleInterface* logPart = Part(QAccessible::Notification, newest);
+    QAccessibleInterface* logPart = Part(QAccessible::List, QStringLiteral("Game log"));
     ASSERT_NE(logPart, nullptr);
-    EXPECT_EQ(logPart->text(QAccessible::Description), "Game log");
-    log->Add(QStringLiteral("Something happened."));
-    EXPECT_EQ(logPart->text(QAccessible::Name), "Something happened.");
+    ASSERT_GT(logPart->childCount(), 0);
+    QAccessibleInterface* last = logPart->child(logPart->childCount() - 1);
+    EXPECT_EQ(last->role(), QAccessible::Notification);
+    EXPECT_EQ(last->text(QAccessible::Name), newest);
+    EXPECT_EQ(last->text(QAccessible::Description), "Game log");
+    EXPECT_EQ(last->parent(), logPart);
+}
+
+TEST_F(AccessibleTableTest, EveryLineOfTheLogIsAPartOfItsOwnThatKeepsItsWords) {
+    auto* log = window.findChild<GameLog*>();
+    ASSERT_NE(log, nullptr);
+    QAccessibleInterface* logPart = Part(QAccessible::List, QStringLiteral("Game log"));
+    ASSERT_NE(logPart, nullptr);
+    const int before = logPart->childCount();
+    // A burst of turns, two of which read the same. A screen reader comes to each line's
+    // notice after the burst, and must still read that line there.
+    const QStringList lines = {
+        QStringLiteral("Big Zed plays the Green Double-Skip."),
+        QStringLiteral("Rumbler is skipped."),
+        QStringLiteral("Rumbler is skipped."),
+        QStringLiteral("Big Zed plays the Green 4."),
+    };
+    log->Add(lines.front());
+    QAccessibleInterface* first = logPart->child(before);
+    ASSERT_NE(first, nullptr);
+    for (const QString& line : lines.mid(1)) {
+        log->Add(line);
+    }
+    EXPECT_EQ(first->text(QAccessible::Name), lines.front());
+    QStringList read;
+    for (int i = before; i < logPart->childCount(); ++i) {
+        EXPECT_EQ(logPart->child(i)->role(), QAccessible::Notification);
+        read << logPart->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(read, lines);
+    EXPECT_NE(logPart->child(before + 1), logPart->child(before + 2))
+        << "a repeated line is told as a notice of its own";
+}
+
+// A long game writes thousands of lines: the log's part keeps the newest hundred.
+TEST_F(AccessibleTableTest, TheLogsPartKeepsItsNewestLines) {
+    auto* log = window.findChild<GameLog*>();
+    ASSERT_NE(log, nullptr);
+    for (int i = 1; i <= 250; ++i) {
+        log->Add(QStringLiteral("Line %1.").arg(i));
+    }
+    QAccessibleInterface* logPart = Part(QAccessible::List, QStringLiteral("Game log"));
+    ASSERT_NE(logPart, nullptr);
+    ASSERT_EQ(logPart->childCount(), 100);
+    EXPECT_EQ(logPart->child(0)->text(QAccessible::Name), "Line 151.");
+    EXPECT_EQ(logPart->child(99)->text(QAccessible::Name), "Line 250.");
+    EXPECT_EQ(logPart->indexOfChild(logPart->child(42)), 42);
+}
+
+TEST_F(AccessibleTableTest, TheHintIsANoticeOfWhatItFrames) {
+    ASSERT_TRUE(window.Action("Hint")->isEnabled()) << "the deal did not wait for the human";
+    window.Action("Hint")->trigger();
+    const QString words = HintWords(window.State(), window.Controls());
+    ASSERT_TRUE(words.startsWith(QStringLiteral("Hint: "))) << words.toStdString();
+    QAccessibleInterface* hint = Part(QAccessible::Notification, words);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(QAccessible::Name), words);
+    EXPECT_FALSE(hint->rect().isEmpty()) << "the notice stands where the frame does";
+}
+
+TEST(HintWordsTest, TheHintIsReadAsWhatItFrames) {
+    TableState state;
+    BuildCatalog(state);
+    state.NumOppos = 2;
+    state.Players[0].ScrollRow = 2;
+    for (int n = 1; n <= 9; ++n) {
+        AddToHand(state, 0, cards::Red(n));
+    }
+    ControlsModel controls;
+    EXPECT_EQ(HintWords(state, controls), "");
+    // The second row shows hand places 4 to 9: the first box holds the Red 4.
+    controls.Hint = {HintPlace::Card, 0};
+    EXPECT_EQ(HintWords(state, controls), "Hint: play the Red 4");
+    controls.Hint = {HintPlace::DrawPile, 0};
+    EXPECT_EQ(HintWords(state, controls), "Hint: draw a card");
+    state.HumanHasDrawn = true;
+    EXPECT_EQ(HintWords(state, controls), "Hint: pass");
 }
 
 TEST_F(AccessibleTableTest, APressOnACardPlaysItWhereAClickWould) {
@@ -222,7 +302,12 @@ TEST_F(AccessibleTableTest, TheScoreSheetReadsItsLinesAndAPressClosesIt) {
     }
     ASSERT_EQ(read, printed);
     EXPECT_EQ(read.front(), "Player Total");
-    EXPECT_EQ(read.filter(QStringLiteral("Tester")).size(), 1);
+    // Each number is read with its column's meaning.
+    const PlayerRecord& human = window.State().Players[0];
+    EXPECT_EQ(
+        read.filter(QStringLiteral("Tester")),
+        QStringList(
+            QStringLiteral("Tester: this hand %1, total %2").arg(human.Score).arg(human.Score)));
     sheet->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.State().HandNumber == 2; }));
 }

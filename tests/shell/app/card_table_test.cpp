@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -68,16 +69,17 @@ TEST(CardTableTest, TheMenusReadAsTheGameNamesThem) {
         {"SortCards", "So&rt Cards", QKeySequence(Qt::CTRL | Qt::Key_R), false, false},
         {"QuitGame", "&Quit", QKeySequence(Qt::SHIFT | Qt::Key_F8), true, false},
         {"ChangeNumOppos", "Number of &Opponents...", QKeySequence(), true, false},
-        {"Slow", "Slow", QKeySequence(Qt::Key_F1), true, false},
-        {"Normal", "Normal", QKeySequence(Qt::Key_F2), true, true},
-        {"Fast", "Fast", QKeySequence(Qt::Key_F3), true, false},
+        {"Slow", "&Slow", QKeySequence(Qt::Key_F1), true, false},
+        {"Normal", "&Normal", QKeySequence(Qt::Key_F2), true, true},
+        {"Fast", "&Fast", QKeySequence(Qt::Key_F3), true, false},
         {"Talk", "Computer Players &Talk", QKeySequence(Qt::CTRL | Qt::Key_T), true, true},
         {"ShowCards", "Show &Cards at End of Hand", QKeySequence(Qt::CTRL | Qt::Key_C), true, true},
         {"ShowLog", "Show Game &Log", QKeySequence(Qt::CTRL | Qt::Key_L), true, true},
-        {"GameMode", "Play Sissy Game", QKeySequence(), true, false},
+        {"MarkPlayable", "&Mark Playable Cards", QKeySequence(), true, true},
+        {"GameMode", "Play Sissy &Game", QKeySequence(), true, false},
         {"ViewHelp", "Help with &Cards", QKeySequence(Qt::SHIFT | Qt::Key_F1), true, false},
         {"GameHelp", "Help with &Game", QKeySequence(Qt::SHIFT | Qt::Key_F2), true, false},
-        {"AboutScrn", "About Brimstone ZAP...", QKeySequence(Qt::SHIFT | Qt::Key_F3), true, false},
+        {"AboutScrn", "&About Brimstone ZAP...", QKeySequence(Qt::SHIFT | Qt::Key_F3), true, false},
     };
     for (const MenuCase& c : cases) {
         QAction* action = window.Action(c.Name);
@@ -92,6 +94,23 @@ TEST(CardTableTest, TheMenusReadAsTheGameNamesThem) {
         menus << menu->text();
     }
     EXPECT_EQ(menus, (QStringList{"&Game", "&Options", "&Help"}));
+
+    // Every item of every menu has an access key of its own in its menu.
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        SCOPED_TRACE(menu->title().toStdString());
+        QString keys;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator()) {
+                continue;
+            }
+            const QString text = item->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            ASSERT_TRUE(amp >= 0 && amp + 1 < text.size()) << text.toStdString();
+            const QChar key = text.at(amp + 1).toUpper();
+            EXPECT_FALSE(keys.contains(key)) << text.toStdString() << " takes a key already taken";
+            keys += key;
+        }
+    }
 }
 
 TEST(CardTableTest, OptionsToggleAndQuitStoresThemAndEnds) {
@@ -105,7 +124,7 @@ TEST(CardTableTest, OptionsToggleAndQuitStoresThemAndEnds) {
         EXPECT_TRUE(window.Action("Fast")->isChecked());
         EXPECT_FALSE(window.Action("Normal")->isChecked());
         EXPECT_FALSE(window.Action("Talk")->isChecked());
-        EXPECT_EQ(window.Action("GameMode")->text(), "Play Brimstone Game");
+        EXPECT_EQ(window.Action("GameMode")->text(), "Play Brimstone &Game");
         EXPECT_EQ(window.State().WinningScore, 500);
         window.Action("QuitGame")->trigger();
         EXPECT_TRUE(ended);
@@ -118,7 +137,7 @@ TEST(CardTableTest, OptionsToggleAndQuitStoresThemAndEnds) {
 
     CardTable again([] {});
     EXPECT_TRUE(again.Action("Fast")->isChecked());
-    EXPECT_EQ(again.Action("GameMode")->text(), "Play Brimstone Game");
+    EXPECT_EQ(again.Action("GameMode")->text(), "Play Brimstone &Game");
     QSettings(QStringLiteral("BSZ"), QStringLiteral("BSZ")).clear();
 }
 
@@ -182,6 +201,14 @@ TEST_F(TableWidgetTest, ScrollBarsFollowTheModelAndReportTheUser) {
     controls.CardScroller[2].Value = 1;
     table.Refresh();
     EXPECT_EQ(moved.count(), 1) << "the model's own change is not reported back";
+}
+
+TEST_F(TableWidgetTest, EachScrollBarIsNamedForTheHandItScrolls) {
+    controls.PlayerName[2].Caption = "Big Zed";
+    table.Refresh();
+    EXPECT_EQ(table.CardScroller(0)->accessibleName(), "Your cards");
+    EXPECT_EQ(table.CardScroller(2)->accessibleName(), "Big Zed's cards");
+    EXPECT_EQ(table.CardScroller(3)->accessibleName(), "Cards of an empty place");
 }
 
 TEST(CardTableTest, ShiftF8QuitsEvenWhileABalloonStands) {

@@ -25,7 +25,7 @@ TEST(EndToEndTest, AHandPlayedByDoubleClicksEndsOnTheScoreSheetAndTheNextIsDealt
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // A fixed deal, so that a failure can be replayed; this one asks for a colour and a
     // victim on the way.
-    window.PickDealsWith([] { return 14u; });
+    window.PickDealsWith([] { return 19u; });
     test::AnswerEveryModal answers(QStringLiteral("Tester"));
 
     window.Action("StartGame")->trigger();
@@ -33,7 +33,7 @@ TEST(EndToEndTest, AHandPlayedByDoubleClicksEndsOnTheScoreSheetAndTheNextIsDealt
     ASSERT_TRUE(answers.Answered().contains("Name"));
     EXPECT_EQ(window.Controls().PlayerName[0].Caption, "Tester");
     EXPECT_EQ(window.State().HandNumber, 1);
-    EXPECT_EQ(window.windowTitle(), "Brimstone ZAP! - Deal 14");
+    EXPECT_EQ(window.windowTitle(), "Brimstone ZAP! - Deal 19");
 
     test::PlayHandOut(window);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
@@ -56,8 +56,9 @@ TEST(EndToEndTest, AHandPlayedByDoubleClicksEndsOnTheScoreSheetAndTheNextIsDealt
     const QPlainTextEdit* log = window.Log()->Lines();
     const QStringList lines = log->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines.front(), "Deal 14 starts a new game.");
-    EXPECT_TRUE(lines[1].startsWith("Hand 1 of a new game: ")) << lines[1].toStdString();
+    EXPECT_EQ(lines.front(), "Deal 19 starts a new game.");
+    EXPECT_TRUE(lines[1].startsWith("Hand 1 of a new Brimstone game, to 1000 points: "))
+        << lines[1].toStdString();
     EXPECT_EQ(lines.filter(QStringLiteral("The first card is ")).size(), 1);
     EXPECT_FALSE(lines.filter(QStringLiteral("You play the ")).isEmpty());
     EXPECT_TRUE(lines.back().endsWith(" in all.")) << lines.back().toStdString();

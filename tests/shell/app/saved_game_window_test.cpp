@@ -96,7 +96,7 @@ TEST_F(SavedGameWindowTest, AGameLeftByOneRunIsOfferedAndContinuedByTheNext) {
 
     LeftGameLine(window)->click();
     EXPECT_TRUE(window.State().GameInProgress);
-    EXPECT_TRUE(window.Log()->Lines()->toPlainText().contains("Hand 1 of a new game"))
+    EXPECT_TRUE(window.Log()->Lines()->toPlainText().contains("Hand 1 of a new Brimstone game"))
         << "the log reads on from the left game's last lines";
     EXPECT_EQ(WriteSavedGame(window.State(), window.Context().Rnd), left);
     EXPECT_FALSE(LeftGameLine(window)->isVisible());

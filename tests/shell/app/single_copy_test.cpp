@@ -23,6 +23,16 @@ TEST(SingleCopyTest, ASecondCopyIsRefusedWhileTheFirstRuns) {
     EXPECT_TRUE(SingleCopy(path).Running()) << "the next start after a quit runs";
 }
 
+// A lock that cannot be written says nothing of another copy: the game runs, and the player
+// is not told that it already does.
+TEST(SingleCopyTest, ALockThatCannotBeWrittenRefusesNoStart) {
+    const QTemporaryDir dir;
+    QFile notAFolder(dir.filePath(QStringLiteral("BSZ")));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    EXPECT_TRUE(SingleCopy(dir.filePath(QStringLiteral("BSZ/BSZ.lock"))).Running());
+}
+
 TEST(SingleCopyTest, ALockLeftByAKilledCopyIsTakenOver) {
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("BSZ.lock"));

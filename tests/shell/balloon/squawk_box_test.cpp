@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -34,6 +35,9 @@ struct Sighting {
     bool blocksTheWindow = true;
     QRect frame;
     QString line;
+    QString speaker;
+    QRect speakerRect;
+    int textPixels = 0;
     QRect lineRect;
     int lineHeightNeeded = 0;
     Qt::CursorShape cursor = Qt::ArrowCursor;
@@ -65,7 +69,8 @@ private:
 
 // Shows the balloon, looks at it, clicks it and presses keys at it; returns how long
 // the call took in milliseconds.
-qint64 ShowAndWatch(QWidget* mainWindow, const BalloonRequest& balloon, Sighting& seen) {
+qint64 ShowAndWatch(QWidget* mainWindow, const BalloonRequest& balloon, Sighting& seen,
+                    const QString& speaker = QStringLiteral("Big Zed")) {
     BalloonWatcher answerer([&](QWidget* box) {
         seen.visible = box->isVisible();
         seen.blocksTheWindow = QApplication::activeModalWidget() != nullptr;
@@ -76,6 +81,11 @@ qint64 ShowAndWatch(QWidget* mainWindow, const BalloonRequest& balloon, Sighting
             seen.line = outburst->text();
             seen.lineRect = outburst->geometry();
             seen.lineHeightNeeded = outburst->heightForWidth(outburst->width());
+            seen.textPixels = QFontInfo(outburst->font()).pixelSize();
+        }
+        if (auto* name = box->findChild<QLabel*>(QStringLiteral("Speaker"))) {
+            seen.speaker = name->text();
+            seen.speakerRect = name->geometry();
         }
         if (QWidget* face = box->findChild<QWidget*>(QStringLiteral("Face"))) {
             seen.face = face->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -88,7 +98,7 @@ qint64 ShowAndWatch(QWidget* mainWindow, const BalloonRequest& balloon, Sighting
     });
     QElapsedTimer clock;
     clock.start();
-    ShowSquawkBox(mainWindow, balloon);
+    ShowSquawkBox(mainWindow, balloon, speaker);
     const qint64 elapsed = clock.elapsed();
     EXPECT_TRUE(answerer.Acted());
     EXPECT_EQ(test::StandingBalloon(), nullptr) << "the balloon has gone";
@@ -146,6 +156,8 @@ TEST_F(SquawkBoxTest, StandsBesideTheSeatWithFaceAndLineUntilItsTimeIsUp) {
     EXPECT_EQ(seen.frame.topLeft(), mainWindow.frameGeometry().topLeft() + QPoint(409, 200));
     EXPECT_EQ(seen.frame.size(), QSize(233, 42)) << "the face's full height inside the border";
     EXPECT_EQ(seen.line, "I'm not <b>x</b>!");
+    EXPECT_EQ(seen.speaker, "Big Zed:") << "the name heads the line";
+    EXPECT_LE(seen.speakerRect.bottom(), seen.lineRect.top());
     EXPECT_EQ(seen.cursor, Qt::ForbiddenCursor);
     ASSERT_EQ(seen.face.size(), QSize(33, 33));
     EXPECT_EQ(NearestPersona(seen.face, mainWindow.palette().color(QPalette::Base)), 3);
@@ -175,7 +187,7 @@ TEST_F(SquawkBoxTest, AnEmptyLineClosesAtOnce) {
         }
     });
     guard.start(3000);
-    ShowSquawkBox(&mainWindow, {1, 6140, 5160, 1, "", 0, 1});
+    ShowSquawkBox(&mainWindow, {1, 6140, 5160, 1, "", 0, 1}, QStringLiteral("Big Zed"));
     EXPECT_TRUE(guard.isActive());
 }
 
@@ -195,6 +207,54 @@ TEST_F(SquawkBoxTest, OverTheTableItStandsOnTheTableAndOffTheSpeakersCards) {
     const int twips = layout::kTwipsPerPixel;
     const QRect cards(area.topLeft() / twips, area.size() / twips);
     EXPECT_FALSE(seen.frame.intersects(cards.translated(onScreen.topLeft())));
+}
+
+// A table grown to twice its size, as a larger window grows it, grows the balloon's
+// words alike, the name's with them: a balloon that comes after the resize, and one that
+// stands through it.
+TEST_F(SquawkBoxTest, ItsWordsGrowWithTheTable) {
+    ControlsModel controls;
+    const TableState state;
+    TableWidget table(controls, state, &mainWindow);
+    table.setGeometry(0, 20, 640, 442);
+    table.show();
+    const BalloonRequest balloon{2, 6140, 3000, 3, "Take that!", 30, 2};
+    Sighting small;
+    ShowAndWatch(&mainWindow, balloon, small);
+    const auto grow = [&] {
+        mainWindow.resize(1280, 904);
+        table.setGeometry(0, 20, 1280, 884);
+    };
+    const auto expectGrown = [&small](const Sighting& large) {
+        EXPECT_EQ(large.frame.width(), 2 * small.frame.width());
+        EXPECT_NEAR(large.textPixels, 2 * small.textPixels, 1);
+        EXPECT_NEAR(large.speakerRect.height(), 2 * small.speakerRect.height(), 2);
+        EXPECT_EQ(large.speaker, small.speaker);
+    };
+    {
+        SCOPED_TRACE("standing through the resize");
+        Sighting large;
+        BalloonWatcher watcher([&](QWidget* box) {
+            grow();
+            QTest::qWait(20);
+            large.frame = box->frameGeometry();
+            auto* outburst = box->findChild<QLabel*>(QStringLiteral("Outburst"));
+            auto* name = box->findChild<QLabel*>(QStringLiteral("Speaker"));
+            ASSERT_TRUE(outburst != nullptr && name != nullptr);
+            large.textPixels = QFontInfo(outburst->font()).pixelSize();
+            large.speakerRect = name->geometry();
+            large.speaker = name->text();
+        });
+        ShowSquawkBox(&mainWindow, balloon, QStringLiteral("Big Zed"));
+        ASSERT_TRUE(watcher.Acted());
+        expectGrown(large);
+    }
+    {
+        SCOPED_TRACE("after the resize");
+        Sighting large;
+        ShowAndWatch(&mainWindow, balloon, large);
+        expectGrown(large);
+    }
 }
 
 TEST_F(SquawkBoxTest, ByTheScreensEdgeItStaysOnTheScreen) {

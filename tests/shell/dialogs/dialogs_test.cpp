@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -144,7 +145,7 @@ int RunOf(const QImage& image, QPoint start, QPoint step, const QColor& colour) 
 
 TEST_F(DialogTest, NewColorButtonsLieOnSwatchesOfTheirColoursInsideAFrame) {
     WhenModalOpens([](QDialog& dialog) {
-        EXPECT_EQ(Control<QPushButton>(dialog, "PickColor3")->text(), "Yellow");
+        EXPECT_EQ(Control<QPushButton>(dialog, "PickColor3")->text(), "&Yellow");
         const QImage image = dialog.grab().toImage();
         const qreal ratio = image.devicePixelRatio();
         const int right = dialog.width() - 1;
@@ -186,19 +187,68 @@ TEST_F(DialogTest, NewColorButtonsLieOnSwatchesOfTheirColoursInsideAFrame) {
     EXPECT_EQ(ShowNewColor(&main, 'W'), 'G');
 }
 
+// The colour in focus stands in a broad rim of its caption's ink; the others keep their
+// thin black line, their own colour just inside it. Each caption underlines its key.
+TEST_F(DialogTest, NewColorShowsTheFocusAndEachColoursKey) {
+    WhenModalOpens([](QDialog& dialog) {
+        // The focus shows once the window is active, as it is when the player types.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        const QImage image = dialog.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const auto justInside = [&](const char* name) {
+            const QRect button = Control<QPushButton>(dialog, name)->geometry();
+            return image.pixelColor(QPoint(button.left() + 2, button.center().y()) * ratio);
+        };
+        EXPECT_NE(justInside("PickColor0"), QColor(255, 0, 0)) << "Red has the focus";
+        EXPECT_EQ(justInside("PickColor2"), QColor(0, 0, 255)) << "Blue has not";
+        const char* captions[] = {"&Red", "&Green", "&Blue", "&Yellow"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(Control<QPushButton>(
+                          dialog, QStringLiteral("PickColor%1").arg(i).toLatin1().constData())
+                          ->text(),
+                      captions[i]);
+        }
+        Click(dialog, "PickColor0");
+    });
+    EXPECT_EQ(ShowNewColor(&main, 'R'), 'R');
+}
+
+// Dialogs without a title bar are named for assistive technology, and so is the deal's bar.
+TEST_F(DialogTest, TheUntitledDialogsAndTheDealCountAreNamed) {
+    WhenModalOpens([](QDialog& dialog) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name),
+                  "Deal how many cards");
+        QAccessibleInterface* bar =
+            QAccessible::queryAccessibleInterface(Control<QScrollBar>(dialog, "DealScroller"));
+        EXPECT_EQ(bar->text(QAccessible::Name), "Cards to deal");
+        EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 7);
+        Click(dialog, "IHaveChosen");
+    });
+    ShowDealHowMany(&main);
+    WhenModalOpens([](QDialog& dialog) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name),
+                  "Number of Opponents");
+        Click(dialog, "Okay");
+    });
+    ShowPickNumber(&main, 3);
+}
+
 TEST_F(DialogTest, GetEmListsTheOpponentsInSeatOrderWithNoneChosen) {
-    const std::vector<std::string> names = {"Death", "Auntie", "<b>x</b>", "Ned"};
+    // Seat 3 is out of the hand and not offered: the lines after it answer their own seats.
+    const std::vector<VictimLine> victims = {
+        {1, "Death"}, {2, "Auntie"}, {4, "<b>x</b>"}, {5, "Ned"}};
     struct Case {
         int line;  // the line clicked, or -1 for none
         int expected;
     };
-    for (const Case& c : {Case{2, 3}, Case{-1, 0}}) {
+    for (const Case& c : {Case{2, 4}, Case{3, 5}, Case{-1, 0}}) {
         SCOPED_TRACE(c.line);
         WhenModalOpens([&](QDialog& dialog) {
             auto* list = Control<QListWidget>(dialog, "PossibleVictims");
             ASSERT_EQ(list->count(), 4);
             for (int k = 0; k < 4; ++k) {
-                EXPECT_EQ(list->item(k)->text().toStdString(), names[static_cast<size_t>(k)]);
+                EXPECT_EQ(list->item(k)->text().toStdString(),
+                          victims[static_cast<size_t>(k)].Name);
             }
             EXPECT_TRUE(list->selectedItems().isEmpty());
             EXPECT_EQ(list->currentItem(), nullptr) << "no line looks chosen";
@@ -212,7 +262,7 @@ TEST_F(DialogTest, GetEmListsTheOpponentsInSeatOrderWithNoneChosen) {
                 QTest::keyClick(list, Qt::Key_Return);
             }
         });
-        EXPECT_EQ(ShowGetEm(&main, names), c.expected);
+        EXPECT_EQ(ShowGetEm(&main, victims), c.expected);
     }
 }
 
@@ -234,6 +284,14 @@ TEST_F(DialogTest, EveryDialogAnswersFromTheKeyboardAlone) {
          {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return},
          [this] { return ShowDealHowMany(&main); },
          10},
+        {"the number by its digit",
+         {Qt::Key_7, Qt::Key_Return},
+         [this] { return ShowPickNumber(&main, 5); },
+         7},
+        {"the number by its digit, then the arrows",
+         {Qt::Key_2, Qt::Key_Down, Qt::Key_9, Qt::Key_Return},
+         [this] { return ShowPickNumber(&main, 5); },
+         3},
         {"a colour by its initial", {Qt::Key_G}, [this] { return ShowNewColor(&main, 'W'); }, 'G'},
         {"a colour by the arrows from none",
          {Qt::Key_Down, Qt::Key_Return},
@@ -246,7 +304,7 @@ TEST_F(DialogTest, EveryDialogAnswersFromTheKeyboardAlone) {
         {"a victim",
          {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
          [this] {
-             return ShowGetEm(&main, {"Death", "Auntie", "Ned"});
+             return ShowGetEm(&main, {{1, "Death"}, {2, "Auntie"}, {3, "Ned"}});
          },
          2},
     };
@@ -265,7 +323,7 @@ TEST_F(DialogTest, EveryDialogAnswersFromTheKeyboardAlone) {
 void OpenPickNumber(QWidget* mainWindow) { ShowPickNumber(mainWindow, 3); }
 void OpenDealHowMany(QWidget* mainWindow) { ShowDealHowMany(mainWindow); }
 void OpenNewColor(QWidget* mainWindow) { ShowNewColor(mainWindow, 'R'); }
-void OpenGetEm(QWidget* mainWindow) { ShowGetEm(mainWindow, {"Ned", "Auntie"}); }
+void OpenGetEm(QWidget* mainWindow) { ShowGetEm(mainWindow, {{1, "Ned"}, {2, "Auntie"}}); }
 
 TEST_F(DialogTest, EachDialogOpensAtItsOffsetFromTheMainWindowWithoutACloseButton) {
     struct Case {

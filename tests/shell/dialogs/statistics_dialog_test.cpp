@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -95,6 +96,8 @@ TEST(StatisticsDialogTest, ResetAsksFirstAndKeepsTheOptions) {
         EXPECT_EQ(Cell(dialog.Record(), 0, 0), QStringLiteral("0"));
         EXPECT_FALSE(dialog.Opponents()->isVisibleTo(&dialog));
     });
+    // The settings file is written as the window goes back to its loop.
+    QCoreApplication::processEvents();
     EXPECT_EQ(Store().value(QStringLiteral("Statistics/AllWon")).toString(), QStringLiteral("0"));
     EXPECT_EQ(Store().value(QStringLiteral("Settings/NumOppos")).toString(), QStringLiteral("6"));
 }

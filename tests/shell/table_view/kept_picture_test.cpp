@@ -217,6 +217,16 @@ const ChangeCase kChanges[] = {
           c.PlayerName[slot].InTurn = false;
           c.PlayerName[slot].Out = true;
       }}},
+    {"ThePlayersCardsAreMarkedPlayableAndACountWaitsOnHim",
+     {[](ControlsModel& c, int) {
+          c.Display(1).Playable = true;
+          c.Display(4).Playable = true;
+      },
+      [](ControlsModel& c, int) { c.CountOnHuman = 8; },
+      [](ControlsModel& c, int) {
+          c.Display(1).Playable = false;
+          c.CountOnHuman = 0;
+      }}},
     {"ACounterCountsDown", {[](ControlsModel& c, int slot) { c.HowMany[slot].Caption = "9"; }}},
     {"TheScoreSheetComesUpOverAFlyingCard",
      {[](ControlsModel& c, int) {

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "cards/catalog.h"
@@ -142,7 +143,7 @@ TEST_F(HandKeysTest, TheKeysReachTheSignalsOfTheDoubleClicks) {
     EXPECT_EQ(cards.count(), 2);
 }
 
-TEST_F(HandKeysTest, ARingShowsTheFocusedCardWhileTheTableHasTheFocus) {
+TEST_F(HandKeysTest, ARingShowsTheFocusedCardWhileTheTableOrThePlayersBarHasTheFocus) {
     Press(Qt::Key_Right);
     EXPECT_EQ(RingAt(1), QColor(Qt::white));
     EXPECT_EQ(RingAt(0), kGreen);
@@ -153,7 +154,43 @@ TEST_F(HandKeysTest, ARingShowsTheFocusedCardWhileTheTableHasTheFocus) {
     table.resize(table.sizeHint() * 2);
     EXPECT_EQ(RingAt(4), QColor(Qt::white));
     table.CardScroller(0)->setFocus();
+    EXPECT_EQ(RingAt(4), QColor(Qt::white)) << "the player's bar moves the same ring";
+    table.CardScroller(0)->clearFocus();
     EXPECT_EQ(RingAt(4), kGreen);
+}
+
+// Tabbed onto a scroll bar, the player sees where the focus went; on his own bar the
+// arrows go on moving the frame over his cards, the hand scrolling after it, while an
+// opponent's bar scrolls that hand.
+TEST_F(HandKeysTest, AFocusedBarShowsItAndThePlayersBarMovesTheFrame) {
+    controls.CardScroller[1] = {true, 1, 3, 1};
+    table.Refresh();
+    QScrollBar* own = table.CardScroller(0);
+    QScrollBar* theirs = table.CardScroller(1);
+    const auto edges = [](QScrollBar* bar) {
+        const QImage image = bar->grab().toImage();
+        const int middle = image.height() / 2;
+        return std::pair{image.pixelColor(0, middle), image.pixelColor(2, middle)};
+    };
+    const auto framed = std::pair{QColor(Qt::black), QColor(Qt::white)};
+    EXPECT_NE(edges(own), framed);
+    own->setFocus();
+    EXPECT_EQ(edges(own), framed);
+
+    QTest::keyClick(own, Qt::Key_Right);
+    EXPECT_EQ(FocusedCard(state, controls), 2);
+    QTest::keyClick(own, Qt::Key_Down);
+    QTest::keyClick(own, Qt::Key_Down);
+    EXPECT_EQ(FocusedCard(state, controls), 8);
+    EXPECT_EQ(state.Players[0].ScrollRow, 2) << "the hand scrolls after the frame";
+    EXPECT_EQ(own->value(), 2);
+
+    theirs->setFocus();
+    EXPECT_EQ(edges(theirs), framed);
+    EXPECT_NE(edges(own), framed);
+    QTest::keyClick(theirs, Qt::Key_Down);
+    EXPECT_EQ(theirs->value(), 2);
+    EXPECT_EQ(FocusedCard(state, controls), 8);
 }
 
 // Tab goes from the table to the scroll bars, the human's first, then to Sort Cards.
@@ -191,7 +228,7 @@ TEST(KeyboardGameTest, AHandPlayedByKeysAloneEndsAsTheSameHandByTheMouse) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         // The deal of the end-to-end test, which asks for a colour and a victim.
-        window.PickDealsWith([] { return 14u; });
+        window.PickDealsWith([] { return 19u; });
         test::AnswerEveryModal answers(QStringLiteral("Tester"), input);
         if (input == test::Input::Keyboard) {
             EXPECT_EQ(QApplication::focusWidget(), window.Table());

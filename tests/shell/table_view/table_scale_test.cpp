@@ -270,7 +270,7 @@ TEST(GrownWindowTest, TheSizeLeftLastTimeComesBackAndADamagedOneIsIgnoredKeyByKe
     ClearSettings();
 }
 
-TEST(GrownWindowTest, QuitStoresTheSizeOfTheWindowAndWhetherItIsMaximised) {
+TEST(GrownWindowTest, QuitStoresTheSizeAndPlaceOfTheWindowAndWhetherItIsMaximised) {
     ClearSettings();
     const auto stored = [](const char* key) {
         return QSettings(QStringLiteral("BSZ"), QStringLiteral("BSZ"))
@@ -285,15 +285,22 @@ TEST(GrownWindowTest, QuitStoresTheSizeOfTheWindowAndWhetherItIsMaximised) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.resize(700, 500);
+    window.move(60, 40);
+    QTest::qWait(20);
     window.Quit();
     EXPECT_EQ(stored("Width"), "10500");
     EXPECT_EQ(stored("Height"), "7500");
+    EXPECT_EQ(stored("Left"), "900");
+    EXPECT_EQ(stored("Top"), "600");
     EXPECT_EQ(stored("Maximized"), "False");
 
     window.showMaximized();
     QTest::qWait(20);
+    ASSERT_EQ(window.pos(), QPoint(0, 0));
     window.Quit();
     EXPECT_EQ(stored("Width"), "10500") << "the size it goes back to, not the screen's";
+    EXPECT_EQ(stored("Left"), "900") << "the place it goes back to, not the screen's corner";
+    EXPECT_EQ(stored("Top"), "600");
     EXPECT_EQ(stored("Maximized"), "True");
 
     CardTable again([] {});

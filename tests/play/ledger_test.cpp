@@ -1,0 +1,62 @@
+// Whole games followed by their reported events alone, over every table of the soak: each
+// event agrees with the table as it arrives (every hand's counts, every skip, every turn
+// of the direction, the seat behind every forced draw).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sim/auto_play.h"
+#include "support/play_ledger.h"
+
+namespace bsz {
+namespace {
+
+struct LedgerCase {
+    int NumOppos;
+    bool Sissy;
+    uint64_t Seed;
+};
+
+class LedgerTest : public ::testing::TestWithParam<LedgerCase> {};
+
+TEST_P(LedgerTest, TheReportsAccountForEveryHand) {
+    const LedgerCase& c = GetParam();
+    TableState state;
+    ControlsModel controls;
+    test::LedgerPlatform ui(c.Seed, state);
+    Random rnd(c.Seed);
+    GameContext ctx{state, controls, ui, rnd};
+    // As the soak plays them: two games on one table, at the seed's pace and talk.
+    sim::PrepareTable(state, c.NumOppos, c.Sissy, static_cast<int>(c.Seed % 3));
+    controls.Talk.Checked = c.Seed % 2 == 0;
+    int hands = 0;
+    for (int game = 0; game < 2; ++game) {
+        const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 20000, [] {});
+        ASSERT_TRUE(report.Ended) << "game " << game;
+        hands += report.Hands;
+    }
+    EXPECT_EQ(ui.Scored(), hands * (c.NumOppos + 1));
+}
+
+std::vector<LedgerCase> SoakTables() {
+    std::vector<LedgerCase> cases;
+    for (int n = 2; n <= 7; ++n) {
+        for (bool sissy : {false, true}) {
+            for (uint64_t seed : {11u, 22u, 33u}) {
+                cases.push_back({n, sissy, seed * 100 + static_cast<uint64_t>(n)});
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(SoakTables, LedgerTest, ::testing::ValuesIn(SoakTables()),
+                         [](const auto& test) {
+                             return std::to_string(test.param.NumOppos) + "Opponents" +
+                                    (test.param.Sissy ? "Sissy" : "Full") +
+                                    std::to_string(test.param.Seed);
+                         });
+
+}  // namespace
+}  // namespace bsz
