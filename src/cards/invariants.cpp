@@ -256,7 +256,7 @@ bool PileIsSound(const TableState& state) {
     const char power = state.TopPower;
     const bool draw = power == power::kWildDraw || power == power::kDrawNow;
     return count >= 0 && (count == 0 || draw) && !(count == 0 && power == power::kWildDraw) &&
-           state.Attacker >= 0 && state.Attacker <= state.NumOppos &&
+           state.Attacker >= kNoAttacker && state.Attacker <= state.NumOppos &&
            state.TopColor != kWildColor && !(state.BrimstoneOnTop && state.DefenderOnTop);
 }
 

@@ -113,7 +113,7 @@ TEST_P(TurnMarksTest, TheMarksAgreeWithWhatTheTableAccepts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TurnMarksTest,
-                         ::testing::Values(MarkCase{2, false, 101}, MarkCase{3, false, 202},
+                         ::testing::Values(MarkCase{2, false, 101}, MarkCase{3, false, 212},
                                            MarkCase{5, true, 303}, MarkCase{7, false, 404}),
                          [](const auto& test) {
                              return std::to_string(test.param.NumOppos) + "Opponents" +

@@ -231,8 +231,8 @@ QString EventWords(const TableState& state, const PlayEvent& e) {
             return QStringLiteral("%1: %2 this hand, %3 in all.")
                 .arg(who, Points(e.Total), Points(static_cast<float>(e.Score)));
         case PlayEventKind::CardRefused:
-            return QStringLiteral("%1 cannot play %2 on %3.")
-                .arg(who, TheCard(state, e.Card), RefusedOn(state, e));
+            return Ended(QStringLiteral("%1 cannot play %2 on %3")
+                             .arg(who, TheCard(state, e.Card), RefusedOn(state, e)));
         case PlayEventKind::GameWon:
             return QStringLiteral("%1 %2 with %3 points.")
                 .arg(who,

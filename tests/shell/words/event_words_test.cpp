@@ -202,6 +202,13 @@ TEST(EventWordsTest, ARefusedCardSaysWhichCardOnWhat) {
                                 .Color = c.Color};
         EXPECT_EQ(EventWords(state, refused).toStdString(), c.Words);
     }
+    // A card whose name ends in a full stop ends the sentence with it.
+    state.TopCard = static_cast<int16_t>(cards::Mad);
+    const PlayEvent onMad{.Kind = PlayEventKind::CardRefused,
+                          .Seat = 0,
+                          .Card = cards::Red(7),
+                          .Color = state.Cards[cards::Mad].Color};
+    EXPECT_EQ(EventWords(state, onMad).toStdString(), "You cannot play the Red 7 on the M.A.D.");
 }
 
 // The first line of each hand says which game it belongs to, and the end of a game who
