@@ -1,0 +1,122 @@
+#include "shell/coach/coach_words.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "shell/words/table_words.h"
+
+namespace bsz {
+namespace {
+
+// Between a move and its figures, as a printed table would set it.
+const QString kDash = QStringLiteral(" \u2014 ");
+
+long Percent(const coach::MoveFigures& figures) {
+    return std::lround(figures.OutFirstShare() * 100.0);
+}
+
+// The moves in the order the player weighs them: the best first, then the ones that go out
+// first most often, the fewer points breaking a tie.
+std::vector<const coach::MoveFigures*> Ranked(const coach::CoachFigures& figures) {
+    std::vector<const coach::MoveFigures*> ranked;
+    for (const coach::MoveFigures& move : figures.Moves) {
+        ranked.push_back(&move);
+    }
+    const coach::MoveFigures* best = figures.Best >= 0 && figures.Best < std::ssize(figures.Moves)
+                                         ? &figures.Moves[static_cast<size_t>(figures.Best)]
+                                         : nullptr;
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [best](const coach::MoveFigures* a, const coach::MoveFigures* b) {
+                         if ((a == best) != (b == best)) {
+                             return a == best;
+                         }
+                         if (a->OutFirstShare() != b->OutFirstShare()) {
+                             return a->OutFirstShare() > b->OutFirstShare();
+                         }
+                         return a->AveragePoints() < b->AveragePoints();
+                     });
+    return ranked;
+}
+
+}  // namespace
+
+QString MoveWords(const TableState& state, const coach::CoachMove& move) {
+    if (move.Kind == coach::MoveKind::Card) {
+        return CardName(state, move.Card);
+    }
+    // The draw pile's one move at this moment: draw, take a pending count, or pass.
+    return DrawPileAction(state);
+}
+
+QString OutFirstWords(const coach::MoveFigures& figures) {
+    return figures.Playouts == 0 ? QStringLiteral("\u2014")
+                                 : QStringLiteral("%1 %").arg(Percent(figures));
+}
+
+QString PointsWords(const coach::MoveFigures& figures) {
+    if (figures.Playouts == 0) {
+        return QStringLiteral("\u2014");
+    }
+    const long points = std::lround(figures.AveragePoints());
+    return points == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(points);
+}
+
+QString FiguresWords(const TableState& state, const coach::MoveFigures& figures) {
+    const QString move = MoveWords(state, figures.Move);
+    if (figures.Playouts == 0) {
+        return move + kDash + QStringLiteral("not played out yet");
+    }
+    return move + kDash +
+           QStringLiteral("out first %1, %2 left on average")
+               .arg(OutFirstWords(figures), PointsWords(figures));
+}
+
+QString SourceWords(const coach::CoachFigures& figures, int playoutsPerMove) {
+    if (!figures.LookAhead) {
+        const QString scoring = QStringLiteral("Quick hint: the computers' own scoring");
+        return figures.Reason.empty()
+                   ? scoring
+                   : scoring + QStringLiteral(" (%1)").arg(QString::fromStdString(figures.Reason));
+    }
+    int played = 0;
+    for (const coach::MoveFigures& move : figures.Moves) {
+        played += move.Playouts;
+    }
+    const QLocale locale(QLocale::English);
+    if (figures.Finished) {
+        const int perMove = figures.Moves.empty() ? 0 : played / std::ssize(figures.Moves);
+        return QStringLiteral("Look-ahead: the rest of the hand played out %1 times after each "
+                              "move")
+            .arg(locale.toString(perMove));
+    }
+    const long whole = static_cast<long>(playoutsPerMove) * std::ssize(figures.Moves);
+    const long done = whole > 0 ? std::min(100L, 100L * played / whole) : 0;
+    return QStringLiteral("Look-ahead: playing the rest of the hand out\u2026 %1 %").arg(done);
+}
+
+QString SummaryWords(const TableState& state, const coach::CoachFigures& figures) {
+    const std::vector<const coach::MoveFigures*> ranked = Ranked(figures);
+    if (!figures.LookAhead || ranked.empty() || ranked.front()->Playouts == 0) {
+        const QString source = SourceWords(figures, 0);
+        if (figures.Best < 0 || figures.Best >= std::ssize(figures.Moves)) {
+            return source + QStringLiteral(": no move to suggest.");
+        }
+        return source + QStringLiteral(": ") +
+               MoveWords(state, figures.Moves[static_cast<size_t>(figures.Best)].Move) +
+               QStringLiteral(".");
+    }
+    QStringList parts{QStringLiteral("Coach: play ") + FiguresWords(state, *ranked.front())};
+    for (size_t i = 1; i < ranked.size(); ++i) {
+        const coach::MoveFigures& move = *ranked[i];
+        parts << (move.Playouts == 0 ? FiguresWords(state, move)
+                                     : MoveWords(state, move.Move) + kDash +
+                                           OutFirstWords(move) + QStringLiteral(", ") +
+                                           PointsWords(move));
+    }
+    return parts.join(QStringLiteral("; ")) + QStringLiteral(".");
+}
+
+}  // namespace bsz
