@@ -1,28 +1,166 @@
 #include "coach/coach_run.h"
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "coach/determinize.h"
+#include "coach/knowledge.h"
+#include "coach/mix.h"
+#include "coach/open_moves.h"
+#include "coach/playout.h"
 #include "coach/quick_hint.h"
+#include "play/hint.h"
+#include "rules/legality.h"
 
 namespace bsz::coach {
+namespace {
 
-struct CoachRun::Work {
-    CoachFigures Figures;
-};
-
-CoachRun::CoachRun(const TableState& table, int /*threads*/, int /*playoutsPerMove*/)
-    : work_(std::make_unique<Work>()) {
-    work_->Figures = QuickFigures(table, "The look-ahead is not built yet.");
+// Why the look-ahead gives way to the quick hint on this table, or "" when it runs.
+std::string WhyNoLookAhead(const TableState& table, const std::vector<CoachMove>& moves,
+                           int threads, int playoutsPerMove) {
+    if (moves.empty()) {
+        return "It is not the human's move.";
+    }
+    if (moves.size() == 1) {
+        return "Only one move is open.";
+    }
+    if (table.Players[0].CardCount == 1 && moves.front().Kind == MoveKind::Card &&
+        JudgeHumanPlay(table, moves.front().Card) == HumanPlay::OrdinaryPlay) {
+        return "The last card wins the hand.";
+    }
+    if (threads < 1 || playoutsPerMove < 1) {
+        return "The look-ahead is switched off.";
+    }
+    return {};
 }
 
-CoachRun::~CoachRun() = default;
+// The move with the fewest points held on average, the one going out first more often
+// among equals, the earlier one among those.
+int BestMove(const std::vector<MoveFigures>& moves) {
+    int best = 0;
+    for (int i = 1; i < static_cast<int>(moves.size()); ++i) {
+        const MoveFigures& m = moves[static_cast<std::size_t>(i)];
+        const MoveFigures& b = moves[static_cast<std::size_t>(best)];
+        // Every move has the same number of playouts: sums compare as averages do.
+        if (m.PointsHeld < b.PointsHeld ||
+            (m.PointsHeld == b.PointsHeld && m.OutFirst > b.OutFirst)) {
+            best = i;
+        }
+    }
+    return best;
+}
 
-void CoachRun::Cancel() {}
+}  // namespace
 
-CoachFigures CoachRun::Snapshot() const { return work_->Figures; }
+struct CoachRun::Work {
+    TableState Table;
+    std::vector<int16_t> UnseenCards;
+    std::vector<CoachMove> Moves;
+    uint64_t Seed = 0;
+    int PlayoutsPerMove = 0;
 
-bool CoachRun::Finished() const { return true; }
+    std::atomic<int> NextPlayout{0};
+    std::atomic<bool> Stop{false};
+    mutable std::mutex Lock;
+    CoachFigures Figures;  // under Lock
+    int PlayoutsDone = 0;  // under Lock, for every move alike
+    std::vector<std::thread> Threads;
+
+    void PlayOut();
+    void Add(const std::vector<PlayoutResult>& results);
+    void Join();
+};
+
+// Playout k of every move is played on the same deal and from the same seed, so that the
+// moves are compared on equal luck, and whichever thread plays it gets the same result.
+void CoachRun::Work::PlayOut() {
+    Playout playout;
+    TableState dealt;
+    std::vector<PlayoutResult> results(Moves.size());
+    while (!Stop.load(std::memory_order_relaxed)) {
+        const int k = NextPlayout.fetch_add(1, std::memory_order_relaxed);
+        if (k >= PlayoutsPerMove) {
+            return;
+        }
+        const uint64_t seed = Mix(Seed, static_cast<uint64_t>(k));
+        dealt = Table;
+        SplitMix dealing(seed);
+        DealUnseen(dealt, UnseenCards, dealing);
+        for (std::size_t i = 0; i < Moves.size(); ++i) {
+            if (Stop.load(std::memory_order_relaxed)) {
+                return;
+            }
+            results[i] = playout.Run(dealt, Moves[i], Mix(seed, 1));
+        }
+        Add(results);
+    }
+}
+
+void CoachRun::Work::Add(const std::vector<PlayoutResult>& results) {
+    const std::lock_guard<std::mutex> hold(Lock);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        MoveFigures& m = Figures.Moves[i];
+        ++m.Playouts;
+        m.OutFirst += results[i].OutFirst ? 1 : 0;
+        m.PointsHeld += results[i].PointsHeld;
+    }
+    Figures.Best = BestMove(Figures.Moves);
+    Figures.Finished = ++PlayoutsDone == PlayoutsPerMove;
+}
+
+void CoachRun::Work::Join() {
+    for (std::thread& t : Threads) {
+        if (t.joinable()) {
+            t.join();
+        }
+    }
+}
+
+CoachRun::CoachRun(const TableState& table, int threads, int playoutsPerMove)
+    : work_(std::make_unique<Work>()) {
+    Work& w = *work_;
+    w.Moves = OpenMoves(table);
+    const std::string why = WhyNoLookAhead(table, w.Moves, threads, playoutsPerMove);
+    if (!why.empty()) {
+        w.Figures = QuickFigures(table, why);
+        return;
+    }
+    w.Table = PlayoutTable(table);
+    w.UnseenCards = UnseenCards(table);
+    w.Seed = KnownTableSeed(table);
+    w.PlayoutsPerMove = playoutsPerMove;
+    w.Figures.LookAhead = true;
+    for (const CoachMove& m : w.Moves) {
+        w.Figures.Moves.push_back({m});
+    }
+    w.Figures.Best = QuickBest(table, w.Moves);
+    for (int t = 0; t < threads; ++t) {
+        w.Threads.emplace_back([&w] { w.PlayOut(); });
+    }
+}
+
+CoachRun::~CoachRun() { Cancel(); }
+
+void CoachRun::Cancel() {
+    work_->Stop.store(true);
+    work_->Join();
+}
+
+CoachFigures CoachRun::Snapshot() const {
+    const std::lock_guard<std::mutex> hold(work_->Lock);
+    return work_->Figures;
+}
+
+bool CoachRun::Finished() const {
+    const std::lock_guard<std::mutex> hold(work_->Lock);
+    return work_->Figures.Finished;
+}
 
 CoachFigures CoachNow(const TableState& table, int threads, int playoutsPerMove) {
     const CoachRun run(table, threads, playoutsPerMove);
+    run.work_->Join();
     return run.Snapshot();
 }
 

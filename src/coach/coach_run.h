@@ -30,6 +30,7 @@ public:
     bool Finished() const;
 
 private:
+    friend CoachFigures CoachNow(const TableState& table, int threads, int playoutsPerMove);
     struct Work;
     std::unique_ptr<Work> work_;
 };

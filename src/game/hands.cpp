@@ -57,6 +57,13 @@ int TakeFromHand(TableState& state, int n) {
     return handPos;
 }
 
+void ReturnToDrawPile(TableState& state, int n) {
+    TakeFromHand(state, n);
+    CardRecord& c = state.Cards[n];
+    c.Owner = kInDrawPile;
+    c.FaceUp = false;
+}
+
 void DiscardHand(TableState& state, int seat) { EmptyHandTo(state, seat, kPlayed); }
 
 void TurnHandFaceUp(TableState& state, int seat) {

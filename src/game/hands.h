@@ -20,6 +20,9 @@ void AddToHand(TableState& state, int seat, int n, int handPos = 0);
 // The card leaves its holder's hand for the play pile and the gap closes; returns the
 // hand position it had.
 int TakeFromHand(TableState& state, int n);
+// A card of a hand goes back into the draw pile, face down, and the gap closes; the
+// caller gives it its place in the pile.
+void ReturnToDrawPile(TableState& state, int n);
 // Every card of the seat's hand is thrown on the play pile.
 void DiscardHand(TableState& state, int seat);
 // Every card of the seat's hand is shown to everybody from now on.

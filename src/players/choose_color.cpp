@@ -9,8 +9,7 @@
 #include "players/squawk.h"
 
 namespace bsz {
-void ChooseColor(GameContext& ctx, int seat) {
-    const TableState& state = ctx.State;
+char ColorChoice(const TableState& state, int seat) {
     // Every own card counts, whatever its points; so does every card the seat has seen in
     // another hand, the human's included, because the colour would help its holder.
     std::array<int, 4> totals{};
@@ -34,13 +33,18 @@ void ChooseColor(GameContext& ctx, int seat) {
             chosen = i;
         }
     }
+    return kWeighingOrder[chosen];
+}
 
+void ChooseColor(GameContext& ctx, int seat) {
+    const TableState& state = ctx.State;
+    const char chosen = ColorChoice(state, seat);
     if (ctx.Controls.Talk.Checked) {
-        const std::string word(ColourOf(kWeighingOrder[chosen])->Word);
+        const std::string word(ColourOf(chosen)->Word);
         const bool death = state.Players[seat].Persona == persona::kDeath;
         Squawk(ctx, seat, death ? word + "." : "I choose " + word + "!");
     }
-    NameColorInForce(ctx.State, kWeighingOrder[chosen]);
+    NameColorInForce(ctx.State, chosen);
 }
 
 void NameColor(GameContext& ctx, int seat) {

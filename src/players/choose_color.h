@@ -7,6 +7,8 @@
 
 namespace bsz {
 
+// The colour the seat would name: "R", "G", "B" or "Y". A pure question.
+char ColorChoice(const TableState& state, int seat);
 // Sets TopColor to "R", "G", "B" or "Y" and lets the seat announce it.
 void ChooseColor(GameContext& ctx, int seat);
 

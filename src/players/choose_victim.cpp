@@ -16,7 +16,8 @@ int16_t ChooseVictim(const TableState& state, int seat) {
         if (state.Players[i].CardCount == 1) {
             threat[i] = int64_t{16} * state.Players[seat].CardCount;
         }
-        threat[i] *= state.Grudge(seat, i);
+        // The human holds no grudge: asked for him, every seat weighs alike.
+        threat[i] *= seat > 0 ? state.Grudge(seat, i) : 1;
     }
 
     int64_t best = -1;

@@ -1,0 +1,109 @@
+#include "coach/knowledge.h"
+
+#include <bit>
+
+#include "coach/determinize.h"
+#include "coach/mix.h"
+
+namespace bsz::coach {
+namespace {
+
+// Where a card the human can see lies; every unseen card lies at one place, unknown.
+constexpr int64_t kSomewhereUnseen = 100;
+
+// The unseen cards dealt in catalog order to their places, the other hands' face-down
+// places seat by seat in hand order first, then the draw pile from the top: where they
+// really lie is forgotten.
+void ForgetUnseen(TableState& table) {
+    const std::vector<int16_t> unseen = UnseenCards(table);
+    std::vector<int16_t> places;
+    for (int s = 1; s <= table.NumOppos; ++s) {
+        for (const int16_t n : table.Hands.InOrder(s)) {
+            if (Unseen(table, n)) {
+                places.push_back(n);
+            }
+        }
+    }
+    for (int i = 1; i <= kCardCount && table.DrawOrder[i] != 0; ++i) {
+        places.push_back(table.DrawOrder[i]);
+    }
+    // A card counted in the pile but missing from its order (a table set up by hand) has
+    // no place to name: such a table is left as it lies.
+    if (places.size() != unseen.size()) {
+        return;
+    }
+    Redealing dealtFor;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        dealtFor[places[k]] = unseen[k];
+    }
+    Redeal(table, unseen, dealtFor);
+}
+
+}  // namespace
+
+bool Unseen(const TableState& table, int n) {
+    const CardRecord& c = table.Cards[n];
+    return c.Owner == kInDrawPile || (c.Owner >= 1 && c.Owner <= table.NumOppos && !c.FaceUp);
+}
+
+std::vector<int16_t> UnseenCards(const TableState& table) {
+    std::vector<int16_t> unseen;
+    for (int n = 1; n <= kCardCount; ++n) {
+        if (Unseen(table, n)) {
+            unseen.push_back(static_cast<int16_t>(n));
+        }
+    }
+    return unseen;
+}
+
+uint64_t KnownTableSeed(const TableState& table) {
+    uint64_t seed = 0;
+    const auto add = [&seed](int64_t value) { seed = Mix(seed, static_cast<uint64_t>(value)); };
+    for (int n = 1; n <= kCardCount; ++n) {
+        const CardRecord& c = table.Cards[n];
+        const bool unseen = Unseen(table, n);
+        add(unseen ? kSomewhereUnseen : c.Owner);
+        add(unseen ? 0 : c.HandPos);
+        add(c.FaceUp);
+        add(c.Points);
+        add(c.Color);
+        add(c.Face);
+        add(c.DrawValue);
+        add(c.Power);
+    }
+    for (int s = 0; s <= table.NumOppos; ++s) {
+        const PlayerRecord& p = table.Players[s];
+        add(std::bit_cast<uint32_t>(p.Score));
+        add(p.CardCount);
+        add(p.Out);
+        add(p.Infection);
+        add(p.Persona);
+        for (int t = 0; s > 0 && t <= table.NumOppos; ++t) {
+            add(table.Grudge(s, t));
+        }
+    }
+    for (const int64_t value :
+         {int64_t{table.Direction}, int64_t{table.TopCard}, int64_t{table.TopColor},
+          int64_t{table.TopFace}, int64_t{table.TopDraw}, int64_t{table.TopPower},
+          int64_t{table.CurrentPlayer}, int64_t{table.HandOver}, int64_t{table.NumOppos},
+          int64_t{table.PlayersIn}, int64_t{table.HandNumber}, int64_t{table.BrimstoneOnTop},
+          int64_t{table.DefenderOnTop}, int64_t{table.Draw2Streak}, int64_t{table.RefusalStreak},
+          int64_t{table.Attacker}, int64_t{table.WinningScore}, int64_t{table.SissyGame},
+          int64_t{table.HumanHasDrawn}, int64_t{table.TurnsThisHand},
+          int64_t{table.DealNumber}}) {
+        add(value);
+    }
+    return seed;
+}
+
+TableState PlayoutTable(const TableState& table) {
+    TableState copy;
+    static_cast<GameValue&>(copy) = table;
+    copy.BalloonSpots = table.BalloonSpots;
+    copy.HasLeftyFont = table.HasLeftyFont;
+    copy.GameSpeed = table.GameSpeed;
+    ForgetUnseen(copy);
+    return copy;
+}
+
+}  // namespace bsz::coach

@@ -1,0 +1,28 @@
+// What the human can know of the table: everything but where the cards he cannot see lie.
+// Those are the face-down cards of the other hands and the draw pile; their number in each
+// place is known, their faces are not. The coach plays from this knowledge only, and seeds
+// its numbers from it, so that two tables he cannot tell apart get the same figures.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "cards/table_state.h"
+
+namespace bsz::coach {
+
+// Whether the human cannot see card n: it lies face down in another hand or in the pile.
+bool Unseen(const TableState& table, int n);
+
+// The cards the human cannot see, in catalog order.
+std::vector<int16_t> UnseenCards(const TableState& table);
+
+// A seed made of everything on the table the human can know, and of nothing else.
+uint64_t KnownTableSeed(const TableState& table);
+
+// The table copied for the playouts: the game's own state with the unseen cards laid out
+// in an order of their own, cleared of the run's flags and of the display's names, which
+// no playout shows.
+TableState PlayoutTable(const TableState& table);
+
+}  // namespace bsz::coach
