@@ -83,14 +83,13 @@ uint64_t KnownTableSeed(const TableState& table) {
         }
     }
     for (const int64_t value :
-         {int64_t{table.Direction}, int64_t{table.TopCard}, int64_t{table.TopColor},
-          int64_t{table.TopFace}, int64_t{table.TopDraw}, int64_t{table.TopPower},
-          int64_t{table.CurrentPlayer}, int64_t{table.HandOver}, int64_t{table.NumOppos},
-          int64_t{table.PlayersIn}, int64_t{table.HandNumber}, int64_t{table.BrimstoneOnTop},
-          int64_t{table.DefenderOnTop}, int64_t{table.Draw2Streak}, int64_t{table.RefusalStreak},
-          int64_t{table.Attacker}, int64_t{table.WinningScore}, int64_t{table.SissyGame},
-          int64_t{table.HumanHasDrawn}, int64_t{table.TurnsThisHand},
-          int64_t{table.DealNumber}}) {
+         {int64_t{table.Direction},     int64_t{table.TopCard},       int64_t{table.TopColor},
+          int64_t{table.TopFace},       int64_t{table.TopDraw},       int64_t{table.TopPower},
+          int64_t{table.CurrentPlayer}, int64_t{table.HandOver},      int64_t{table.NumOppos},
+          int64_t{table.PlayersIn},     int64_t{table.HandNumber},    int64_t{table.BrimstoneOnTop},
+          int64_t{table.DefenderOnTop}, int64_t{table.Draw2Streak},   int64_t{table.RefusalStreak},
+          int64_t{table.Attacker},      int64_t{table.WinningScore},  int64_t{table.SissyGame},
+          int64_t{table.HumanHasDrawn}, int64_t{table.TurnsThisHand}, int64_t{table.DealNumber}}) {
         add(value);
     }
     return seed;

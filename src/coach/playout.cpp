@@ -9,8 +9,7 @@
 
 namespace bsz::coach {
 
-Playout::Playout()
-    : platform_(table_, controls_), ctx_{table_, controls_, platform_, rnd_} {
+Playout::Playout() : platform_(table_, controls_), ctx_{table_, controls_, platform_, rnd_} {
     // Nobody reads what a playout would say or show at the end of the hand.
     freshControls_.Talk.Checked = false;
     freshControls_.ShowCards.Checked = false;

@@ -16,8 +16,9 @@ constexpr int kPanelWidth = 280;
 enum Column { kMove, kOutFirst, kPoints, kColumns };
 
 QString AskWords() {
-    return QStringLiteral("Game \u2192 Hint (Ctrl+H) asks the coach how each move open to you "
-                          "plays out.");
+    return QStringLiteral(
+        "Game \u2192 Hint (Ctrl+H) asks the coach how each move open to you "
+        "plays out.");
 }
 
 }  // namespace
@@ -65,6 +66,9 @@ void CoachPanel::Show(const TableState& state, const coach::CoachFigures& figure
     const QString source = SourceWords(figures, playoutsPerMove);
     source_->setText(source);
     source_->setAccessibleName(source);
+    // The quick hint has no figures: its panel names the moves and the one it chose.
+    moves_->setColumnHidden(kOutFirst, !figures.LookAhead);
+    moves_->setColumnHidden(kPoints, !figures.LookAhead);
     // The rows stay in the hand's order as the figures fill in, so that nothing jumps.
     while (moves_->topLevelItemCount() > static_cast<int>(figures.Moves.size())) {
         delete moves_->takeTopLevelItem(moves_->topLevelItemCount() - 1);
@@ -79,7 +83,8 @@ void CoachPanel::Show(const TableState& state, const coach::CoachFigures& figure
         }
         const bool best = i == figures.Best;
         const QString sentence =
-            (best ? QStringLiteral("Best: ") : QString()) + FiguresWords(state, move);
+            (best ? QStringLiteral("Best: ") : QString()) +
+            (figures.LookAhead ? FiguresWords(state, move) : MoveWords(state, move.Move));
         row->setText(kMove, MoveWords(state, move.Move));
         row->setText(kOutFirst, OutFirstWords(move));
         row->setText(kPoints, PointsWords(move));

@@ -82,10 +82,10 @@ void CoachSession::Poll() {
 }
 
 std::vector<int> CoachSession::Position() const {
-    std::vector<int> position{table_.GameInProgress,  table_.HandOver,     table_.HandNumber,
-                              table_.CurrentPlayer,   table_.TurnsThisHand, table_.HumanHasDrawn,
-                              table_.TopCard,         table_.TopColor,
-                              static_cast<int>(table_.DealNumber)};
+    std::vector<int> position{
+        table_.GameInProgress, table_.HandOver,      table_.HandNumber,
+        table_.CurrentPlayer,  table_.TurnsThisHand, table_.HumanHasDrawn,
+        table_.TopCard,        table_.TopColor,      static_cast<int>(table_.DealNumber)};
     for (int n = 1; n <= kCardCount; ++n) {
         position.push_back(table_.Cards[n].Owner);
     }

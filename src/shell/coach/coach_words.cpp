@@ -18,8 +18,8 @@ long Percent(const coach::MoveFigures& figures) {
     return std::lround(figures.OutFirstShare() * 100.0);
 }
 
-// The moves in the order the player weighs them: the best first, then the ones that go out
-// first most often, the fewer points breaking a tie.
+// The moves in the order the coach weighs them: its best first, then the fewer points left
+// on average, going out first more often breaking a tie.
 std::vector<const coach::MoveFigures*> Ranked(const coach::CoachFigures& figures) {
     std::vector<const coach::MoveFigures*> ranked;
     for (const coach::MoveFigures& move : figures.Moves) {
@@ -33,12 +33,25 @@ std::vector<const coach::MoveFigures*> Ranked(const coach::CoachFigures& figures
                          if ((a == best) != (b == best)) {
                              return a == best;
                          }
-                         if (a->OutFirstShare() != b->OutFirstShare()) {
-                             return a->OutFirstShare() > b->OutFirstShare();
+                         if (a->AveragePoints() != b->AveragePoints()) {
+                             return a->AveragePoints() < b->AveragePoints();
                          }
-                         return a->AveragePoints() < b->AveragePoints();
+                         return a->OutFirstShare() > b->OutFirstShare();
                      });
     return ranked;
+}
+
+// Why the look-ahead gave way, as a sentence of its own after the hint, or nothing.
+QString Reason(const coach::CoachFigures& figures) {
+    QString reason = QString::fromStdString(figures.Reason).trimmed();
+    if (reason.isEmpty()) {
+        return {};
+    }
+    reason[0] = reason[0].toUpper();
+    if (!reason.endsWith(QLatin1Char('.'))) {
+        reason += QLatin1Char('.');
+    }
+    return QStringLiteral(" ") + reason;
 }
 
 }  // namespace
@@ -76,10 +89,7 @@ QString FiguresWords(const TableState& state, const coach::MoveFigures& figures)
 
 QString SourceWords(const coach::CoachFigures& figures, int playoutsPerMove) {
     if (!figures.LookAhead) {
-        const QString scoring = QStringLiteral("Quick hint: the computers' own scoring");
-        return figures.Reason.empty()
-                   ? scoring
-                   : scoring + QStringLiteral(" (%1)").arg(QString::fromStdString(figures.Reason));
+        return QStringLiteral("Quick hint from the computers' own scoring.") + Reason(figures);
     }
     int played = 0;
     for (const coach::MoveFigures& move : figures.Moves) {
@@ -88,8 +98,9 @@ QString SourceWords(const coach::CoachFigures& figures, int playoutsPerMove) {
     const QLocale locale(QLocale::English);
     if (figures.Finished) {
         const int perMove = figures.Moves.empty() ? 0 : played / std::ssize(figures.Moves);
-        return QStringLiteral("Look-ahead: the rest of the hand played out %1 times after each "
-                              "move")
+        return QStringLiteral(
+                   "Look-ahead: the rest of the hand played out %1 times after each "
+                   "move")
             .arg(locale.toString(perMove));
     }
     const long whole = static_cast<long>(playoutsPerMove) * std::ssize(figures.Moves);
@@ -100,21 +111,20 @@ QString SourceWords(const coach::CoachFigures& figures, int playoutsPerMove) {
 QString SummaryWords(const TableState& state, const coach::CoachFigures& figures) {
     const std::vector<const coach::MoveFigures*> ranked = Ranked(figures);
     if (!figures.LookAhead || ranked.empty() || ranked.front()->Playouts == 0) {
-        const QString source = SourceWords(figures, 0);
+        const QString quick = QStringLiteral("Quick hint from the computers' own scoring: ");
         if (figures.Best < 0 || figures.Best >= std::ssize(figures.Moves)) {
-            return source + QStringLiteral(": no move to suggest.");
+            return quick + QStringLiteral("no move to suggest.") + Reason(figures);
         }
-        return source + QStringLiteral(": ") +
+        return quick + QStringLiteral("play ") +
                MoveWords(state, figures.Moves[static_cast<size_t>(figures.Best)].Move) +
-               QStringLiteral(".");
+               QStringLiteral(".") + Reason(figures);
     }
     QStringList parts{QStringLiteral("Coach: play ") + FiguresWords(state, *ranked.front())};
     for (size_t i = 1; i < ranked.size(); ++i) {
         const coach::MoveFigures& move = *ranked[i];
         parts << (move.Playouts == 0 ? FiguresWords(state, move)
-                                     : MoveWords(state, move.Move) + kDash +
-                                           OutFirstWords(move) + QStringLiteral(", ") +
-                                           PointsWords(move));
+                                     : MoveWords(state, move.Move) + kDash + OutFirstWords(move) +
+                                           QStringLiteral(", ") + PointsWords(move));
     }
     return parts.join(QStringLiteral("; ")) + QStringLiteral(".");
 }

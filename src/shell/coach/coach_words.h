@@ -21,8 +21,8 @@ QString FiguresWords(const TableState& state, const coach::MoveFigures& figures)
 // Which hint the figures are: the look-ahead's, how far it has come towards its
 // playoutsPerMove for each move, or the computers' scoring and why.
 QString SourceWords(const coach::CoachFigures& figures, int playoutsPerMove);
-// The whole answer in one line, the best move first: "Coach: play Red 7 — out first 34 %,
-// 18 points left on average; Draw a card — 21 %, 40 points."
+// The whole answer in one line, the best move first, then the fewest points left: "Coach: play Red
+// 7 — out first 34 %, 18 points left on average; Draw a card — 21 %, 40 points."
 QString SummaryWords(const TableState& state, const coach::CoachFigures& figures);
 
 }  // namespace bsz
