@@ -97,7 +97,8 @@ QString SourceWords(const coach::CoachFigures& figures, int playoutsPerMove) {
     }
     const QLocale locale(QLocale::English);
     if (figures.Finished) {
-        const int perMove = figures.Moves.empty() ? 0 : played / std::ssize(figures.Moves);
+        const int moves = static_cast<int>(figures.Moves.size());
+        const int perMove = moves == 0 ? 0 : played / moves;
         return QStringLiteral(
                    "Look-ahead: the rest of the hand played out %1 times after each "
                    "move")

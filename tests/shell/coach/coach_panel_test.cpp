@@ -45,9 +45,7 @@ protected:
     CoachPanelTest& operator=(const CoachPanelTest&) = delete;
 
     QTreeWidget* Rows() const { return window.Coach()->Moves(); }
-    QString NewestLogLine() const {
-        return window.Log()->Lines()->document()->lastBlock().text();
-    }
+    QString NewestLogLine() const { return window.Log()->Lines()->document()->lastBlock().text(); }
     bool Settled() const { return NewestLogLine().startsWith(QStringLiteral("Coach: ")); }
     // The row shown in bold, the coach's best move; -1 for none.
     int BoldRow() const {
@@ -77,6 +75,10 @@ TEST_F(CoachPanelTest, TheMovesComeAtOnceAndTheBestTakesTheFrameOnceTheFiguresSe
         EXPECT_EQ(Rows()->topLevelItem(static_cast<int>(i))->text(0), MoveWords(state, moves[i]));
     }
     EXPECT_NE(window.Controls().Hint.Place, HintPlace::None) << "the quick hint frames at once";
+    // The playouts run on the coach's threads: the window is back before they are done.
+    EXPECT_TRUE(window.Coach()->Source()->text().startsWith(
+        QStringLiteral("Look-ahead: playing the rest of the hand out")))
+        << window.Coach()->Source()->text().toStdString();
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return Settled(); }, kSettleMilliseconds));
     EXPECT_TRUE(window.Coach()->Source()->text().startsWith(QStringLiteral("Look-ahead")));
@@ -87,8 +89,8 @@ TEST_F(CoachPanelTest, TheMovesComeAtOnceAndTheBestTakesTheFrameOnceTheFiguresSe
     if (move.Kind == coach::MoveKind::Card) {
         const int handPos = state.Cards[move.Card].HandPos;
         const int scrollRow = state.Players[0].ScrollRow;
-        ASSERT_EQ(mark.Place, IsShown(scrollRow, handPos) ? HintPlace::Card
-                                                           : HintPlace::CardScroller);
+        ASSERT_EQ(mark.Place,
+                  IsShown(scrollRow, handPos) ? HintPlace::Card : HintPlace::CardScroller);
         if (mark.Place == HintPlace::Card) {
             EXPECT_EQ(mark.Display, WindowPlace(scrollRow, handPos));
         }
@@ -99,8 +101,8 @@ TEST_F(CoachPanelTest, TheMovesComeAtOnceAndTheBestTakesTheFrameOnceTheFiguresSe
     for (int i = 0; i < Rows()->topLevelItemCount(); ++i) {
         EXPECT_TRUE(Rows()->topLevelItem(i)->text(1).endsWith(QStringLiteral(" %"))) << i;
     }
-    EXPECT_TRUE(NewestLogLine().startsWith(QStringLiteral("Coach: play ") +
-                                           MoveWords(state, move) + QString::fromUtf8(" \u2014 ")))
+    EXPECT_TRUE(NewestLogLine().startsWith(QStringLiteral("Coach: play ") + MoveWords(state, move) +
+                                           QString::fromUtf8(" \u2014 ")))
         << NewestLogLine().toStdString();
     EXPECT_EQ(window.Table()->NewestLogLine(), NewestLogLine()) << "a screen reader hears it";
 }
@@ -120,7 +122,8 @@ TEST_F(CoachPanelTest, EachRowReadsAsASentenceToAScreenReader) {
     };
     listen(rows);
     for (int i = 0; i < Rows()->topLevelItemCount(); ++i) {
-        const QString sentence = Rows()->topLevelItem(i)->data(0, Qt::AccessibleTextRole).toString();
+        const QString sentence =
+            Rows()->topLevelItem(i)->data(0, Qt::AccessibleTextRole).toString();
         EXPECT_TRUE(sentence.contains(QStringLiteral("points left on average"))) << i;
         EXPECT_TRUE(heard.contains(sentence)) << sentence.toStdString();
         EXPECT_EQ(sentence.startsWith(QStringLiteral("Best: ")), i == BoldRow()) << i;
