@@ -3,11 +3,15 @@
 #include <stdexcept>
 
 #include "cards/catalog.h"
+#include "coach/coach_run.h"
 #include "geometry/display_index.h"
 #include "geometry/hand_window.h"
 #include "play/game_end.h"
+#include "play/hint.h"
 #include "play/human_turn.h"
 #include "play/new_game.h"
+#include "players/choose_color.h"
+#include "players/choose_victim.h"
 #include "players/squawk.h"
 #include "rules/legality.h"
 #include "table/hand_view.h"
@@ -65,7 +69,62 @@ void HumanMove(GameContext& ctx, Random& choices) {
     DrawPileDoubleClicked(ctx);
 }
 
+// The human makes the move the scoring hint points to.
+void FollowHint(GameContext& ctx) {
+    const Hint hint = ChooseHint(ctx.State);
+    if (hint.Target == HintTarget::Card) {
+        DoubleClickHandPosition(ctx, ctx.State.Cards[hint.Card].HandPos);
+    } else {
+        DrawPileDoubleClicked(ctx);
+    }
+}
+
+// The human makes the move the coach frames, on one thread of the game's own.
+void FollowCoach(GameContext& ctx, int playouts) {
+    const coach::CoachFigures figures = coach::CoachNow(ctx.State, 1, playouts);
+    if (figures.Best < 0) {
+        FollowHint(ctx);
+        return;
+    }
+    const coach::CoachMove& move = figures.Moves[static_cast<std::size_t>(figures.Best)].Move;
+    if (move.Kind == coach::MoveKind::Card) {
+        DoubleClickHandPosition(ctx, ctx.State.Cards[move.Card].HandPos);
+    } else {
+        DrawPileDoubleClicked(ctx);
+    }
+}
+
+void AutomaticMove(GameContext& ctx, Random& choices, const HumanPlayer& human) {
+    switch (human.Style) {
+        case HumanStyle::FirstCard:
+            HumanMove(ctx, choices);
+            return;
+        case HumanStyle::Hint:
+            FollowHint(ctx);
+            return;
+        case HumanStyle::Coach:
+            FollowCoach(ctx, human.CoachPlayouts);
+            return;
+    }
+}
+
 }  // namespace
+
+char AutoPlatform::NewColor(char) {
+    if (ChoosesLikeAComputer != nullptr) {
+        return ColorChoice(*ChoosesLikeAComputer, 0);
+    }
+    return "RGBY"[answers_.Below(4)];
+}
+
+int AutoPlatform::GetEm(const std::vector<std::string>& names) {
+    if (ChoosesLikeAComputer != nullptr) {
+        const int victim = ChooseVictim(*ChoosesLikeAComputer, 0);
+        return victim > 0 ? victim : 0;
+    }
+    // Now and then no line is chosen, as a player may press OK at once.
+    return answers_.Below(static_cast<int>(names.size()) + 1);
+}
 
 void PrepareTable(TableState& state, int numOppos, bool sissy, int gameSpeed) {
     BuildCatalog(state);
@@ -96,7 +155,8 @@ void AutoPlatform::WaitForEvent() {
 }
 
 GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
-                         const std::function<void()>& afterEachAction, uint32_t deal) {
+                         const std::function<void()>& afterEachAction, uint32_t deal,
+                         const HumanPlayer& human) {
     GameReport report;
     Random choices(deal != kNoDeal ? deal : static_cast<uint64_t>(ctx.Rnd.Next() * 1e9));
     try {
@@ -111,7 +171,7 @@ GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
                 CloseScoreSheet(ctx, choices.Below(2) == 0);
             } else {
                 ++report.HumanActions;
-                HumanMove(ctx, choices);
+                AutomaticMove(ctx, choices, human);
             }
             afterEachAction();
         }

@@ -1,6 +1,7 @@
 // Whole games without a player at the screen: a platform that answers every box and dialog
-// by itself, and a human seat that plays the first card the rules accept. The soak test and
-// the simulator drive the real game code with them.
+// by itself, and a human seat that plays the first card the rules accept, the scoring hint's
+// card or the coach's move. The soak test and the simulator drive the real game code with
+// them.
 #pragma once
 
 #include <cstdint>
@@ -24,11 +25,8 @@ public:
     }
     int PickNumber(int current) override { return current; }
     int DealHowMany() override { return 5 + answers_.Below(11); }
-    char NewColor(char) override { return "RGBY"[answers_.Below(4)]; }
-    int GetEm(const std::vector<std::string>& names) override {
-        // Now and then no line is chosen, as a player may press OK at once.
-        return answers_.Below(static_cast<int>(names.size()) + 1);
-    }
+    char NewColor(char) override;
+    int GetEm(const std::vector<std::string>& names) override;
     void ShowBalloon(const BalloonRequest&) override { ++Balloons; }
     void Redraw() override {}
     void YieldToEvents() override;
@@ -58,6 +56,9 @@ public:
     std::vector<std::string> BoxTitles;
     int Balloons = 0;
     int Beeps = 0;
+    // Given a table, the human's colour and victim are those a computer seat would choose
+    // on it; without one they are drawn at random.
+    const TableState* ChoosesLikeAComputer = nullptr;
 
 private:
     Random answers_;
@@ -66,6 +67,16 @@ private:
 // The table as the window's start-up leaves it, for a game of numOppos opponents in the
 // full or the Sissy game.
 void PrepareTable(TableState& state, int numOppos, bool sissy, int gameSpeed);
+
+// How the automatic human chooses his move: the first card the rules accept (now and then
+// sorting his hand or trying a refused move first), the scoring hint's move, or the coach's
+// best move from CoachPlayouts playouts of each move.
+enum class HumanStyle { FirstCard, Hint, Coach };
+
+struct HumanPlayer {
+    HumanStyle Style = HumanStyle::FirstCard;
+    int CoachPlayouts = 200;
+};
 
 struct GameReport {
     bool Ended = false;
@@ -80,6 +91,7 @@ struct GameReport {
 // and every closing of the score sheet. Gives up after maxActions. With a deal number the
 // game is that deal's, and the automatic human's choices are drawn from the number too.
 GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
-                         const std::function<void()>& afterEachAction, uint32_t deal = kNoDeal);
+                         const std::function<void()>& afterEachAction, uint32_t deal = kNoDeal,
+                         const HumanPlayer& human = {});
 
 }  // namespace bsz::sim

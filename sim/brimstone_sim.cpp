@@ -1,10 +1,10 @@
 // The headless simulator: plays whole games from New Game to GAME OVER through the game's
 // own handlers, the human seat clicking like a player who takes the first card the rules
-// accept, and checks the table after every move.
+// accept (or follows the hint or the coach), and checks the table after every move.
 //
 //   brimstone-sim --games N --seed S [--opponents K] [--sissy] [--threads T]
-//                 [--stats] [--csv FILE]
-//   brimstone-sim --deal D [--opponents K] [--sissy] [--stats] [--csv FILE]
+//                 [--human first|hint|coach] [--coach-playouts P] [--stats] [--csv FILE]
+//   brimstone-sim --deal D [--opponents K] [--sissy] [--human ...] [--stats] [--csv FILE]
 //
 // Game i is played from seed S + i, so a game that fails is replayed alone with
 // --games 1 --seed S+i. --deal plays the one game of deal number D (1..4294967295), the
@@ -14,6 +14,9 @@
 // the whole game replays. Without --opponents the games cycle through 2..7 opponents;
 // without --sissy they alternate between the full and the Sissy game. The games are
 // independent, so T threads share them out in fixed blocks and the figures stay the same.
+// --human chooses the automatic human: the first card the rules accept (the default), the
+// scoring hint's move, or the coach's move from P playouts of each move (default 200); the
+// last two name their colours and victims as a computer seat would.
 // --stats prints, for each persona and the automatic human, the games played, the win
 // rate with its 95 % interval, the average final score, the drop-outs per game and the
 // cards held at the end of a hand; --csv writes the same rows to FILE.
@@ -44,7 +47,22 @@ struct Options {
     bool Stats = false;
     std::string CsvFile;
     uint32_t Deal = bsz::kNoDeal;  // one game of this deal instead of seeded games
+    bsz::sim::HumanPlayer Human;
 };
+
+bool ParseHuman(const std::string& style, bsz::sim::HumanPlayer& human) {
+    using bsz::sim::HumanStyle;
+    if (style == "first") {
+        human.Style = HumanStyle::FirstCard;
+    } else if (style == "hint") {
+        human.Style = HumanStyle::Hint;
+    } else if (style == "coach") {
+        human.Style = HumanStyle::Coach;
+    } else {
+        return false;
+    }
+    return true;
+}
 
 bool ParseOptions(int argc, char* argv[], Options& options) {
     bool seededGames = false;
@@ -70,6 +88,15 @@ bool ParseOptions(int argc, char* argv[], Options& options) {
             options.SissyOnly = true;
         } else if (arg == "--threads" && hasValue) {
             options.Threads = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+        } else if (arg == "--human" && hasValue) {
+            if (!ParseHuman(argv[++i], options.Human)) {
+                return false;
+            }
+        } else if (arg == "--coach-playouts" && hasValue) {
+            options.Human.CoachPlayouts = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+            if (options.Human.CoachPlayouts < 1) {
+                return false;
+            }
         } else if (arg == "--stats") {
             options.Stats = true;
         } else if (arg == "--csv" && hasValue) {
@@ -123,6 +150,9 @@ void PlayOne(const Options& options, long index, Totals& totals) {
                       options.SissyOnly || (index / 6) % 2 == 1, 2);
     controls.Talk.Checked = seed % 2 == 0;
     controls.ShowCards.Checked = seed % 3 != 0;
+    if (options.Human.Style != sim::HumanStyle::FirstCard) {
+        ui.ChoosesLikeAComputer = &state;
+    }
 
     long violations = 0;
     sim::FiguresByPlayer figures{};
@@ -137,7 +167,7 @@ void PlayOne(const Options& options, long index, Totals& totals) {
                 sim::CountHandEnd(state, figures);
             }
         },
-        options.Deal);
+        options.Deal, options.Human);
     ++totals.Games;
     totals.Hands += report.Hands;
     totals.Turns += report.Turns + report.HumanActions;
@@ -197,9 +227,10 @@ int main(int argc, char* argv[]) {
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: brimstone-sim --games N --seed S [--opponents K] [--sissy] "
-                     "[--threads T] [--stats] [--csv FILE]\n"
-                     "       brimstone-sim --deal D [--opponents K] [--sissy] [--stats] "
-                     "[--csv FILE]\n"
+                     "[--threads T] [--human first|hint|coach] [--coach-playouts P] "
+                     "[--stats] [--csv FILE]\n"
+                     "       brimstone-sim --deal D [--opponents K] [--sissy] [--human ...] "
+                     "[--stats] [--csv FILE]\n"
                      "--deal plays the game of deal number D (1..4294967295) alone\n");
         return 2;
     }

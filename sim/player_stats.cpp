@@ -21,17 +21,17 @@ struct Row {
     double AverageScore;
     double DropOutsPerGame;
     double CardsPerHand;
+    double PointsPerHand;
 };
 
 Row RowOf(const FiguresByPlayer& figures, int index) {
     const PlayerFigures& f = figures[static_cast<std::size_t>(index)];
-    return {PlayerLabel(index),
-            f.Games,
-            Share(static_cast<double>(f.Wins), f.Games),
-            WinRateInterval(f.Wins, f.Games),
-            Share(f.FinalScores, f.Games),
+    return {PlayerLabel(index), f.Games, Share(static_cast<double>(f.Wins), f.Games),
+            WinRateInterval(f.Wins, f.Games), Share(f.FinalScores, f.Games),
             Share(static_cast<double>(f.DropOuts), f.Games),
-            Share(static_cast<double>(f.CardsAtHandEnd), f.Hands)};
+            Share(static_cast<double>(f.CardsAtHandEnd), f.Hands),
+            // A final score is the sum of the game's hands: a new game starts at 0.
+            Share(f.FinalScores, f.Hands)};
 }
 
 }  // namespace
@@ -82,25 +82,25 @@ Interval WinRateInterval(long wins, long games) {
 std::string PlayerLabel(int index) { return index == 0 ? "Automatic human" : TraitsOf(index).Name; }
 
 void PrintFigures(std::FILE* out, const FiguresByPlayer& figures) {
-    std::fprintf(out, "%-16s %8s %8s %17s %10s %10s %11s\n", "player", "games", "win %",
-                 "95 % interval", "avg score", "drop-outs", "cards left");
+    std::fprintf(out, "%-16s %8s %8s %17s %10s %10s %11s %12s\n", "player", "games", "win %",
+                 "95 % interval", "avg score", "drop-outs", "cards left", "points/hand");
     for (int i = 0; i < static_cast<int>(figures.size()); ++i) {
         const Row r = RowOf(figures, i);
-        std::fprintf(out, "%-16s %8ld %8.2f %8.2f..%-7.2f %10.1f %10.3f %11.2f\n", r.Label.c_str(),
-                     r.Games, 100 * r.WinRate, 100 * r.Ci.Low, 100 * r.Ci.High, r.AverageScore,
-                     r.DropOutsPerGame, r.CardsPerHand);
+        std::fprintf(out, "%-16s %8ld %8.2f %8.2f..%-7.2f %10.1f %10.3f %11.2f %12.2f\n",
+                     r.Label.c_str(), r.Games, 100 * r.WinRate, 100 * r.Ci.Low, 100 * r.Ci.High,
+                     r.AverageScore, r.DropOutsPerGame, r.CardsPerHand, r.PointsPerHand);
     }
 }
 
 void WriteFiguresCsv(std::FILE* out, const FiguresByPlayer& figures) {
     std::fprintf(out,
                  "player,games,win_rate,win_rate_low95,win_rate_high95,average_final_score,"
-                 "dropouts_per_game,average_cards_at_hand_end\n");
+                 "dropouts_per_game,average_cards_at_hand_end,average_points_per_hand\n");
     for (int i = 0; i < static_cast<int>(figures.size()); ++i) {
         const Row r = RowOf(figures, i);
-        std::fprintf(out, "%s,%ld,%.6f,%.6f,%.6f,%.3f,%.5f,%.4f\n", r.Label.c_str(), r.Games,
+        std::fprintf(out, "%s,%ld,%.6f,%.6f,%.6f,%.3f,%.5f,%.4f,%.4f\n", r.Label.c_str(), r.Games,
                      r.WinRate, r.Ci.Low, r.Ci.High, r.AverageScore, r.DropOutsPerGame,
-                     r.CardsPerHand);
+                     r.CardsPerHand, r.PointsPerHand);
     }
 }
 

@@ -37,8 +37,9 @@ struct CoachFigures {
     std::string Reason;
     // Every move open to the human now, in the order of OpenMoves.
     std::vector<MoveFigures> Moves;
-    // The move to frame, an index into Moves (-1 when there is none): the scoring's choice
-    // until the playouts have figures, then the one that goes out first most often.
+    // The move to frame, an index into Moves (-1 when there is none): the scoring's choice,
+    // or the move that holds the fewest points on average among those whose playouts show
+    // them clearly better than it.
     int Best = -1;
     bool Finished = false;
 };

@@ -1,6 +1,8 @@
 #include "coach/coach_run.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -36,17 +38,31 @@ std::string WhyNoLookAhead(const TableState& table, const std::vector<CoachMove>
     return {};
 }
 
-// The move with the fewest points held on average, the one going out first more often
-// among equals, the earlier one among those.
-int BestMove(const std::vector<MoveFigures>& moves) {
-    int best = 0;
-    for (int i = 1; i < static_cast<int>(moves.size()); ++i) {
-        const MoveFigures& m = moves[static_cast<std::size_t>(i)];
-        const MoveFigures& b = moves[static_cast<std::size_t>(best)];
-        // Every move has the same number of playouts: sums compare as averages do.
-        if (m.PointsHeld < b.PointsHeld ||
-            (m.PointsHeld == b.PointsHeld && m.OutFirst > b.OutFirst)) {
-            best = i;
+// How far below the quick hint's points a move must lie, in standard errors of the paired
+// difference, to be framed instead: among close moves the playouts' luck would otherwise
+// choose, and a player who follows such a coach does worse than the scoring alone.
+constexpr double kConfidence = 2.0;
+
+// The points a move costs beside the quick hint's move, playout by playout on the same deal.
+struct Difference {
+    int64_t Sum = 0;
+    int64_t Squares = 0;
+};
+
+// The move with the fewest points held on average among those clearly better than the quick
+// hint's move, or the quick hint's move when none is.
+int BestMove(const std::vector<MoveFigures>& moves, const std::vector<Difference>& differences,
+             int quick, int playouts) {
+    int best = quick;
+    const double n = playouts;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const double mean = static_cast<double>(differences[i].Sum) / n;
+        const double variance = static_cast<double>(differences[i].Squares) / n - mean * mean;
+        const double standardError = std::sqrt(std::max(variance, 0.0) / n);
+        const bool clearlyBetter = mean + kConfidence * standardError < 0;
+        if (clearlyBetter &&
+            (best < 0 || moves[i].PointsHeld < moves[static_cast<std::size_t>(best)].PointsHeld)) {
+            best = static_cast<int>(i);
         }
     }
     return best;
@@ -64,8 +80,10 @@ struct CoachRun::Work {
     std::atomic<int> NextPlayout{0};
     std::atomic<bool> Stop{false};
     mutable std::mutex Lock;
+    int Quick = -1;        // the quick hint's move, the one the others are measured against
     CoachFigures Figures;  // under Lock
-    int PlayoutsDone = 0;  // under Lock, for every move alike
+    std::vector<Difference> Differences;  // under Lock
+    int PlayoutsDone = 0;                 // under Lock, for every move alike
     std::vector<std::thread> Threads;
 
     void PlayOut();
@@ -100,14 +118,19 @@ void CoachRun::Work::PlayOut() {
 
 void CoachRun::Work::Add(const std::vector<PlayoutResult>& results) {
     const std::lock_guard<std::mutex> hold(Lock);
+    const int quickPoints = Quick >= 0 ? results[static_cast<std::size_t>(Quick)].PointsHeld : 0;
     for (std::size_t i = 0; i < results.size(); ++i) {
         MoveFigures& m = Figures.Moves[i];
         ++m.Playouts;
         m.OutFirst += results[i].OutFirst ? 1 : 0;
         m.PointsHeld += results[i].PointsHeld;
+        const int64_t difference = results[i].PointsHeld - quickPoints;
+        Differences[i].Sum += difference;
+        Differences[i].Squares += difference * difference;
     }
-    Figures.Best = BestMove(Figures.Moves);
-    Figures.Finished = ++PlayoutsDone == PlayoutsPerMove;
+    ++PlayoutsDone;
+    Figures.Best = BestMove(Figures.Moves, Differences, Quick, PlayoutsDone);
+    Figures.Finished = PlayoutsDone == PlayoutsPerMove;
 }
 
 void CoachRun::Work::Join() {
@@ -135,7 +158,9 @@ CoachRun::CoachRun(const TableState& table, int threads, int playoutsPerMove)
     for (const CoachMove& m : w.Moves) {
         w.Figures.Moves.push_back({m});
     }
-    w.Figures.Best = QuickBest(table, w.Moves);
+    w.Quick = QuickBest(table, w.Moves);
+    w.Figures.Best = w.Quick;
+    w.Differences.resize(w.Moves.size());
     for (int t = 0; t < threads; ++t) {
         w.Threads.emplace_back([&w] { w.PlayOut(); });
     }

@@ -19,18 +19,13 @@ void ForgetUnseen(TableState& table) {
     std::vector<int16_t> places;
     for (int s = 1; s <= table.NumOppos; ++s) {
         for (const int16_t n : table.Hands.InOrder(s)) {
-            if (Unseen(table, n)) {
+            if (!table.Cards[n].FaceUp) {
                 places.push_back(n);
             }
         }
     }
     for (int i = 1; i <= kCardCount && table.DrawOrder[i] != 0; ++i) {
         places.push_back(table.DrawOrder[i]);
-    }
-    // A card counted in the pile but missing from its order (a table set up by hand) has
-    // no place to name: such a table is left as it lies.
-    if (places.size() != unseen.size()) {
-        return;
     }
     Redealing dealtFor;
     for (std::size_t k = 0; k < places.size(); ++k) {
@@ -41,27 +36,34 @@ void ForgetUnseen(TableState& table) {
 
 }  // namespace
 
-bool Unseen(const TableState& table, int n) {
-    const CardRecord& c = table.Cards[n];
-    return c.Owner == kInDrawPile || (c.Owner >= 1 && c.Owner <= table.NumOppos && !c.FaceUp);
-}
-
-std::vector<int16_t> UnseenCards(const TableState& table) {
-    std::vector<int16_t> unseen;
-    for (int n = 1; n <= kCardCount; ++n) {
-        if (Unseen(table, n)) {
-            unseen.push_back(static_cast<int16_t>(n));
+CardSet UnseenSet(const TableState& table) {
+    CardSet unseen;
+    for (int s = 1; s <= table.NumOppos; ++s) {
+        for (const int16_t n : table.Hands.InOrder(s)) {
+            if (!table.Cards[n].FaceUp) {
+                unseen.Add(n);
+            }
         }
+    }
+    for (int i = 1; i <= kCardCount && table.DrawOrder[i] != 0; ++i) {
+        unseen.Add(table.DrawOrder[i]);
     }
     return unseen;
 }
 
+std::vector<int16_t> UnseenCards(const TableState& table) {
+    std::vector<int16_t> cards;
+    UnseenSet(table).ForEachUp([&cards](int n) { cards.push_back(static_cast<int16_t>(n)); });
+    return cards;
+}
+
 uint64_t KnownTableSeed(const TableState& table) {
+    const CardSet unseenCards = UnseenSet(table);
     uint64_t seed = 0;
     const auto add = [&seed](int64_t value) { seed = Mix(seed, static_cast<uint64_t>(value)); };
     for (int n = 1; n <= kCardCount; ++n) {
         const CardRecord& c = table.Cards[n];
-        const bool unseen = Unseen(table, n);
+        const bool unseen = unseenCards.Has(n);
         add(unseen ? kSomewhereUnseen : c.Owner);
         add(unseen ? 0 : c.HandPos);
         add(c.FaceUp);

@@ -7,14 +7,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "cards/card_set.h"
 #include "cards/table_state.h"
 
 namespace bsz::coach {
 
-// Whether the human cannot see card n: it lies face down in another hand or in the pile.
-bool Unseen(const TableState& table, int n);
+// The cards the human cannot see: face down in another hand, or in the draw pile. The first
+// card of a hand stays the pile's by its owner while it lies on the play pile, face up, so
+// the pile is read from its order.
+CardSet UnseenSet(const TableState& table);
 
-// The cards the human cannot see, in catalog order.
+// The same cards in catalog order.
 std::vector<int16_t> UnseenCards(const TableState& table);
 
 // A seed made of everything on the table the human can know, and of nothing else.

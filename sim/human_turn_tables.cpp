@@ -1,19 +1,19 @@
-#include "support/human_turn_tables.h"
+#include "sim/human_turn_tables.h"
 
 #include "play/hint.h"
 #include "sim/auto_play.h"
 
-namespace bsz::test {
+namespace bsz::sim {
 
 std::vector<TableState> HumanTurnTables(int numOppos, bool sissy, uint64_t seed, int count) {
     TableState state;
     ControlsModel controls;
-    sim::AutoPlatform ui(seed);
+    AutoPlatform ui(seed);
     Random rnd(seed);
     GameContext ctx{state, controls, ui, rnd};
-    sim::PrepareTable(state, numOppos, sissy, 1);
+    PrepareTable(state, numOppos, sissy, 1);
     std::vector<TableState> tables;
-    sim::PlayWholeGame(ctx, ui, 100000, [&] {
+    PlayWholeGame(ctx, ui, 100000, [&] {
         if (static_cast<int>(tables.size()) < count && HintAvailable(state)) {
             tables.push_back(state);
         }
@@ -21,4 +21,4 @@ std::vector<TableState> HumanTurnTables(int numOppos, bool sissy, uint64_t seed,
     return tables;
 }
 
-}  // namespace bsz::test
+}  // namespace bsz::sim
