@@ -76,7 +76,11 @@ void BM_CoachHintForATenCardHand(benchmark::State& bench) {
     bench.counters["moves"] = moves;
     bench.counters["playouts"] = moves * perMove;
 }
-BENCHMARK(BM_CoachHintForATenCardHand)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CoachHintForATenCardHand)
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace bsz::coach

@@ -30,8 +30,10 @@ protected:
 
 TEST_F(OpenMovesTest, EveryCardHeMayPlayInHandOrderThenTheDrawPilesMove) {
     HumansTurn(cards::Red(7), {cards::Green(2), cards::Red(1), cards::Wild(), cards::Green(7)});
-    EXPECT_EQ(OpenMoves(state), (std::vector<CoachMove>{Card(cards::Red(1)), Card(cards::Wild()),
-                                                        Card(cards::Green(7)), {MoveKind::Draw}}));
+    EXPECT_EQ(
+        OpenMoves(state),
+        (std::vector<CoachMove>{
+            Card(cards::Red(1)), Card(cards::Wild()), Card(cards::Green(7)), {MoveKind::Draw}}));
 
     state.HumanHasDrawn = true;
     EXPECT_EQ(OpenMoves(state).back(), CoachMove{MoveKind::Pass}) << "a second click passes";

@@ -54,6 +54,24 @@ QString Reason(const coach::CoachFigures& figures) {
     return QStringLiteral(" ") + reason;
 }
 
+// The coach frames another move than the scoring's only when its playouts show it clearly
+// better: where a move left fewer points by chance alone, the player is told why it is not
+// the one framed.
+QString CloseCallWords(const coach::CoachFigures& figures) {
+    if (!figures.LookAhead || !figures.Finished || figures.Best < 0 ||
+        figures.Best >= std::ssize(figures.Moves)) {
+        return {};
+    }
+    const double best = figures.Moves[static_cast<size_t>(figures.Best)].AveragePoints();
+    const bool fewer =
+        std::any_of(figures.Moves.begin(), figures.Moves.end(),
+                    [best](const coach::MoveFigures& move) { return move.AveragePoints() < best; });
+    return fewer ? QStringLiteral(
+                       " No move plays out clearly better than the computers' own "
+                       "choice, which stays framed.")
+                 : QString();
+}
+
 }  // namespace
 
 QString MoveWords(const TableState& state, const coach::CoachMove& move) {
@@ -101,8 +119,9 @@ QString SourceWords(const coach::CoachFigures& figures, int playoutsPerMove) {
         const int perMove = moves == 0 ? 0 : played / moves;
         return QStringLiteral(
                    "Look-ahead: the rest of the hand played out %1 times after each "
-                   "move")
-            .arg(locale.toString(perMove));
+                   "move.")
+                   .arg(locale.toString(perMove)) +
+               CloseCallWords(figures);
     }
     const long whole = static_cast<long>(playoutsPerMove) * std::ssize(figures.Moves);
     const long done = whole > 0 ? std::min(100L, 100L * played / whole) : 0;
@@ -127,7 +146,7 @@ QString SummaryWords(const TableState& state, const coach::CoachFigures& figures
                                      : MoveWords(state, move.Move) + kDash + OutFirstWords(move) +
                                            QStringLiteral(", ") + PointsWords(move));
     }
-    return parts.join(QStringLiteral("; ")) + QStringLiteral(".");
+    return parts.join(QStringLiteral("; ")) + QStringLiteral(".") + CloseCallWords(figures);
 }
 
 }  // namespace bsz

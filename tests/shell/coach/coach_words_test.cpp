@@ -62,7 +62,18 @@ TEST_F(CoachWordsTest, TheSummaryTellsTheBestMoveFirstThenTheFewestPointsLeft) {
                                 "average; Draw a card \u2014 30 %, 25 points; Red 7 \u2014 35 %, "
                                 "40 points."));
     EXPECT_EQ(SourceWords(figures, 100),
-              "Look-ahead: the rest of the hand played out 100 times after each move");
+              "Look-ahead: the rest of the hand played out 100 times after each move.");
+
+    // The scoring's choice stays framed where another move is not clearly better.
+    figures.Best = 2;
+    const QString kept = QStringLiteral(
+        " No move plays out clearly better than the computers' own choice, which stays framed.");
+    EXPECT_TRUE(
+        SummaryWords(state, figures)
+            .startsWith(QString::fromUtf8("Coach: play Draw a card \u2014 out first 30 %")));
+    EXPECT_TRUE(SummaryWords(state, figures).endsWith(kept));
+    EXPECT_TRUE(SourceWords(figures, 100).endsWith(kept));
+    figures.Best = 1;
 
     figures.Finished = false;
     figures.Moves[2].Playouts = 0;
