@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/deal_number.h"
@@ -283,6 +284,10 @@ void CardTable::ShowHintForAWhile() {
         hintTimer_->stop();
         coach_->Ask();
         ShowPanel(coachPanel_, true);
+        // Beside the log, the coach takes what its rows need, up to two thirds of the column.
+        layout()->activate();
+        resizeDocks({coachPanel_}, {std::min(coachPanel_->WholeHeight(), height() * 2 / 3)},
+                    Qt::Vertical);
     });
 }
 

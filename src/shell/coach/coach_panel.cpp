@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/coach/coach_words.h"
 
@@ -96,6 +97,17 @@ void CoachPanel::Show(const TableState& state, const coach::CoachFigures& figure
             row->setFont(c, font);
         }
     }
+}
+
+int CoachPanel::WholeHeight() const {
+    const int rows = std::max(1, moves_->topLevelItemCount());
+    const int rowHeight =
+        moves_->sizeHintForRow(0) > 0 ? moves_->sizeHintForRow(0) : moves_->fontMetrics().height();
+    const int list =
+        moves_->header()->sizeHint().height() + rows * rowHeight + 2 * moves_->frameWidth();
+    return height() - widget()->height() + widget()->layout()->contentsMargins().top() +
+           widget()->layout()->contentsMargins().bottom() + widget()->layout()->spacing() +
+           source_->heightForWidth(source_->width()) + list;
 }
 
 void CoachPanel::closeEvent(QCloseEvent* event) {

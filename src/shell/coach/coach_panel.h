@@ -26,6 +26,9 @@ public:
     // Empties the panel: the figures it showed no longer apply.
     void Clear();
 
+    // The height that shows every row without a scroll bar.
+    int WholeHeight() const;
+
     QLabel* Source() const { return source_; }
     QTreeWidget* Moves() const { return moves_; }
 

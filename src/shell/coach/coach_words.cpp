@@ -66,9 +66,7 @@ QString CloseCallWords(const coach::CoachFigures& figures) {
     const bool fewer =
         std::any_of(figures.Moves.begin(), figures.Moves.end(),
                     [best](const coach::MoveFigures& move) { return move.AveragePoints() < best; });
-    return fewer ? QStringLiteral(
-                       " No move plays out clearly better than the computers' own "
-                       "choice, which stays framed.")
+    return fewer ? QStringLiteral(" The scoring's choice stays framed: no move is clearly better.")
                  : QString();
 }
 

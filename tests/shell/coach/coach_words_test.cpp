@@ -66,8 +66,8 @@ TEST_F(CoachWordsTest, TheSummaryTellsTheBestMoveFirstThenTheFewestPointsLeft) {
 
     // The scoring's choice stays framed where another move is not clearly better.
     figures.Best = 2;
-    const QString kept = QStringLiteral(
-        " No move plays out clearly better than the computers' own choice, which stays framed.");
+    const QString kept =
+        QStringLiteral(" The scoring's choice stays framed: no move is clearly better.");
     EXPECT_TRUE(
         SummaryWords(state, figures)
             .startsWith(QString::fromUtf8("Coach: play Draw a card \u2014 out first 30 %")));
