@@ -43,6 +43,15 @@ std::string WhyNoLookAhead(const TableState& table, const std::vector<CoachMove>
 // choose, and a player who follows such a coach does worse than the scoring alone.
 constexpr double kConfidence = 2.0;
 
+// Whether the coach may frame the move against the scoring's choice. Drawing while holding a
+// card to play is never framed: the playouts deal the unseen cards evenly, while the other
+// seats really keep back their strongest cards, so the hands the human would face after
+// drawing look weaker and the pile richer than they are. Measured in simulated games, the
+// playouts put drawing 3.5 points ahead of the scoring's card where it was 2 points behind.
+bool MayFrame(const CoachMove& move, const CoachMove& quick) {
+    return move.Kind == MoveKind::Card || quick.Kind != MoveKind::Card;
+}
+
 // The points a move costs beside the quick hint's move, playout by playout on the same deal.
 struct Difference {
     int64_t Sum = 0;
@@ -61,6 +70,7 @@ int BestMove(const std::vector<MoveFigures>& moves, const std::vector<Difference
         const double standardError = std::sqrt(std::max(variance, 0.0) / n);
         const bool clearlyBetter = mean + kConfidence * standardError < 0;
         if (clearlyBetter &&
+            (quick < 0 || MayFrame(moves[i].Move, moves[static_cast<std::size_t>(quick)].Move)) &&
             (best < 0 || moves[i].PointsHeld < moves[static_cast<std::size_t>(best)].PointsHeld)) {
             best = static_cast<int>(i);
         }

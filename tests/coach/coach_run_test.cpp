@@ -51,6 +51,11 @@ TEST(CoachRunTest, EveryMoveGetsItsPlayoutsAndTheSameTableTheSameFiguresAtAnyThr
             EXPECT_LE(m.OutFirst, m.Playouts);
             EXPECT_GE(m.PointsHeld, 0);
         }
+        const int quick = QuickBest(table, OpenMoves(table));
+        if (one.Moves[static_cast<std::size_t>(quick)].Move.Kind == MoveKind::Card) {
+            EXPECT_EQ(one.Moves[static_cast<std::size_t>(one.Best)].Move.Kind, MoveKind::Card)
+                << "drawing is never framed against a card to play";
+        }
         ExpectSameFigures(CoachNow(table, 4, 40), one);
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cards/player_name.h"
+#include "coach/coach_run.h"
 #include "play/game_end.h"
 #include "play/hint.h"
 #include "sim/auto_play.h"
@@ -23,9 +24,11 @@ struct Digest {
     double NextRandom = 0;  // the generator's next number after the game
 };
 
-// askHints asks the hint before every move of the human, as a player pressing it at
-// every turn would.
-Digest PlayDigestGame(int numOppos, bool sissy, uint64_t seed, bool askHints = false) {
+// What is asked before every move of the human, as a player pressing Hint at every turn
+// would: nothing, the scoring hint, or the coach's look-ahead too.
+enum class Asking { Nothing, Hint, Coach };
+
+Digest PlayDigestGame(int numOppos, bool sissy, uint64_t seed, Asking asking = Asking::Nothing) {
     TableState state;
     ControlsModel controls;
     sim::AutoPlatform ui(seed);
@@ -34,8 +37,11 @@ Digest PlayDigestGame(int numOppos, bool sissy, uint64_t seed, bool askHints = f
     sim::PrepareTable(state, numOppos, sissy, 1);
     Digest digest;
     const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 100000, [&] {
-        if (askHints && HintAvailable(state)) {
+        if (asking != Asking::Nothing && HintAvailable(state)) {
             ShowHint(ctx);
+            if (asking == Asking::Coach) {
+                coach::CoachNow(state, 2, 3);
+            }
             ++digest.Hints;
         }
     });
@@ -62,16 +68,19 @@ TEST(DigestTest, ASissyGameWithSevenOpponentsPlaysTheSameEveryTime) {
     EXPECT_EQ(d.Winners, "Mr. Quimby");
 }
 
-TEST(DigestTest, AHintAtEveryHumanTurnLeavesTheGameAsItWas) {
+TEST(DigestTest, AHintOrTheCoachAtEveryHumanTurnLeavesTheGameAsItWas) {
     for (const auto& [numOppos, sissy, seed] :
          {std::tuple{3, false, 20261222}, std::tuple{7, true, 42}}) {
         const Digest plain = PlayDigestGame(numOppos, sissy, seed);
-        const Digest hinted = PlayDigestGame(numOppos, sissy, seed, true);
-        EXPECT_GT(hinted.Hints, 20);
-        EXPECT_EQ(hinted.Hands, plain.Hands);
-        EXPECT_EQ(hinted.Scores, plain.Scores);
-        EXPECT_EQ(hinted.Winners, plain.Winners);
-        EXPECT_EQ(hinted.NextRandom, plain.NextRandom) << "the hint drew no number";
+        for (const Asking asking : {Asking::Hint, Asking::Coach}) {
+            SCOPED_TRACE(asking == Asking::Hint ? "hint" : "coach");
+            const Digest hinted = PlayDigestGame(numOppos, sissy, seed, asking);
+            EXPECT_GT(hinted.Hints, 20);
+            EXPECT_EQ(hinted.Hands, plain.Hands);
+            EXPECT_EQ(hinted.Scores, plain.Scores);
+            EXPECT_EQ(hinted.Winners, plain.Winners);
+            EXPECT_EQ(hinted.NextRandom, plain.NextRandom) << "no number was drawn";
+        }
     }
 }
 
