@@ -36,13 +36,17 @@ Hint ChooseHint(const TableState& state) {
 }
 
 void ShowHint(GameContext& ctx) {
+    if (!HintAvailable(ctx.State)) {
+        ctx.Controls.Hint = {};
+        return;
+    }
+    MarkHint(ctx, ChooseHint(ctx.State));
+}
+
+void MarkHint(GameContext& ctx, const Hint& hint) {
     const TableState& state = ctx.State;
     HintMark& mark = ctx.Controls.Hint;
     mark = {};
-    if (!HintAvailable(state)) {
-        return;
-    }
-    const Hint hint = ChooseHint(state);
     if (hint.Target == HintTarget::DrawPile) {
         mark.Place = HintPlace::DrawPile;
     } else if (hint.Target == HintTarget::Card) {

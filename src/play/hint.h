@@ -30,4 +30,8 @@ Hint ChooseHint(const TableState& state);
 // Marks the hint on the table and redraws; the front end takes the mark away again.
 void ShowHint(GameContext& ctx);
 
+// Marks this move on the table, as ShowHint marks its own choice: the card, or the scroll
+// bar that brings it into view, or the draw pile. The coach frames its best move so.
+void MarkHint(GameContext& ctx, const Hint& hint);
+
 }  // namespace bsz

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/deal_number.h"
@@ -27,6 +28,9 @@
 #include "save/saved_game.h"
 #include "shell/accessibility/table_accessible.h"
 #include "shell/app/window_size.h"
+#include "shell/coach/coach_panel.h"
+#include "shell/coach/coach_session.h"
+#include "shell/coach/coach_words.h"
 #include "shell/dialogs/statistics_dialog.h"
 #include "shell/drawing/table_fonts.h"
 #include "shell/help/about_box.h"
@@ -100,6 +104,7 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
         controls_.Hint = {};
         table_->Refresh();
     });
+    BuildCoach();
     BuildMenus();
     ConnectTable();
     platform_->OnScoreTimer = [this] { CloseSheet(false); };
@@ -260,6 +265,7 @@ void CardTable::Run(const std::function<void()>& command) {
     // The next move, or any other command, takes the hint away.
     controls_.Hint = {};
     command();
+    coach_->DropIfMoved();
     // A game that has ended leaves nothing to continue.
     if (saved_ && !state_.GameInProgress) {
         gameFile_.Remove();
@@ -293,10 +299,42 @@ void CardTable::RunDeferredSoon() {
 
 void CardTable::ShowHintForAWhile() {
     Run([this] {
+        if (!HintAvailable(state_)) {
+            return;
+        }
         ShowHint(ctx_);
-        hintTimer_->start(kHintMilliseconds);
         TellHint(*table_);
+        hintTimer_->stop();
+        coach_->Ask();
+        ShowPanel(coachPanel_, true);
+        // Beside the log, the coach takes what its rows need, up to two thirds of the column.
+        layout()->activate();
+        resizeDocks({coachPanel_}, {std::min(coachPanel_->WholeHeight(), height() * 2 / 3)},
+                    Qt::Vertical);
     });
+}
+
+void CardTable::BuildCoach() {
+    coachPanel_ = new CoachPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, coachPanel_);
+    splitDockWidget(log_, coachPanel_, Qt::Vertical);
+    coachPanel_->hide();
+    connect(coachPanel_, &CoachPanel::CloseAsked, this, [this] { ShowPanel(coachPanel_, false); });
+
+    coach_ = std::make_unique<CoachSession>(state_);
+    coach_->SettleWhen(
+        [this] { return running_ == 0 && !platform_->Holding() && HintAvailable(state_); });
+    connect(coach_.get(), &CoachSession::FiguresChanged, this,
+            [this](const coach::CoachFigures& figures) {
+                coachPanel_->Show(state_, figures, CoachSession::PlayoutsPerMove());
+            });
+    connect(coach_.get(), &CoachSession::Settled, this, [this](const coach::CoachFigures& figures) {
+        MarkHint(ctx_, HintOf(figures));
+        hintTimer_->start(kHintMilliseconds);
+        // Told in the log, which a screen reader hears line by line.
+        log_->Add(SummaryWords(state_, figures));
+    });
+    connect(coach_.get(), &CoachSession::Dropped, coachPanel_, &CoachPanel::Clear);
 }
 
 void CardTable::OfferLeftGame() {
@@ -429,7 +467,7 @@ void CardTable::SyncWithGame() {
     sync(showLog_, controls_.ShowLog);
     sync(markPlayable_, controls_.MarkPlayable);
     if (log_->isVisibleTo(this) != controls_.ShowLog.Checked) {
-        ShowLog(controls_.ShowLog.Checked);
+        ShowPanel(log_, controls_.ShowLog.Checked);
     }
     gameMode_->setEnabled(controls_.GameMode.Enabled);
     gameMode_->setText(Caption(controls_.GameMode));
@@ -453,9 +491,9 @@ void CardTable::MarkTable() {
     MarkHumanTurn(state_, controls_);
 }
 
-void CardTable::ShowLog(bool shown) {
+void CardTable::ShowPanel(QWidget* panel, bool shown) {
     const int tableWidth = table_->width();
-    log_->setVisible(shown);
+    panel->setVisible(shown);
     if (isMaximized() || isFullScreen()) {
         return;
     }
@@ -469,6 +507,7 @@ void CardTable::Quit(QuitAsked by) {
     if (!saved_) {
         RecordAbandonedGame(*platform_, state_, controls_.Scores);
     }
+    coach_->Drop();
     SaveSettings(ctx_);
     StoreWindowSize(*this, *platform_);
     platform_->FlushSettings(by == QuitAsked::ByThePlayer);

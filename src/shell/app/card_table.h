@@ -28,6 +28,8 @@ class QTimer;
 
 namespace bsz {
 
+class CoachPanel;
+class CoachSession;
 class GameLog;
 class QtPlatform;
 class TableWidget;
@@ -49,6 +51,7 @@ public:
     GameContext& Context() { return ctx_; }
     TableWidget* Table() const { return table_; }
     GameLog* Log() const { return log_; }
+    CoachPanel* Coach() const { return coachPanel_; }
     QAction* Action(const char* name) const;
     // Where the number of an ordinary New Game comes from: the clock, unless a test fixes it.
     void PickDealsWith(std::function<uint32_t()> pick) { pickDeal_ = std::move(pick); }
@@ -69,10 +72,13 @@ private:
     void SyncWithGame();
     // Writes the marks of the seats and of the human's turn from the game.
     void MarkTable();
-    // Shows or hides the game log beside the table.
-    void ShowLog(bool shown);
+    // Shows or hides a panel beside the table, the game log or the coach's.
+    void ShowPanel(QWidget* panel, bool shown);
     void RunDeferredSoon();
+    // Frames the quick hint at once and asks the coach, whose best move takes the frame
+    // once its figures settle.
     void ShowHintForAWhile();
+    void BuildCoach();
     // The game left by an earlier run: read back and offered, or refused and moved aside.
     void OfferLeftGame();
     void ContinueGame();
@@ -122,6 +128,9 @@ private:
     QAction* gameMode_ = nullptr;
     QAction* hint_ = nullptr;
     QTimer* hintTimer_ = nullptr;
+    CoachPanel* coachPanel_ = nullptr;
+    // Gone before the table it reads.
+    std::unique_ptr<CoachSession> coach_;
     std::array<QAction*, 3> speed_{};
 };
 

@@ -1,6 +1,6 @@
 // The hint through the main window: greyed out until the table waits for the human, its
-// shortcut marks a move on the table, and the mark goes after two seconds or at the next
-// move.
+// shortcut marks a move on the table, and the mark goes two seconds after the coach's
+// figures have settled, or at the next move.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,7 +13,7 @@
 namespace bsz {
 namespace {
 
-TEST(HintMenuTest, TheHintMarksAMoveUntilTheNextMoveOrForTwoSeconds) {
+TEST(HintMenuTest, TheHintMarksAMoveUntilTheNextMoveOrForTwoSecondsOnceSettled) {
     test::StoreQuickOptions();
     CardTable window([] { ADD_FAILURE() << "the game ended the program"; });
     window.show();
@@ -31,7 +31,9 @@ TEST(HintMenuTest, TheHintMarksAMoveUntilTheNextMoveOrForTwoSeconds) {
 
     hint->trigger();
     EXPECT_NE(window.Controls().Hint.Place, HintPlace::None);
-    QTRY_COMPARE_WITH_TIMEOUT(window.Controls().Hint.Place, HintPlace::None, 3000);
+    // Far longer than the coach's playouts and the two seconds after them take.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&window] { return window.Controls().Hint.Place == HintPlace::None; }, 30'000));
 
     hint->trigger();
     EXPECT_NE(window.Controls().Hint.Place, HintPlace::None);
