@@ -14,6 +14,7 @@
 #include "effects/play_card.h"
 #include "game/draw_pile.h"
 #include "game/hands.h"
+#include "game/quiet_platform.h"
 #include "geometry/hand_window.h"
 #include "geometry/seating.h"
 #include "play/deal.h"
@@ -30,37 +31,11 @@
 namespace bsz {
 namespace {
 
-// A platform that does nothing, so that only the game's own work is measured.
-class SilentPlatform : public Platform {
+// A platform that does nothing but work out each flight's frames, as the window's does, so
+// that only the game's own work is measured.
+class SilentPlatform : public QuietPlatform {
 public:
-    BoxAnswer ShowMessage(const MessageBoxRequest&) override { return BoxAnswer::Ok; }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    int PickNumber(int current) override { return current; }
-    int DealHowMany() override { return 7; }
-    char NewColor(char) override { return 'R'; }
-    int GetEm(const std::vector<VictimLine>&) override { return 0; }
-    void ShowBalloon(const BalloonRequest&) override {}
-    void Redraw() override {}
-    void YieldToEvents() override {}
-    void WaitForEvent() override {}
-    void Wait(long) override {}
-    void Beep() override {}
-    void SetWindowPointer(Pointer) override {}
-    void SetScreenPointer(Pointer) override {}
-    void Focus(FocusTarget) override {}
-    void StartScoreTimer() override {}
-    void StopScoreTimer() override {}
-    bool HelpOpen() const override { return false; }
-    std::string ReadSetting(const std::string&, const std::string&, const std::string& d) override {
-        return d;
-    }
-    void WriteSetting(const std::string&, const std::string&, const std::string&) override {}
-    ScreenSize Screen() const override { return {}; }
-    std::vector<std::string> FontNames() const override { return {}; }
-    WindowPosition MainWindowPosition() const override { return {}; }
-    void MoveMainWindow(WindowPosition) override {}
+    bool Shows() const override { return true; }
 };
 
 // Keeps every event of play, as the game log does, and forgets them now and then so that
@@ -80,10 +55,7 @@ private:
 };
 
 // A platform that paints nothing, as a playout's: no flight is worked out frame by frame.
-class PlayoutPlatform : public SilentPlatform {
-public:
-    bool Shows() const override { return false; }
-};
+using PlayoutPlatform = QuietPlatform;
 
 template <typename Ui = SilentPlatform>
 struct Table {
@@ -205,8 +177,7 @@ BENCHMARK(BM_ComputerPlay);
 // the choice, the play and what it leaves pending. A finished hand is dealt anew off the
 // clock. Run with the events ignored and with them kept, which is the price of the log.
 template <typename Ui>
-void BM_ComputerTurn(benchmark::State& run) {
-    MidGame<Ui> t;
+void TimeComputerTurns(benchmark::State& run, MidGame<Ui>& t) {
     TableState& state = t.state;
     for (auto _ : run) {
         const int seat = state.CurrentPlayer;
@@ -232,6 +203,12 @@ void BM_ComputerTurn(benchmark::State& run) {
         }
     }
 }
+
+template <typename Ui>
+void BM_ComputerTurn(benchmark::State& run) {
+    MidGame<Ui> t;
+    TimeComputerTurns(run, t);
+}
 BENCHMARK(BM_ComputerTurn<SilentPlatform>)->Name("BM_ComputerTurn/EventsIgnored");
 BENCHMARK(BM_ComputerTurn<KeepingPlatform>)->Name("BM_ComputerTurn/EventsKept");
 
@@ -239,30 +216,7 @@ BENCHMARK(BM_ComputerTurn<KeepingPlatform>)->Name("BM_ComputerTurn/EventsKept");
 void BM_PlayoutComputerTurn(benchmark::State& run) {
     MidGame<PlayoutPlatform> t;
     t.controls.Talk.Checked = false;
-    TableState& state = t.state;
-    for (auto _ : run) {
-        const int seat = state.CurrentPlayer;
-        if (MustDraw(state, seat)) {
-            DrawCards(t.ctx, seat, 1, DrawCause::NothingToPlay);
-            if (MustDraw(state, seat)) {
-                AdvanceTurn(state);
-            }
-        } else {
-            const int16_t c = ComputerPlay(t.ctx, seat);
-            if (c == kNoPlay) {
-                DrawCards(t.ctx, seat, 1, DrawCause::Chosen);
-                AdvanceTurn(state);
-            } else {
-                PlayCard(t.ctx, c, seat);
-                ResolvePending(t.ctx);
-            }
-        }
-        if (!t.HandGoesOn()) {
-            run.PauseTiming();
-            t.Deal();
-            run.ResumeTiming();
-        }
-    }
+    TimeComputerTurns(run, t);
 }
 BENCHMARK(BM_PlayoutComputerTurn);
 

@@ -11,11 +11,12 @@
 
 #include "game/deal_number.h"
 #include "game/game_context.h"
+#include "game/quiet_platform.h"
 #include "game/random.h"
 
 namespace bsz::sim {
 
-class AutoPlatform : public Platform {
+class AutoPlatform : public QuietPlatform {
 public:
     explicit AutoPlatform(uint64_t seed) : answers_(seed) {}
 
@@ -23,32 +24,13 @@ public:
     std::string InputBox(const std::string&, const std::string&, const std::string&) override {
         return "Tester";
     }
-    int PickNumber(int current) override { return current; }
     int DealHowMany() override { return 5 + answers_.Below(11); }
     char NewColor(char) override;
     int GetEm(const std::vector<VictimLine>& victims) override;
     void ShowBalloon(const BalloonRequest&) override { ++Balloons; }
-    bool Shows() const override { return false; }
-    void Redraw() override {}
     void YieldToEvents() override;
     void WaitForEvent() override;
-    void Wait(long) override {}
     void Beep() override { ++Beeps; }
-    void SetWindowPointer(Pointer) override {}
-    void SetScreenPointer(Pointer) override {}
-    void Focus(FocusTarget) override {}
-    void StartScoreTimer() override {}
-    void StopScoreTimer() override {}
-    bool HelpOpen() const override { return false; }
-    std::string ReadSetting(const std::string&, const std::string&,
-                            const std::string& defaultValue) override {
-        return defaultValue;
-    }
-    void WriteSetting(const std::string&, const std::string&, const std::string&) override {}
-    ScreenSize Screen() const override { return {1920 * 15, 1080 * 15}; }
-    std::vector<std::string> FontNames() const override { return {}; }
-    WindowPosition MainWindowPosition() const override { return {}; }
-    void MoveMainWindow(WindowPosition) override {}
     void Report(const PlayEvent& event) override;
 
     // Passes of the turn loop since the counter was last reset; a loop that never hands
