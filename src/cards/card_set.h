@@ -56,6 +56,14 @@ public:
         }
         return either;
     }
+    // The members that are not in other.
+    constexpr CardSet operator-(const CardSet& other) const {
+        CardSet rest;
+        for (std::size_t i = 0; i < kWords; ++i) {
+            rest.words_[i] = words_[i] & ~other.words_[i];
+        }
+        return rest;
+    }
     constexpr bool operator==(const CardSet&) const = default;
 
     // Visits the members from the lowest number up.
