@@ -30,12 +30,16 @@ public:
 
     constexpr bool Empty() const { return (words_[0] | words_[1] | words_[2] | words_[3]) == 0; }
     constexpr bool Intersects(const CardSet& other) const { return !(*this & other).Empty(); }
+    // The bits are counted eight at a time in each byte, as the build's plain x86-64 has no
+    // popcount instruction; the four words add up to at most 32 a byte and 216 in all.
     constexpr int Size() const {
-        int size = 0;
+        uint64_t bytes = 0;
         for (uint64_t w : words_) {
-            size += std::popcount(w);
+            w -= (w >> 1) & 0x5555555555555555;
+            w = (w & 0x3333333333333333) + ((w >> 2) & 0x3333333333333333);
+            bytes += (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0f;
         }
-        return size;
+        return static_cast<int>((bytes * 0x0101010101010101) >> 56);
     }
 
     constexpr CardSet operator&(const CardSet& other) const {
@@ -51,6 +55,14 @@ public:
             either.words_[i] = words_[i] | other.words_[i];
         }
         return either;
+    }
+    // The members that are not in other.
+    constexpr CardSet operator-(const CardSet& other) const {
+        CardSet rest;
+        for (std::size_t i = 0; i < kWords; ++i) {
+            rest.words_[i] = words_[i] & ~other.words_[i];
+        }
+        return rest;
     }
     constexpr bool operator==(const CardSet&) const = default;
 

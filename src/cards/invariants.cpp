@@ -170,25 +170,12 @@ void CheckPile(const TableState& state, std::vector<std::string>& out) {
 // The quick checks: each stands for the described check of the same name below and
 // fails wherever it would report something.
 
-bool HandsAreSound(const TableState& state) {
-    // One walk over the catalog gives the cards of every seat, as sets and counted.
-    RangedArray<CardSet, 0, kMaxSeat> held;
-    RangedArray<int, 0, kMaxSeat> counted;
-    for (int n = 1; n <= kCardCount; ++n) {
-        const int owner = state.Cards[n].Owner;
-        if (owner > state.NumOppos || owner < kOutOfPlay) {
-            return false;
-        }
-        if (owner >= 0) {
-            held[owner].Add(n);
-            ++counted[owner];
-        }
-    }
+// Each seat's index against the catalog, adding the cards the seats hold to accounted.
+bool HandsAreSound(const TableState& state, CardSet& accounted) {
     for (int seat = 0; seat <= state.NumOppos; ++seat) {
         const std::span<const int16_t> order = state.Hands.InOrder(seat);
-        const int count = state.Players[seat].CardCount;
         const CardSet& faceUp = state.Hands.FaceUp(seat);
-        if (order.size() != static_cast<std::size_t>(count) || counted[seat] != count) {
+        if (order.size() != static_cast<std::size_t>(state.Players[seat].CardCount)) {
             return false;
         }
         CardSet ordered;
@@ -204,6 +191,7 @@ bool HandsAreSound(const TableState& state) {
         if (!(ordered == state.Hands.Held(seat)) || !((faceUp & ordered) == faceUp)) {
             return false;
         }
+        accounted = accounted | ordered;
     }
     for (int seat = state.NumOppos + 1; seat <= kMaxSeat; ++seat) {
         if (!state.Hands.Held(seat).Empty()) {
@@ -221,15 +209,15 @@ bool PlayersInIsSound(const TableState& state) {
     return in == state.PlayersIn;
 }
 
-bool DrawOrderIsSound(const TableState& state) {
-    CardSet seen;
+// The draw pile, adding its cards to accounted.
+bool DrawOrderIsSound(const TableState& state, CardSet& accounted) {
     int k = 1;
     for (; k <= kCardCount && state.DrawOrder[k] != 0; ++k) {
         const int n = state.DrawOrder[k];
-        if (n < 1 || n > kCardCount || seen.Has(n) || state.Cards[n].Owner != kInDrawPile) {
+        if (n < 1 || n > kCardCount || accounted.Has(n) || state.Cards[n].Owner != kInDrawPile) {
             return false;
         }
-        seen.Add(n);
+        accounted.Add(n);
     }
     // Past the first empty entry every entry is empty.
     int16_t rest = 0;
@@ -237,6 +225,30 @@ bool DrawOrderIsSound(const TableState& state) {
         rest = static_cast<int16_t>(rest | state.DrawOrder[k]);
     }
     return rest == 0;
+}
+
+constexpr CardSet kEveryCard = [] {
+    CardSet every;
+    for (int n = 1; n <= kCardCount; ++n) {
+        every.Add(n);
+    }
+    return every;
+}();
+
+// The cards' owners, without a walk over the whole catalog: a card an index orders or the
+// draw pile holds was found to be there; any other card belongs to no seat, so a card of a
+// seat's that its index leaves out, or one of an owner that does not exist, is caught.
+bool CardsAreSound(const TableState& state) {
+    CardSet accounted;
+    if (!HandsAreSound(state, accounted) || !DrawOrderIsSound(state, accounted)) {
+        return false;
+    }
+    bool sound = true;
+    (kEveryCard - accounted).ForEachUp([&](int n) {
+        const int owner = state.Cards[n].Owner;
+        sound = sound && owner >= kOutOfPlay && owner < 0;
+    });
+    return sound;
 }
 
 bool SeatingIsSound(const TableState& state) {
@@ -264,8 +276,8 @@ bool PileIsSound(const TableState& state) {
 
 bool TableIsSound(const TableState& state) {
     return state.NumOppos >= kMinOpponents && state.NumOppos <= kMaxOpponents &&
-           HandsAreSound(state) && PlayersInIsSound(state) && DrawOrderIsSound(state) &&
-           SeatingIsSound(state) && PileIsSound(state);
+           CardsAreSound(state) && PlayersInIsSound(state) && SeatingIsSound(state) &&
+           PileIsSound(state);
 }
 
 std::vector<std::string> InvariantViolations(const TableState& state) {

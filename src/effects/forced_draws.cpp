@@ -145,9 +145,11 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
         }
         FlyToHand(ctx, c, seat);
         PlaceCard(state, seat, c);
-        ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
-        if (player.CardCount > kPlacesShown) {
-            ctx.Controls.CardScroller[player.Slot].Visible = true;
+        if (ctx.Ui.Shows()) {
+            ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
+            if (player.CardCount > kPlacesShown) {
+                ctx.Controls.CardScroller[player.Slot].Visible = true;
+            }
         }
     }
     tell();

@@ -90,8 +90,9 @@ public:
     virtual void ShowBalloon(const BalloonRequest& balloon) = 0;
 
     // Whether anything is painted: false for a platform with no screen (the simulator, a
-    // playout of the coach), which spares the game the frames of a flight that nobody
-    // sees. The controls model ends every move as it would on a screen.
+    // playout of the coach), which spares the game the frames of a flight and the hands'
+    // boxes and counters that nobody sees. The table state ends every move as it would on
+    // a screen.
     virtual bool Shows() const { return true; }
     // Paints the controls model at once.
     virtual void Redraw() = 0;

@@ -73,9 +73,11 @@ void DealRound(GameContext& ctx, int count) {
             if (fast) {
                 ShowHand(ctx, seat);
             }
-            ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
-            if (player.CardCount > kPlacesShown) {
-                ctx.Controls.CardScroller[player.Slot].Visible = true;
+            if (ctx.Ui.Shows()) {
+                ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
+                if (player.CardCount > kPlacesShown) {
+                    ctx.Controls.CardScroller[player.Slot].Visible = true;
+                }
             }
             ctx.Ui.Wait(kDealWait);
         }

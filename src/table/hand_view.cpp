@@ -14,8 +14,16 @@
 #include "geometry/hand_window.h"
 
 namespace bsz {
-void ShowHand(GameContext& ctx, int seat) {
-    PlayerRecord& player = ctx.State.Players[seat];
+namespace {
+
+// A window past the hand's end would show empty rows; keep it on the hand. The row is part
+// of the table (it is saved), so it is kept whether or not anything is painted.
+void KeepWindowOnHand(PlayerRecord& player) {
+    player.ScrollRow = std::clamp<int16_t>(player.ScrollRow, 1, LastScrollRow(player.CardCount));
+}
+
+void PaintHand(GameContext& ctx, int seat) {
+    const PlayerRecord& player = ctx.State.Players[seat];
     const int slot = player.Slot;
     ScrollBar& scroller = ctx.Controls.CardScroller[slot];
     if (player.Out) {
@@ -28,11 +36,8 @@ void ShowHand(GameContext& ctx, int seat) {
         return;
     }
 
-    // A window past the hand's end would show empty rows; keep it on the hand.
-    const int16_t lastRow = LastScrollRow(player.CardCount);
-    player.ScrollRow = std::clamp<int16_t>(player.ScrollRow, 1, lastRow);
     if (player.CardCount > kPlacesShown) {
-        scroller = {true, 1, lastRow, player.ScrollRow};
+        scroller = {true, 1, LastScrollRow(player.CardCount), player.ScrollRow};
     } else {
         scroller.Visible = false;
     }
@@ -56,7 +61,22 @@ void ShowHand(GameContext& ctx, int seat) {
     ShowCount(ctx, seat);
 }
 
+}  // namespace
+
+void ShowHand(GameContext& ctx, int seat) {
+    PlayerRecord& player = ctx.State.Players[seat];
+    if (!player.Out) {
+        KeepWindowOnHand(player);
+    }
+    if (ctx.Ui.Shows()) {
+        PaintHand(ctx, seat);
+    }
+}
+
 void ShowCount(GameContext& ctx, int seat) {
+    if (!ctx.Ui.Shows()) {
+        return;
+    }
     const PlayerRecord& player = ctx.State.Players[seat];
     Counter& counter = ctx.Controls.HowMany[player.Slot];
     char digits[8];

@@ -7,11 +7,12 @@
 
 namespace bsz {
 
-// Redraws seat p's six boxes, its scroll bar and its counter from the table state.
+// Keeps seat p's window on its hand and redraws its six boxes, its scroll bar and its
+// counter from the table state; where nothing is painted only the window is kept.
 void ShowHand(GameContext& ctx, int seat);
 
 // Writes seat p's counter: its card count, in yellow on red at its last card. A seat out
-// of the hand keeps the counter it had when it went out.
+// of the hand keeps the counter it had when it went out. Nothing where nothing is painted.
 void ShowCount(GameContext& ctx, int seat);
 
 // Hides every hand's boxes, names, counters and scroll bars, and the play pile; every

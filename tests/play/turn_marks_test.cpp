@@ -18,9 +18,11 @@
 namespace bsz {
 namespace {
 
-// The automatic platform that keeps the events of play.
+// The automatic platform that keeps the events of play. It paints the hands' boxes, as a
+// screen does, since the marks are set on the boxes that show a card.
 struct RecordingPlatform : sim::AutoPlatform {
     using AutoPlatform::AutoPlatform;
+    bool Shows() const override { return true; }
     void Report(const PlayEvent& event) override { Reported.push_back(event); }
     std::vector<PlayEvent> Reported;
 };
@@ -56,7 +58,7 @@ TEST_P(TurnMarksTest, TheMarksAgreeWithWhatTheTableAccepts) {
     const MarkCase& c = GetParam();
     TableState state;
     ControlsModel controls;
-    sim::AutoPlatform ui(c.Seed);
+    RecordingPlatform ui(c.Seed);
     Random rnd(c.Seed);
     GameContext ctx{state, controls, ui, rnd};
     sim::PrepareTable(state, c.NumOppos, c.Sissy, 2);
