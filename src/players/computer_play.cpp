@@ -395,6 +395,19 @@ void Speak(GameContext& ctx, int seat, int n) {
 int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, int32_t floor) {
     // The cards are scored; the walk runs downward with equal scores replacing, so that
     // ties go to the lowest card number.
+    // A lone card needs no weighing when it clears the floor whatever its score: a plain
+    // card scores its points or one more.
+    int members = 0;
+    int lone = 0;
+    playable.ForEachDown([&](int n) {
+        ++members;
+        lone = n;
+    });
+    if (members == 1 &&
+        (floor == std::numeric_limits<int32_t>::min() ||
+         (GroupOf(Kind(lone)) == Group::Plain && state.Cards[lone].Points >= floor))) {
+        return static_cast<int16_t>(lone);
+    }
     Scorer scorer(state, seat);
     int32_t best = floor;
     int16_t chosen = 0;
