@@ -149,11 +149,14 @@ private:
                 seen(c);
             }
         });
+        // A card lies in one hand only, so the others' face-up cards are walked as one set.
+        CardSet othersFaceUp;
         for (int s = 1; s <= state_.NumOppos; ++s) {
             if (s != seat_) {
-                state_.Hands.FaceUp(s).ForEachUp([&](int n) { seen(state_.Cards[n]); });
+                othersFaceUp = othersFaceUp | state_.Hands.FaceUp(s);
             }
         }
+        othersFaceUp.ForEachUp([&](int n) { seen(state_.Cards[n]); });
         std::size_t favourite = 0;
         for (std::size_t i = 1; i < totals.size(); ++i) {
             if (totals[i] >= totals[favourite]) {
