@@ -88,19 +88,26 @@ int FaceValue(char face) { return face >= '0' && face <= '9' ? face - '0' : 0; }
 // the table only; it changes nothing.
 class Scorer {
 public:
-    Scorer(const TableState& state, int seat) : state_(state), seat_(seat) {
-        n1_ = NextSeat(state, seat);
-        n2_ = NextSeat(state, n1_);
-        pv_ = PreviousSeat(state, seat);
+    // Most choices weigh plain cards only, or only cards that aim at a seat: what each
+    // kind needs is worked out the first time a card of that kind is scored.
+    Scorer(const TableState& state, int seat) : state_(state), seat_(seat) {}
+
+    int32_t Score(int n);
+
+private:
+    void LookAround() {
+        if (lookedAround_) {
+            return;
+        }
+        lookedAround_ = true;
+        n1_ = NextSeat(state_, seat_);
+        n2_ = NextSeat(state_, n1_);
+        pv_ = PreviousSeat(state_, seat_);
         g1_ = Grudge(n1_);
         g2_ = Grudge(n2_);
         average_ = AverageGrudge();
-        TallyColours();
     }
 
-    int32_t Score(int n) const;
-
-private:
     // The human bears no grudges: to him every seat weighs 1.
     int32_t Grudge(int target) const { return seat_ > 0 ? state_.Grudge(seat_, target) : 1; }
     // Grudges are at least 1, so the average is too; the floor only keeps a table whose
@@ -119,6 +126,10 @@ private:
     // the computer seats that everyone has seen. Cards of 100 points or more are no
     // reason to keep a colour; seen, they count against it like anybody's.
     void TallyColours() {
+        if (tallied_) {
+            return;
+        }
+        tallied_ = true;
         std::array<int32_t, 4> totals{};
         const auto seen = [&totals](const CardRecord& c) {
             const int colour = WeighingIndex(c.Color);
@@ -138,11 +149,14 @@ private:
                 seen(c);
             }
         });
+        // A card lies in one hand only, so the others' face-up cards are walked as one set.
+        CardSet othersFaceUp;
         for (int s = 1; s <= state_.NumOppos; ++s) {
             if (s != seat_) {
-                state_.Hands.FaceUp(s).ForEachUp([&](int n) { seen(state_.Cards[n]); });
+                othersFaceUp = othersFaceUp | state_.Hands.FaceUp(s);
             }
         }
+        othersFaceUp.ForEachUp([&](int n) { seen(state_.Cards[n]); });
         std::size_t favourite = 0;
         for (std::size_t i = 1; i < totals.size(); ++i) {
             if (totals[i] >= totals[favourite]) {
@@ -179,6 +193,8 @@ private:
 
     const TableState& state_;
     int seat_;
+    bool lookedAround_ = false;
+    bool tallied_ = false;
     int16_t n1_ = 0;
     int16_t n2_ = 0;
     int16_t pv_ = 0;
@@ -298,10 +314,16 @@ int32_t Scorer::MysteryDraw() const {
     return score;
 }
 
-int32_t Scorer::Score(int n) const {
+int32_t Scorer::Score(int n) {
     const CardRecord& c = state_.Cards[n];
     const int32_t points = c.Points;
-    switch (GroupOf(Kind(n))) {
+    const Group group = GroupOf(Kind(n));
+    if (group == Group::Plain || group == Group::PennState) {
+        TallyColours();
+    } else {
+        LookAround();
+    }
+    switch (group) {
         case Group::DrawTwo:
             return DrawTwo(points);
         case Group::Spreader:
@@ -376,7 +398,20 @@ void Speak(GameContext& ctx, int seat, int n) {
 int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, int32_t floor) {
     // The cards are scored; the walk runs downward with equal scores replacing, so that
     // ties go to the lowest card number.
-    const Scorer scorer(state, seat);
+    // A lone card needs no weighing when it clears the floor whatever its score: a plain
+    // card scores its points or one more.
+    int members = 0;
+    int lone = 0;
+    playable.ForEachDown([&](int n) {
+        ++members;
+        lone = n;
+    });
+    if (members == 1 &&
+        (floor == std::numeric_limits<int32_t>::min() ||
+         (GroupOf(Kind(lone)) == Group::Plain && state.Cards[lone].Points >= floor))) {
+        return static_cast<int16_t>(lone);
+    }
+    Scorer scorer(state, seat);
     int32_t best = floor;
     int16_t chosen = 0;
     playable.ForEachDown([&](int n) {
