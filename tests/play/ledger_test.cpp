@@ -3,25 +3,19 @@
 // of the direction, the seat behind every forced draw).
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "sim/auto_play.h"
 #include "support/play_ledger.h"
+#include "support/seeded_tables.h"
 
 namespace bsz {
 namespace {
 
-struct LedgerCase {
-    int NumOppos;
-    bool Sissy;
-    uint64_t Seed;
-};
-
-class LedgerTest : public ::testing::TestWithParam<LedgerCase> {};
+class LedgerTest : public ::testing::TestWithParam<test::SeededTable> {};
 
 TEST_P(LedgerTest, TheReportsAccountForEveryHand) {
-    const LedgerCase& c = GetParam();
+    const test::SeededTable& c = GetParam();
     TableState state;
     ControlsModel controls;
     test::LedgerPlatform ui(c.Seed, state);
@@ -39,24 +33,8 @@ TEST_P(LedgerTest, TheReportsAccountForEveryHand) {
     EXPECT_EQ(ui.Scored(), hands * (c.NumOppos + 1));
 }
 
-std::vector<LedgerCase> SoakTables() {
-    std::vector<LedgerCase> cases;
-    for (int n = 2; n <= 7; ++n) {
-        for (bool sissy : {false, true}) {
-            for (uint64_t seed : {11u, 22u, 33u}) {
-                cases.push_back({n, sissy, seed * 100 + static_cast<uint64_t>(n)});
-            }
-        }
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(SoakTables, LedgerTest, ::testing::ValuesIn(SoakTables()),
-                         [](const auto& test) {
-                             return std::to_string(test.param.NumOppos) + "Opponents" +
-                                    (test.param.Sissy ? "Sissy" : "Full") +
-                                    std::to_string(test.param.Seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(SoakTables, LedgerTest, ::testing::ValuesIn(test::SoakTables()),
+                         [](const auto& table) { return test::TableName(table.param); });
 
 }  // namespace
 }  // namespace bsz

@@ -2,24 +2,17 @@
 // after every move: every game must end, and no move may leave the table unsound.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "cards/invariants.h"
 #include "sim/auto_play.h"
+#include "support/seeded_tables.h"
 
 namespace bsz {
 namespace {
 
-struct SoakCase {
-    int NumOppos;
-    bool Sissy;
-    uint64_t Seed;
-};
-
-class SoakTest : public ::testing::TestWithParam<SoakCase> {};
+class SoakTest : public ::testing::TestWithParam<test::SeededTable> {};
 
 TEST_P(SoakTest, EveryGameEndsWithTheTableSound) {
-    const SoakCase& c = GetParam();
+    const test::SeededTable& c = GetParam();
     TableState state;
     ControlsModel controls;
     sim::AutoPlatform ui(c.Seed);
@@ -45,22 +38,8 @@ TEST_P(SoakTest, EveryGameEndsWithTheTableSound) {
     }
 }
 
-std::vector<SoakCase> AllTables() {
-    std::vector<SoakCase> cases;
-    for (int n = 2; n <= 7; ++n) {
-        for (bool sissy : {false, true}) {
-            for (uint64_t seed : {11u, 22u, 33u}) {
-                cases.push_back({n, sissy, seed * 100 + static_cast<uint64_t>(n)});
-            }
-        }
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Tables, SoakTest, ::testing::ValuesIn(AllTables()), [](const auto& test) {
-    return std::to_string(test.param.NumOppos) + "Opponents" +
-           (test.param.Sissy ? "Sissy" : "Full") + std::to_string(test.param.Seed);
-});
+INSTANTIATE_TEST_SUITE_P(Tables, SoakTest, ::testing::ValuesIn(test::SoakTables()),
+                         [](const auto& table) { return test::TableName(table.param); });
 
 }  // namespace
 }  // namespace bsz

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <span>
-#include <string>
 
 #include "geometry/hand_window.h"
 #include "play/human_turn.h"
 #include "sim/auto_play.h"
+#include "support/seeded_tables.h"
+#include "table/hand_focus.h"
 #include "table/hand_view.h"
 
 namespace bsz {
@@ -38,24 +38,10 @@ struct Trial {
     GameContext ctx;
 };
 
-// The card at a window place of the human's hand, or 0.
-int CardAtPlace(const TableState& state, int k) {
-    const std::span<const int16_t> hand = state.Hands.InOrder(0);
-    const std::size_t at =
-        static_cast<std::size_t>(FirstPlaceShown(state.Players[0].ScrollRow) + k - 1);
-    return at < hand.size() ? hand[at] : 0;
-}
-
-struct MarkCase {
-    int NumOppos;
-    bool Sissy;
-    uint64_t Seed;
-};
-
-class TurnMarksTest : public ::testing::TestWithParam<MarkCase> {};
+class TurnMarksTest : public ::testing::TestWithParam<test::SeededTable> {};
 
 TEST_P(TurnMarksTest, TheMarksAgreeWithWhatTheTableAccepts) {
-    const MarkCase& c = GetParam();
+    const test::SeededTable& c = GetParam();
     TableState state;
     ControlsModel controls;
     RecordingPlatform ui(c.Seed);
@@ -115,12 +101,11 @@ TEST_P(TurnMarksTest, TheMarksAgreeWithWhatTheTableAccepts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TurnMarksTest,
-                         ::testing::Values(MarkCase{2, false, 101}, MarkCase{3, false, 212},
-                                           MarkCase{5, true, 303}, MarkCase{7, false, 404}),
-                         [](const auto& test) {
-                             return std::to_string(test.param.NumOppos) + "Opponents" +
-                                    (test.param.Sissy ? "Sissy" : "Full");
-                         });
+                         ::testing::Values(test::SeededTable{2, false, 101},
+                                           test::SeededTable{3, false, 212},
+                                           test::SeededTable{5, true, 303},
+                                           test::SeededTable{7, false, 404}),
+                         [](const auto& table) { return test::TableName(table.param, false); });
 
 // With the option off nothing is marked, and outside the human's turn neither marks nor a
 // count show.
