@@ -2,6 +2,7 @@
 
 #include "cards/catalog_cards.h"
 #include "geometry/hand_window.h"
+#include "play/human_turn.h"
 #include "players/computer_play.h"
 #include "rules/legality.h"
 
@@ -17,8 +18,7 @@ bool DrawPileOpen(const TableState& state) {
 }  // namespace
 
 bool HintAvailable(const TableState& state) {
-    return state.GameInProgress && !state.Dealing && !state.TurnsRunning && !state.HandOver &&
-           state.CurrentPlayer == 0 && state.TopColor != kNoColor;
+    return HumanToPlay(state) && !state.Dealing && state.CurrentPlayer == 0;
 }
 
 Hint ChooseHint(const TableState& state) {
