@@ -44,10 +44,9 @@ std::string WhyNoLookAhead(const TableState& table, const std::vector<CoachMove>
 constexpr double kConfidence = 2.0;
 
 // Whether the coach may frame the move against the scoring's choice. Drawing while holding a
-// card to play is never framed: the playouts deal the unseen cards evenly, while the other
-// seats really keep back their strongest cards, so the hands the human would face after
-// drawing look weaker and the pile richer than they are. Measured in simulated games, the
-// playouts put drawing 3.5 points ahead of the scoring's card where it was 2 points behind.
+// card to play is never framed: the playouts rate it too well. Measured in simulated games,
+// they put drawing 3.5 points ahead of the scoring's card where it was 2 points behind; a
+// guess at the other hands cannot follow how a seat's cards were chosen by its scoring.
 bool MayFrame(const CoachMove& move, const CoachMove& quick) {
     return move.Kind == MoveKind::Card || quick.Kind != MoveKind::Card;
 }

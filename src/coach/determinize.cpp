@@ -1,9 +1,12 @@
 #include "coach/determinize.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "cards/ranged_array.h"
+#include "coach/hand_odds.h"
 #include "game/hands.h"
 
 namespace bsz::coach {
@@ -55,13 +58,48 @@ void Redeal(TableState& table, std::span<const int16_t> unseen, const Redealing&
 }
 
 void DealUnseen(TableState& table, std::span<const int16_t> unseen, SplitMix& rnd) {
-    std::vector<int16_t> deck(unseen.begin(), unseen.end());
-    for (std::size_t i = deck.size(); i > 1; --i) {
-        std::swap(deck[i - 1], deck[static_cast<std::size_t>(rnd.Below(static_cast<int>(i)))]);
+    // The places as the cards lie now: those in the other hands, then those in the pile.
+    std::vector<int16_t> places;
+    places.reserve(unseen.size());
+    for (const int16_t n : unseen) {
+        if (table.Cards[n].Owner > 0) {
+            places.push_back(n);
+        }
     }
+    const std::size_t handPlaces = places.size();
+    for (const int16_t n : unseen) {
+        if (table.Cards[n].Owner <= 0) {
+            places.push_back(n);
+        }
+    }
+    // The cards for the hands are drawn one by one with chances by their odds: an
+    // exponential race, each card's time drawn with its odds as its rate, the quickest in.
+    std::vector<std::pair<double, int16_t>> race;
+    race.reserve(unseen.size());
+    for (const int16_t n : unseen) {
+        const double u = (static_cast<double>(rnd.Next() >> 11) + 0.5) * 0x1.0p-53;
+        race.emplace_back(-std::log(u) / HandOdds(table.Cards[n]), n);
+    }
+    const auto handsEnd = race.begin() + static_cast<std::ptrdiff_t>(handPlaces);
+    std::nth_element(race.begin(), handsEnd, race.end());
+    std::vector<int16_t> deck;
+    deck.reserve(unseen.size());
+    for (const auto& entry : race) {
+        deck.push_back(entry.second);
+    }
+    // Within the hands and within the pile every order is equally likely; each part is
+    // sorted first so that the deal does not hang on how the race's partition left them.
+    const auto shuffle = [&rnd](std::span<int16_t> part) {
+        std::sort(part.begin(), part.end());
+        for (std::size_t i = part.size(); i > 1; --i) {
+            std::swap(part[i - 1], part[static_cast<std::size_t>(rnd.Below(static_cast<int>(i)))]);
+        }
+    };
+    shuffle(std::span(deck).first(handPlaces));
+    shuffle(std::span(deck).subspan(handPlaces));
     Redealing dealtFor;
     for (std::size_t i = 0; i < deck.size(); ++i) {
-        dealtFor[unseen[i]] = deck[i];
+        dealtFor[places[i]] = deck[i];
     }
     Redeal(table, unseen, dealtFor);
 }

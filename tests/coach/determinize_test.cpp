@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
+#include "cards/catalog.h"
 #include "cards/invariants.h"
+#include "coach/hand_odds.h"
 #include "coach/knowledge.h"
 #include "sim/human_turn_tables.h"
 
@@ -75,6 +78,63 @@ TEST(DeterminizeTest, ADealKeepsEveryCountAndEveryCardTheHumanCanSee) {
         }
     }
     EXPECT_GT(moved, 1000) << "the unseen cards change places";
+}
+
+// Every kind of card has odds of its own: a kind renamed in the catalog would silently
+// count as an average card.
+TEST(DeterminizeTest, EveryCardHasTheOddsOfItsKind) {
+    TableState catalog;
+    BuildCatalog(catalog);
+    for (int n = 1; n <= kCardCount; ++n) {
+        EXPECT_NE(HandOdds(catalog.Cards[n]), 1.0F)
+            << catalog.CardNames[catalog.Cards[n].Picture - 1];
+    }
+    const auto oddsOf = [&catalog](int picture) {
+        for (int n = 1; n <= kCardCount; ++n) {
+            if (catalog.Cards[n].Picture == picture) {
+                return HandOdds(catalog.Cards[n]);
+            }
+        }
+        return 0.0F;
+    };
+    EXPECT_EQ(oddsOf(1), oddsOf(14)) << "a Red 0 lies as a Green 0";
+}
+
+// The deals follow the odds: a kind the computers shed early is found in their hands far
+// less often than one they keep.
+TEST(DeterminizeTest, TheCardsTheComputersShedFirstLieInTheirHandsLessOften) {
+    const std::vector<TableState> tables = Tables();
+    const TableState& table = tables[tables.size() / 4];
+    const std::vector<int16_t> unseen = UnseenCards(table);
+    std::vector<float> odds;
+    for (const int16_t n : unseen) {
+        odds.push_back(HandOdds(table.Cards[n]));
+    }
+    const float fewest = *std::min_element(odds.begin(), odds.end());
+    const float most = *std::max_element(odds.begin(), odds.end());
+    ASSERT_LT(fewest * 4, most) << "the table holds unseen cards of very different odds";
+    SplitMix rnd(3);
+    int shedInHands = 0;
+    int keptInHands = 0;
+    int shed = 0;
+    int kept = 0;
+    for (int deal = 0; deal < 2000; ++deal) {
+        TableState dealt = table;
+        DealUnseen(dealt, unseen, rnd);
+        for (std::size_t i = 0; i < unseen.size(); ++i) {
+            const bool inHand = dealt.Cards[unseen[i]].Owner > 0;
+            if (odds[i] == fewest) {
+                ++shed;
+                shedInHands += inHand ? 1 : 0;
+            } else if (odds[i] == most) {
+                ++kept;
+                keptInHands += inHand ? 1 : 0;
+            }
+        }
+    }
+    const double shedShare = static_cast<double>(shedInHands) / shed;
+    const double keptShare = static_cast<double>(keptInHands) / kept;
+    EXPECT_LT(shedShare * 2, keptShare);
 }
 
 TEST(DeterminizeTest, TablesTheHumanCannotTellApartBecomeOneTableWithOneSeed) {
