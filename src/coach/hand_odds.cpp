@@ -15,10 +15,10 @@ struct KindOdds {
     float Odds;
 };
 
-// Measured with brimstone-sim over 3,000 games at two to seven opponents, the human
-// following the hint: at each of his turns, for every card he could not see, whether it lay
-// in a hand or in the pile, each kind's ratio of the two beside that of all cards. A kind of
-// coloured card is named without its colour; the colours lie alike.
+// Measured by brimstone-odds over 3,000 games at two to seven opponents, the human following
+// the hint: at each of his turns, for every card he could not see, whether it lay in a hand
+// or in the pile, each kind's ratio of the two beside that of all cards. The colours of a
+// kind lie alike.
 constexpr std::array kOdds{
     KindOdds{"Brimstone", 0.13F},
     KindOdds{"Delayed Blast Draw 4", 0.13F},
@@ -74,14 +74,22 @@ float OddsOfKind(std::string_view kind) {
     return 1.0F;
 }
 
+// The catalog's names, built once.
+const TableState& Catalog() {
+    static const TableState catalog = [] {
+        TableState t;
+        BuildCatalog(t);
+        return t;
+    }();
+    return catalog;
+}
+
 // Each picture's odds, worked out once from the catalog's names.
 const RangedArray<float, 0, kPictureCount - 1>& PictureOdds() {
     static const RangedArray<float, 0, kPictureCount - 1> odds = [] {
         RangedArray<float, 0, kPictureCount - 1> byPicture;
-        TableState catalog;
-        BuildCatalog(catalog);
         for (int p = 0; p < kPictureCount; ++p) {
-            byPicture[p] = OddsOfKind(WithoutColour(catalog.CardNames[p]));
+            byPicture[p] = OddsOfKind(WithoutColour(Catalog().CardNames[p]));
         }
         return byPicture;
     }();
@@ -91,5 +99,9 @@ const RangedArray<float, 0, kPictureCount - 1>& PictureOdds() {
 }  // namespace
 
 float HandOdds(const CardRecord& card) { return PictureOdds()[card.Picture - 1]; }
+
+std::string_view CardKind(const CardRecord& card) {
+    return WithoutColour(Catalog().CardNames[card.Picture - 1]);
+}
 
 }  // namespace bsz::coach
