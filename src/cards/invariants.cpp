@@ -170,28 +170,32 @@ void CheckPile(const TableState& state, std::vector<std::string>& out) {
 // The quick checks: each stands for the described check of the same name below and
 // fails wherever it would report something.
 
-// Each seat's index against the catalog, adding the cards the seats hold to accounted.
-bool HandsAreSound(const TableState& state, CardSet& accounted) {
+// Each seat's index against the catalog, adding the cards the seats hold to held. The
+// faces a seat's cards show are gathered as a set, which stands for comparing each card's
+// FaceUp with the index's; the cards are judged without a branch and the seat at its end.
+bool HandsAreSound(const TableState& state, CardSet& held) {
     for (int seat = 0; seat <= state.NumOppos; ++seat) {
         const std::span<const int16_t> order = state.Hands.InOrder(seat);
-        const CardSet& faceUp = state.Hands.FaceUp(seat);
         if (order.size() != static_cast<std::size_t>(state.Players[seat].CardCount)) {
             return false;
         }
         CardSet ordered;
+        CardSet shown;
+        bool placed = true;
         for (std::size_t i = 0; i < order.size(); ++i) {
             const int n = order[i];
             const CardRecord& c = state.Cards[n];
-            if (c.Owner != seat || c.HandPos != static_cast<int>(i) + 1 ||
-                c.FaceUp != faceUp.Has(n)) {
-                return false;
-            }
+            placed &= (c.Owner == seat) & (c.HandPos == static_cast<int>(i) + 1);
             ordered.Add(n);
+            if (c.FaceUp) {
+                shown.Add(n);
+            }
         }
-        if (!(ordered == state.Hands.Held(seat)) || !((faceUp & ordered) == faceUp)) {
+        if (!placed || !(ordered == state.Hands.Held(seat)) ||
+            !(shown == state.Hands.FaceUp(seat))) {
             return false;
         }
-        accounted = accounted | ordered;
+        held = held | ordered;
     }
     for (int seat = state.NumOppos + 1; seat <= kMaxSeat; ++seat) {
         if (!state.Hands.Held(seat).Empty()) {
@@ -209,15 +213,24 @@ bool PlayersInIsSound(const TableState& state) {
     return in == state.PlayersIn;
 }
 
-// The draw pile, adding its cards to accounted.
-bool DrawOrderIsSound(const TableState& state, CardSet& accounted) {
+// The draw pile, gathering its cards in pile. A card it holds twice shows as a set smaller
+// than the entries; a card of a hand's as one whose owner is not the pile.
+bool DrawOrderIsSound(const TableState& state, CardSet& pile) {
     int k = 1;
-    for (; k <= kCardCount && state.DrawOrder[k] != 0; ++k) {
+    bool owned = true;
+    for (; k <= kCardCount; ++k) {
         const int n = state.DrawOrder[k];
-        if (n < 1 || n > kCardCount || accounted.Has(n) || state.Cards[n].Owner != kInDrawPile) {
+        if (n == 0) {
+            break;
+        }
+        if (static_cast<unsigned>(n - 1) >= static_cast<unsigned>(kCardCount)) {
             return false;
         }
-        accounted.Add(n);
+        pile.Add(n);
+        owned &= state.Cards[n].Owner == kInDrawPile;
+    }
+    if (!owned || pile.Size() != k - 1) {
+        return false;
     }
     // Past the first empty entry every entry is empty.
     int16_t rest = 0;
@@ -236,19 +249,21 @@ constexpr CardSet kEveryCard = [] {
 }();
 
 // The cards' owners, without a walk over the whole catalog: a card an index orders or the
-// draw pile holds was found to be there; any other card belongs to no seat, so a card of a
-// seat's that its index leaves out, or one of an owner that does not exist, is caught.
+// draw pile holds was found to be there; any other card belongs to no seat (the card turned
+// up to start a hand keeps the pile's owner without a place in it), so a card of a seat's
+// that its index leaves out, or one of an owner that does not exist, is caught.
 bool CardsAreSound(const TableState& state) {
-    CardSet accounted;
-    if (!HandsAreSound(state, accounted) || !DrawOrderIsSound(state, accounted)) {
+    CardSet held;
+    CardSet pile;
+    if (!HandsAreSound(state, held) || !DrawOrderIsSound(state, pile)) {
         return false;
     }
-    bool sound = true;
-    (kEveryCard - accounted).ForEachUp([&](int n) {
+    bool nowhere = true;
+    (kEveryCard - (held | pile)).ForEachUp([&](int n) {
         const int owner = state.Cards[n].Owner;
-        sound = sound && owner >= kOutOfPlay && owner < 0;
+        nowhere &= owner >= kOutOfPlay && owner <= kInDrawPile;
     });
-    return sound;
+    return nowhere;
 }
 
 bool SeatingIsSound(const TableState& state) {
