@@ -24,15 +24,13 @@ int NearestTwip(double v) { return static_cast<int>(v + 0.5); }
 // Moves the card from one control's corner to another's in FlightFrames frames. The two
 // flying pictures take turns, so the new position is on screen before the old one goes
 // and the card never flickers. The last frame stops one step short of the target, which
-// then shows the card itself.
-// Where nothing is painted only the last two frames are worked out, which leave the two
-// pictures where a whole flight leaves them.
+// then shows the card itself. Only a platform that paints calls it: where nothing is
+// painted no flying picture is ever shown, and a flight leaves the boxes and the play pile
+// as it would have left them.
 void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
     const int frames = FlightFrames(ctx.State.GameSpeed);
-    const bool shows = ctx.Ui.Shows();
-    const int firstFrame = shows ? 0 : std::max(0, frames - 2);
-    int shown = firstFrame % 2;
-    for (int i = firstFrame; i < frames; ++i) {
+    int shown = 0;
+    for (int i = 0; i < frames; ++i) {
         const int next = 1 - shown;
         const double t = static_cast<double>(i) / frames;
         FlyingPicture& card = ctx.Controls.FlyingCard[next];
@@ -40,9 +38,7 @@ void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
         card.Top = NearestTwip(from.Y + (to.Y - from.Y) * t);
         card.Visible = true;
         ctx.Controls.FlyingCard[shown].Visible = false;
-        if (shows) {
-            ctx.Ui.Redraw();
-        }
+        ctx.Ui.Redraw();
         shown = next;
     }
 }
@@ -95,25 +91,29 @@ void FlyToPile(GameContext& ctx, int card, int seat) {
     // The card's row is the upper or the lower one shown.
     const int shownRow = HandRow(h) > player.ScrollRow ? 1 : 0;
     const int box = DisplayIndex(player.Slot, shownRow * kPlacesPerRow + PlaceInRow(h));
-    const layout::Rect from = layout::DisplayRect(box);
-
     const PictureId face = static_cast<PictureId>(FaceBitmapId(ctx.State.Cards[card]));
-    FlyingPicture& flying = ctx.Controls.FlyingCard[0];
-    flying.Left = from.Left;
-    flying.Top = from.Top;
-    SetFlyingPictures(ctx, face);
-    flying.Visible = true;
     ctx.Controls.Display(box).Picture = kNoPicture;
     ctx.Controls.Display(box).Marker = false;
 
-    Fly(ctx, CornerOf(from), CornerOf(layout::kPlayPile));
-
+    if (ctx.Ui.Shows()) {
+        const layout::Rect from = layout::DisplayRect(box);
+        FlyingPicture& flying = ctx.Controls.FlyingCard[0];
+        flying.Left = from.Left;
+        flying.Top = from.Top;
+        SetFlyingPictures(ctx, face);
+        flying.Visible = true;
+        Fly(ctx, CornerOf(from), CornerOf(layout::kPlayPile));
+        ctx.Controls.FlyingCard[1].Visible = false;
+        SetFlyingPictures(ctx, kCardBackId);
+    }
     ctx.Controls.PlayPile.Picture = face;
-    ctx.Controls.FlyingCard[1].Visible = false;
-    SetFlyingPictures(ctx, kCardBackId);
 }
 
 void FlyToHand(GameContext& ctx, int card, int seat) {
+    if (!ctx.Ui.Shows()) {
+        Land(ctx, card, seat, LandingBox(ctx, seat));
+        return;
+    }
     FlyingPicture& flying = ctx.Controls.FlyingCard[0];
     flying.Left = layout::kDrawPile.Left;
     flying.Top = layout::kDrawPile.Top;

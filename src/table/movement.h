@@ -2,7 +2,7 @@
 // drawn card flies face down from the draw pile into the hand, and a card that protects
 // its holder is shown face up for a moment. The pace follows GameSpeed: a flight is a
 // fixed number of redrawn frames, and the pauses are counted waits the platform maps to
-// time.
+// time. A platform that paints nothing sees no flight, only where the card lands.
 #pragma once
 
 #include "game/game_context.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/quiet_platform.h"
 #include "geometry/display_index.h"
 #include "geometry/layout.h"
 #include "support/cards.h"
@@ -99,6 +100,25 @@ TEST_F(MovementTest, AnOpponentsHandScrollsToTheCardItPlays) {
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.front().Left, from.Left);
     EXPECT_EQ(frames.front().Top, from.Top);
+}
+
+TEST_F(MovementTest, WhereNothingIsPaintedACardLandsWithoutAFlight) {
+    GiveCards(0, 5);
+    GiveCards(1, 2);
+    Give(1, {cards::Green(8, Deck::Second, Copy::Second)});
+    ShowHand(ctx, 0);
+    QuietPlatform quiet;
+    GameContext unseen{state, controls, quiet, rnd};
+
+    FlyToPile(unseen, cards::Red(3), 0);
+    EXPECT_EQ(controls.Display(4).Picture, kNoPicture);
+    EXPECT_EQ(controls.PlayPile.Picture, Face(cards::Red(3)));
+    FlyToHand(unseen, cards::Green(8, Deck::Second, Copy::Second), 1);
+    const CardBox& landed = controls.Display(DisplayIndex(state.Players[1].Slot, 2));
+    EXPECT_EQ(landed.Picture, kCardBackId);
+    EXPECT_TRUE(landed.Visible);
+    EXPECT_FALSE(controls.FlyingCard[0].Visible);
+    EXPECT_FALSE(controls.FlyingCard[1].Visible);
 }
 
 struct LandingCase {
