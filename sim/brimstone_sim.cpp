@@ -164,11 +164,12 @@ void PlayOne(const Options& options, long index, Totals& totals) {
     }
 
     long violations = 0;
+    TableWatch watch;
     sim::FiguresByPlayer figures{};
     const sim::GameReport report = sim::PlayWholeGame(
         ctx, ui, 100000,
         [&] {
-            if (options.Check && !state.HandOver && !TableIsSound(state)) {
+            if (options.Check && !state.HandOver && !watch.IsSound(state)) {
                 ++violations;
             }
             // A sheet of a scored hand is up until the next action closes it.

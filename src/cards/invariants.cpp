@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -252,16 +253,15 @@ constexpr CardSet kEveryCard = [] {
 // draw pile holds was found to be there; any other card belongs to no seat (the card turned
 // up to start a hand keeps the pile's owner without a place in it), so a card of a seat's
 // that its index leaves out, or one of an owner that does not exist, is caught.
-bool CardsAreSound(const TableState& state) {
-    CardSet held;
-    CardSet pile;
+bool OwnedByNoSeat(const CardRecord& c) { return c.Owner >= kOutOfPlay && c.Owner <= kInDrawPile; }
+
+bool CardsAreSound(const TableState& state, CardSet& held, CardSet& pile) {
     if (!HandsAreSound(state, held) || !DrawOrderIsSound(state, pile)) {
         return false;
     }
     bool nowhere = true;
     (kEveryCard - (held | pile)).ForEachUp([&](int n) {
-        const int owner = state.Cards[n].Owner;
-        nowhere &= owner >= kOutOfPlay && owner <= kInDrawPile;
+        nowhere &= OwnedByNoSeat(state.Cards[n]);
     });
     return nowhere;
 }
@@ -287,12 +287,100 @@ bool PileIsSound(const TableState& state) {
            state.TopColor != kWildColor && !(state.BrimstoneOnTop && state.DefenderOnTop);
 }
 
+// Everything but the cards' places, which the watch looks at apart.
+bool SeatsAndPileAreSound(const TableState& state) {
+    return state.NumOppos >= kMinOpponents && state.NumOppos <= kMaxOpponents &&
+           PlayersInIsSound(state) && SeatingIsSound(state) && PileIsSound(state);
+}
+
+// The entries of the draw pile up to its first empty one, found by halving on the way a sound
+// pile is laid out; whoever relies on it compares the entries themselves.
+int PileSizeIfSound(const TableState& state) {
+    int low = 0;
+    int high = kCardCount;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (state.DrawOrder[middle] != 0) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
+constexpr std::array<int16_t, kCardCount> kNoEntries{};
+
 }  // namespace
 
 bool TableIsSound(const TableState& state) {
-    return state.NumOppos >= kMinOpponents && state.NumOppos <= kMaxOpponents &&
-           CardsAreSound(state) && PlayersInIsSound(state) && SeatingIsSound(state) &&
-           PileIsSound(state);
+    CardSet held;
+    CardSet pile;
+    return SeatsAndPileAreSound(state) && CardsAreSound(state, held, pile);
+}
+
+bool TableWatch::IsSound(const TableState& state) {
+    if (!SeatsAndPileAreSound(state)) {
+        known_ = false;
+        return false;
+    }
+    known_ = known_ && NothingElseMoved(state);
+    if (!known_) {
+        held_.Clear();
+        pile_.Clear();
+        known_ = CardsAreSound(state, held_, pile_);
+        std::memcpy(&cards_, &state.Cards, sizeof cards_);
+        std::memcpy(&drawOrder_, &state.DrawOrder, sizeof drawOrder_);
+        pileSize_ = PileSizeIfSound(state);
+    }
+    return known_;
+}
+
+bool TableWatch::NothingElseMoved(const TableState& state) {
+    CardSet held;
+    if (!HandsAreSound(state, held)) {
+        return false;
+    }
+    // Cards are taken from the top of the pile and none is put in: what is left of it is
+    // the end of the pile last seen, and everything after it is empty.
+    const int size = PileSizeIfSound(state);
+    const int taken = pileSize_ - size;
+    const int16_t* now = &state.DrawOrder[1];
+    const int16_t* before = &drawOrder_[1];
+    const std::size_t entries = static_cast<std::size_t>(size);
+    if (taken < 0 || std::memcmp(now, before + taken, entries * sizeof(int16_t)) != 0 ||
+        std::memcmp(now + size, kNoEntries.data(),
+                    (static_cast<std::size_t>(kCardCount) - entries) * sizeof(int16_t)) != 0) {
+        return false;
+    }
+    CardSet left;
+    for (int k = 1; k <= taken; ++k) {
+        left.Add(drawOrder_[k]);
+    }
+    const CardSet pile = pile_ - left;
+    if (pile.Intersects(held)) {
+        return false;
+    }
+    // The cards that may have moved: those of a hand, then or now, and those taken from the
+    // pile. Every other card must be as it was, so the places it was found in still hold.
+    const CardSet moved = held | held_ | left;
+    moved.ForEachUp([&](int n) { std::memcpy(&cards_[n], &state.Cards[n], sizeof(CardRecord)); });
+    if (std::memcmp(&cards_, &state.Cards, sizeof cards_) != 0) {
+        return false;
+    }
+    bool placed = true;
+    (moved - held).ForEachUp([&](int n) {
+        const CardRecord& c = state.Cards[n];
+        placed &= pile.Has(n) ? c.Owner == kInDrawPile : OwnedByNoSeat(c);
+    });
+    if (!placed) {
+        return false;
+    }
+    std::memcpy(&drawOrder_, &state.DrawOrder, sizeof drawOrder_);
+    pileSize_ = size;
+    held_ = held;
+    pile_ = pile;
+    return true;
 }
 
 std::vector<std::string> InvariantViolations(const TableState& state) {
