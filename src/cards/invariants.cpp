@@ -171,10 +171,12 @@ void CheckPile(const TableState& state, std::vector<std::string>& out) {
 // The quick checks: each stands for the described check of the same name below and
 // fails wherever it would report something.
 
-// Each seat's index against the catalog, adding the cards the seats hold to held. The
-// faces a seat's cards show are gathered as a set, which stands for comparing each card's
-// FaceUp with the index's; the cards are judged without a branch and the seat at its end.
-bool HandsAreSound(const TableState& state, CardSet& held) {
+// Each seat's index against the catalog, adding the cards the seats hold to held and
+// showing each card it finds in its place to seen. The faces a seat's cards show are
+// gathered as a set, which stands for comparing each card's FaceUp with the index's; the
+// cards are judged without a branch and the seat at its end.
+template <typename Seen>
+bool HandsAreSound(const TableState& state, CardSet& held, Seen seen) {
     for (int seat = 0; seat <= state.NumOppos; ++seat) {
         const std::span<const int16_t> order = state.Hands.InOrder(seat);
         if (order.size() != static_cast<std::size_t>(state.Players[seat].CardCount)) {
@@ -182,17 +184,18 @@ bool HandsAreSound(const TableState& state, CardSet& held) {
         }
         CardSet ordered;
         CardSet shown;
-        bool placed = true;
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            const int n = order[i];
+        int misplaced = 0;
+        int handPos = 0;
+        for (const int n : order) {
             const CardRecord& c = state.Cards[n];
-            placed &= (c.Owner == seat) & (c.HandPos == static_cast<int>(i) + 1);
+            misplaced |= (c.Owner ^ seat) | (c.HandPos ^ ++handPos);
             ordered.Add(n);
             if (c.FaceUp) {
                 shown.Add(n);
             }
+            seen(n, c);
         }
-        if (!placed || !(ordered == state.Hands.Held(seat)) ||
+        if (misplaced != 0 || !(ordered == state.Hands.Held(seat)) ||
             !(shown == state.Hands.FaceUp(seat))) {
             return false;
         }
@@ -256,7 +259,8 @@ constexpr CardSet kEveryCard = [] {
 bool OwnedByNoSeat(const CardRecord& c) { return c.Owner >= kOutOfPlay && c.Owner <= kInDrawPile; }
 
 bool CardsAreSound(const TableState& state, CardSet& held, CardSet& pile) {
-    if (!HandsAreSound(state, held) || !DrawOrderIsSound(state, pile)) {
+    if (!HandsAreSound(state, held, [](int, const CardRecord&) {}) ||
+        !DrawOrderIsSound(state, pile)) {
         return false;
     }
     bool nowhere = true;
@@ -337,8 +341,12 @@ bool TableWatch::IsSound(const TableState& state) {
 }
 
 bool TableWatch::NothingElseMoved(const TableState& state) {
+    // The cards of the hands are found where the index puts them, and their records are
+    // copied as they are now.
     CardSet held;
-    if (!HandsAreSound(state, held)) {
+    if (!HandsAreSound(state, held, [this](int n, const CardRecord& c) {
+            std::memcpy(&cards_[n], &c, sizeof(CardRecord));
+        })) {
         return false;
     }
     // Cards are taken from the top of the pile and none is put in: what is left of it is
@@ -364,7 +372,9 @@ bool TableWatch::NothingElseMoved(const TableState& state) {
     // The cards that may have moved: those of a hand, then or now, and those taken from the
     // pile. Every other card must be as it was, so the places it was found in still hold.
     const CardSet moved = held | held_ | left;
-    moved.ForEachUp([&](int n) { std::memcpy(&cards_[n], &state.Cards[n], sizeof(CardRecord)); });
+    (moved - held).ForEachUp([&](int n) {
+        std::memcpy(&cards_[n], &state.Cards[n], sizeof(CardRecord));
+    });
     if (std::memcmp(&cards_, &state.Cards, sizeof cards_) != 0) {
         return false;
     }
