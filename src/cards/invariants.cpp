@@ -375,6 +375,9 @@ bool TableWatch::NothingElseMoved(const TableState& state) {
     (moved - held).ForEachUp([&](int n) {
         std::memcpy(&cards_[n], &state.Cards[n], sizeof(CardRecord));
     });
+    // The copies are made byte for byte, padding included, so equal records compare equal; a
+    // record that differs in its padding alone only has the table checked in full.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a difference is never missed
     if (std::memcmp(&cards_, &state.Cards, sizeof cards_) != 0) {
         return false;
     }
