@@ -48,7 +48,8 @@ void PlayGames(benchmark::State& run, Check check) {
         hands += report.Hands;
         ++seed;
     }
-    run.counters["hands"] = benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
+    run.counters["hands"] =
+        benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
 }
 
 void BM_GamesUnchecked(benchmark::State& run) { PlayGames(run, Check::None); }
