@@ -171,12 +171,19 @@ void CheckPile(const TableState& state, std::vector<std::string>& out) {
 // The quick checks: each stands for the described check of the same name below and
 // fails wherever it would report something.
 
-// Each seat's index against the catalog, adding the cards the seats hold to held and
-// showing each card it finds in its place to seen. The faces a seat's cards show are
-// gathered as a set, which stands for comparing each card's FaceUp with the index's; the
-// cards are judged without a branch and the seat at its end.
-template <typename Seen>
-bool HandsAreSound(const TableState& state, CardSet& held, Seen seen) {
+bool NoHandAtAnEmptySeat(const TableState& state) {
+    for (int seat = state.NumOppos + 1; seat <= kMaxSeat; ++seat) {
+        if (!state.Hands.Held(seat).Empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each seat's index against the catalog, adding the cards the seats hold to held. The
+// faces a seat's cards show are gathered as a set, which stands for comparing each card's
+// FaceUp with the index's; the cards are judged without a branch and the seat at its end.
+bool HandsAreSound(const TableState& state, CardSet& held) {
     for (int seat = 0; seat <= state.NumOppos; ++seat) {
         const std::span<const int16_t> order = state.Hands.InOrder(seat);
         if (order.size() != static_cast<std::size_t>(state.Players[seat].CardCount)) {
@@ -193,7 +200,6 @@ bool HandsAreSound(const TableState& state, CardSet& held, Seen seen) {
             if (c.FaceUp) {
                 shown.Add(n);
             }
-            seen(n, c);
         }
         if (misplaced != 0 || !(ordered == state.Hands.Held(seat)) ||
             !(shown == state.Hands.FaceUp(seat))) {
@@ -201,12 +207,7 @@ bool HandsAreSound(const TableState& state, CardSet& held, Seen seen) {
         }
         held = held | ordered;
     }
-    for (int seat = state.NumOppos + 1; seat <= kMaxSeat; ++seat) {
-        if (!state.Hands.Held(seat).Empty()) {
-            return false;
-        }
-    }
-    return true;
+    return NoHandAtAnEmptySeat(state);
 }
 
 bool PlayersInIsSound(const TableState& state) {
@@ -259,8 +260,7 @@ constexpr CardSet kEveryCard = [] {
 bool OwnedByNoSeat(const CardRecord& c) { return c.Owner >= kOutOfPlay && c.Owner <= kInDrawPile; }
 
 bool CardsAreSound(const TableState& state, CardSet& held, CardSet& pile) {
-    if (!HandsAreSound(state, held, [](int, const CardRecord&) {}) ||
-        !DrawOrderIsSound(state, pile)) {
+    if (!HandsAreSound(state, held) || !DrawOrderIsSound(state, pile)) {
         return false;
     }
     bool nowhere = true;
@@ -340,13 +340,39 @@ bool TableWatch::IsSound(const TableState& state) {
     return known_;
 }
 
+// The index of the hands, against the copy of the cards' records: each card the index
+// orders is given there the owner, place and face the index gives it, so that comparing the
+// copy with the catalog compares them all at once. A card ordered twice, at one seat or two,
+// shows as fewer cards held than ordered.
+bool TableWatch::HandsAsIndexed(const TableState& state, CardSet& held) {
+    std::size_t ordered = 0;
+    for (int seat = 0; seat <= state.NumOppos; ++seat) {
+        const std::span<const int16_t> order = state.Hands.InOrder(seat);
+        if (order.size() != static_cast<std::size_t>(state.Players[seat].CardCount)) {
+            return false;
+        }
+        const CardSet& faceUp = state.Hands.FaceUp(seat);
+        CardSet cards;
+        int16_t handPos = 0;
+        for (const int n : order) {
+            CardRecord& c = cards_[n];
+            c.Owner = static_cast<int16_t>(seat);
+            c.HandPos = ++handPos;
+            c.FaceUp = faceUp.Has(n);
+            cards.Add(n);
+        }
+        if (!(cards == state.Hands.Held(seat)) || !(faceUp - cards).Empty()) {
+            return false;
+        }
+        ordered += order.size();
+        held = held | cards;
+    }
+    return static_cast<std::size_t>(held.Size()) == ordered && NoHandAtAnEmptySeat(state);
+}
+
 bool TableWatch::NothingElseMoved(const TableState& state) {
-    // The cards of the hands are found where the index puts them, and their records are
-    // copied as they are now.
     CardSet held;
-    if (!HandsAreSound(state, held, [this](int n, const CardRecord& c) {
-            std::memcpy(&cards_[n], &c, sizeof(CardRecord));
-        })) {
+    if (!HandsAsIndexed(state, held)) {
         return false;
     }
     // Cards are taken from the top of the pile and none is put in: what is left of it is

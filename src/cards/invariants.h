@@ -29,6 +29,7 @@ public:
 
 private:
     bool NothingElseMoved(const TableState& state);
+    bool HandsAsIndexed(const TableState& state, CardSet& held);
 
     bool known_ = false;  // the copies below are of a table found sound
     RangedArray<CardRecord, 1, kCardCount> cards_;

@@ -104,6 +104,26 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "another card at card " + std::to_string(cards::Red(2, Copy::Second)) +
                      "'s position 2"},
+        // The card's place is the later of the two, where a check that only wrote the places
+        // down would find it.
+        Breakage{"CardOrderedTwice",
+                 [](TableState& s) {
+                     const int16_t first = s.Hands.At(1, 1);
+                     s.Hands.Place(1, 4, first);
+                     s.Players[1].CardCount = 4;
+                     s.Cards[first].HandPos = 4;
+                 },
+                 "two cards at position 4"},
+        Breakage{"CardOrderedAtTwoSeats",
+                 [](TableState& s) {
+                     const int16_t last = s.Hands.At(1, 3);
+                     s.Hands.Receive(2, last);
+                     s.Hands.Place(2, 2, last);
+                     s.Players[2].CardCount = 2;
+                     s.Cards[last].Owner = 2;
+                     s.Cards[last].HandPos = 2;
+                 },
+                 "of owner 2"},
         Breakage{"PlayersInDiffers", [](TableState& s) { s.Players[3].Out = true; },
                  "PlayersIn is 4"},
         Breakage{"PileRepeatsACard", [](TableState& s) { s.DrawOrder[2] = s.DrawOrder[1]; },
