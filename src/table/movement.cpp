@@ -24,9 +24,7 @@ int NearestTwip(double v) { return static_cast<int>(v + 0.5); }
 // Moves the card from one control's corner to another's in FlightFrames frames. The two
 // flying pictures take turns, so the new position is on screen before the old one goes
 // and the card never flickers. The last frame stops one step short of the target, which
-// then shows the card itself. Only a platform that paints calls it: where nothing is
-// painted no flying picture is ever shown, and a flight leaves the boxes and the play pile
-// as it would have left them.
+// then shows the card itself. Only a platform that paints calls it.
 void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
     const int frames = FlightFrames(ctx.State.GameSpeed);
     int shown = 0;
@@ -50,17 +48,21 @@ void SetFlyingPictures(GameContext& ctx, PictureId picture) {
     ctx.Controls.FlyingCard[1].Picture = picture;
 }
 
-// The box a card drawn as the seat's last card lands in, scrolling the hand so that the
-// new last card is in the lower row.
-int LandingBox(GameContext& ctx, int seat) {
+// Scrolls the seat's hand so that its last card, one just drawn, is in the lower row.
+void ScrollToLastCard(GameContext& ctx, int seat) {
     PlayerRecord& player = ctx.State.Players[seat];
-    const int n = player.CardCount;
-    const int16_t row = LastScrollRow(n);
+    const int16_t row = LastScrollRow(player.CardCount);
     if (row != player.ScrollRow) {
         player.ScrollRow = row;
         ShowHand(ctx, seat);
     }
-    return DisplayIndex(player.Slot, WindowPlace(row, n));
+}
+
+// The box a card drawn as the seat's last card lands in, the hand scrolled to show it.
+int LandingBox(GameContext& ctx, int seat) {
+    ScrollToLastCard(ctx, seat);
+    const PlayerRecord& player = ctx.State.Players[seat];
+    return DisplayIndex(player.Slot, WindowPlace(player.ScrollRow, player.CardCount));
 }
 
 void Land(GameContext& ctx, int card, int seat, int box) {
@@ -88,6 +90,10 @@ void FlyToPile(GameContext& ctx, int card, int seat) {
             ShowHand(ctx, seat);
         }
     }
+    // Where nothing is painted the window's place is all a flight leaves behind.
+    if (!ctx.Ui.Shows()) {
+        return;
+    }
     // The card's row is the upper or the lower one shown.
     const int shownRow = HandRow(h) > player.ScrollRow ? 1 : 0;
     const int box = DisplayIndex(player.Slot, shownRow * kPlacesPerRow + PlaceInRow(h));
@@ -95,23 +101,21 @@ void FlyToPile(GameContext& ctx, int card, int seat) {
     ctx.Controls.Display(box).Picture = kNoPicture;
     ctx.Controls.Display(box).Marker = false;
 
-    if (ctx.Ui.Shows()) {
-        const layout::Rect from = layout::DisplayRect(box);
-        FlyingPicture& flying = ctx.Controls.FlyingCard[0];
-        flying.Left = from.Left;
-        flying.Top = from.Top;
-        SetFlyingPictures(ctx, face);
-        flying.Visible = true;
-        Fly(ctx, CornerOf(from), CornerOf(layout::kPlayPile));
-        ctx.Controls.FlyingCard[1].Visible = false;
-        SetFlyingPictures(ctx, kCardBackId);
-    }
+    const layout::Rect from = layout::DisplayRect(box);
+    FlyingPicture& flying = ctx.Controls.FlyingCard[0];
+    flying.Left = from.Left;
+    flying.Top = from.Top;
+    SetFlyingPictures(ctx, face);
+    flying.Visible = true;
+    Fly(ctx, CornerOf(from), CornerOf(layout::kPlayPile));
     ctx.Controls.PlayPile.Picture = face;
+    ctx.Controls.FlyingCard[1].Visible = false;
+    SetFlyingPictures(ctx, kCardBackId);
 }
 
 void FlyToHand(GameContext& ctx, int card, int seat) {
     if (!ctx.Ui.Shows()) {
-        Land(ctx, card, seat, LandingBox(ctx, seat));
+        ScrollToLastCard(ctx, seat);
         return;
     }
     FlyingPicture& flying = ctx.Controls.FlyingCard[0];
@@ -125,6 +129,10 @@ void FlyToHand(GameContext& ctx, int card, int seat) {
 }
 
 void FlyToHandFast(GameContext& ctx, int card, int seat) {
+    if (!ctx.Ui.Shows()) {
+        ScrollToLastCard(ctx, seat);
+        return;
+    }
     Land(ctx, card, seat, LandingBox(ctx, seat));
     ctx.Controls.FlyingCard[1].Visible = false;
     ctx.Ui.Redraw();

@@ -102,23 +102,29 @@ TEST_F(MovementTest, AnOpponentsHandScrollsToTheCardItPlays) {
     EXPECT_EQ(frames.front().Top, from.Top);
 }
 
-TEST_F(MovementTest, WhereNothingIsPaintedACardLandsWithoutAFlight) {
-    GiveCards(0, 5);
-    GiveCards(1, 2);
-    Give(1, {cards::Green(8, Deck::Second, Copy::Second)});
-    ShowHand(ctx, 0);
+TEST_F(MovementTest, WhereNothingIsPaintedOnlyTheWindowMoves) {
+    GiveCards(1, 9);
+    GiveCards(2, 6);
+    Give(2, {cards::Green(8, Deck::Second, Copy::Second)});
+    ShowHand(ctx, 1);
+    ShowHand(ctx, 2);
+    const ControlsModel shown = controls;
     QuietPlatform quiet;
     GameContext unseen{state, controls, quiet, rnd};
 
-    FlyToPile(unseen, cards::Red(3), 0);
-    EXPECT_EQ(controls.Display(4).Picture, kNoPicture);
-    EXPECT_EQ(controls.PlayPile.Picture, Face(cards::Red(3)));
-    FlyToHand(unseen, cards::Green(8, Deck::Second, Copy::Second), 1);
-    const CardBox& landed = controls.Display(DisplayIndex(state.Players[1].Slot, 2));
-    EXPECT_EQ(landed.Picture, kCardBackId);
-    EXPECT_TRUE(landed.Visible);
-    EXPECT_FALSE(controls.FlyingCard[0].Visible);
-    EXPECT_FALSE(controls.FlyingCard[1].Visible);
+    FlyToPile(unseen, cards::Green(1) + 7, 1);  // the 8th card of 9
+    EXPECT_EQ(state.Players[1].ScrollRow, 2);
+    FlyToHand(unseen, cards::Green(8, Deck::Second, Copy::Second), 2);
+    EXPECT_EQ(state.Players[2].ScrollRow, 2);
+    EXPECT_EQ(controls.PlayPile.Picture, shown.PlayPile.Picture);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (int place = 0; place < kPlacesShown; ++place) {
+            const int box = DisplayIndex(slot, place);
+            EXPECT_EQ(controls.Display(box).Picture, shown.Display(box).Picture) << "box " << box;
+        }
+    }
+    EXPECT_EQ(controls.FlyingCard[0].Visible, shown.FlyingCard[0].Visible);
+    EXPECT_EQ(controls.FlyingCard[1].Visible, shown.FlyingCard[1].Visible);
 }
 
 struct LandingCase {
