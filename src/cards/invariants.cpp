@@ -376,13 +376,17 @@ bool TableWatch::NothingElseMoved(const TableState& state) {
         return false;
     }
     // Cards are taken from the top of the pile and none is put in: what is left of it is
-    // the end of the pile last seen, and everything after it is empty.
-    const int size = PileSizeIfSound(state);
-    const int taken = pileSize_ - size;
+    // the end of the pile last seen, from the entry that is its top now, and everything
+    // after it is empty.
     const int16_t* now = &state.DrawOrder[1];
     const int16_t* before = &drawOrder_[1];
+    int taken = 0;
+    while (taken < pileSize_ && before[taken] != now[0]) {
+        ++taken;
+    }
+    const int size = pileSize_ - taken;
     const std::size_t entries = static_cast<std::size_t>(size);
-    if (taken < 0 || std::memcmp(now, before + taken, entries * sizeof(int16_t)) != 0 ||
+    if (std::memcmp(now, before + taken, entries * sizeof(int16_t)) != 0 ||
         std::memcmp(now + size, kNoEntries.data(),
                     (static_cast<std::size_t>(kCardCount) - entries) * sizeof(int16_t)) != 0) {
         return false;
@@ -395,24 +399,19 @@ bool TableWatch::NothingElseMoved(const TableState& state) {
     if (pile.Intersects(held)) {
         return false;
     }
-    // The cards that may have moved: those of a hand, then or now, and those taken from the
-    // pile. Every other card must be as it was, so the places it was found in still hold.
-    const CardSet moved = held | held_ | left;
-    (moved - held).ForEachUp([&](int n) {
-        std::memcpy(&cards_[n], &state.Cards[n], sizeof(CardRecord));
+    // The hands' cards are written down where the index puts them; those that have left a
+    // hand or the pile since are copied as they are, and must be where no seat holds them.
+    // Every other card must be as it was, so the places it was found in still hold.
+    bool placed = true;
+    ((held_ | left) - held).ForEachUp([&](int n) {
+        const CardRecord& c = state.Cards[n];
+        std::memcpy(&cards_[n], &c, sizeof(CardRecord));
+        placed &= pile.Has(n) ? c.Owner == kInDrawPile : OwnedByNoSeat(c);
     });
     // The copies are made byte for byte, padding included, so equal records compare equal; a
     // record that differs in its padding alone only has the table checked in full.
     // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a difference is never missed
-    if (std::memcmp(&cards_, &state.Cards, sizeof cards_) != 0) {
-        return false;
-    }
-    bool placed = true;
-    (moved - held).ForEachUp([&](int n) {
-        const CardRecord& c = state.Cards[n];
-        placed &= pile.Has(n) ? c.Owner == kInDrawPile : OwnedByNoSeat(c);
-    });
-    if (!placed) {
+    if (!placed || std::memcmp(&cards_, &state.Cards, sizeof cards_) != 0) {
         return false;
     }
     std::memcpy(&drawOrder_, &state.DrawOrder, sizeof drawOrder_);
