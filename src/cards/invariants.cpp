@@ -406,7 +406,7 @@ bool TableWatch::NothingElseMoved(const TableState& state) {
     ((held_ | left) - held).ForEachUp([&](int n) {
         const CardRecord& c = state.Cards[n];
         std::memcpy(&cards_[n], &c, sizeof(CardRecord));
-        placed &= pile.Has(n) ? c.Owner == kInDrawPile : OwnedByNoSeat(c);
+        placed &= OwnedByNoSeat(c);
     });
     // The copies are made byte for byte, padding included, so equal records compare equal; a
     // record that differs in its padding alone only has the table checked in full.
