@@ -129,6 +129,10 @@ int AutoPlatform::GetEm(const std::vector<VictimLine>& victims) {
 
 void PrepareTable(TableState& state, int numOppos, bool sissy, int gameSpeed) {
     BuildCatalog(state);
+    PrepareCataloguedTable(state, numOppos, sissy, gameSpeed);
+}
+
+void PrepareCataloguedTable(TableState& state, int numOppos, bool sissy, int gameSpeed) {
     PlaceBalloons(state);
     state.NumOppos = static_cast<int16_t>(numOppos);
     state.SissyGame = sissy;

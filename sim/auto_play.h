@@ -55,6 +55,9 @@ private:
 // The table as the window's start-up leaves it, for a game of numOppos opponents in the
 // full or the Sissy game.
 void PrepareTable(TableState& state, int numOppos, bool sissy, int gameSpeed);
+// The same for a table that has its catalog already, a copy of a fresh table that had it
+// built: many games are prepared without building the catalog for each.
+void PrepareCataloguedTable(TableState& state, int numOppos, bool sissy, int gameSpeed);
 
 // How the automatic human chooses his move: the first card the rules accept (now and then
 // sorting his hand or trying a refused move first), the scoring hint's move, or the coach's

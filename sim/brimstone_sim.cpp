@@ -32,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "cards/catalog.h"
 #include "cards/invariants.h"
 #include "cards/table_state.h"
 #include "game/deal_number.h"
@@ -145,18 +146,19 @@ struct Totals {
     }
 };
 
-void PlayOne(const Options& options, long index, Totals& totals) {
+void PlayOne(const Options& options, const bsz::TableState& catalogued, long index,
+             Totals& totals) {
     using namespace bsz;
     const uint64_t seed =
         options.Deal != kNoDeal ? options.Deal : options.Seed + static_cast<uint64_t>(index);
-    TableState state;
+    TableState state = catalogued;
     ControlsModel controls;
     sim::AutoPlatform ui(seed);
     Random rnd(seed);
     GameContext ctx{state, controls, ui, rnd};
-    sim::PrepareTable(state,
-                      options.Opponents != 0 ? options.Opponents : 2 + static_cast<int>(index % 6),
-                      options.SissyOnly || (index / 6) % 2 == 1, 2);
+    sim::PrepareCataloguedTable(
+        state, options.Opponents != 0 ? options.Opponents : 2 + static_cast<int>(index % 6),
+        options.SissyOnly || (index / 6) % 2 == 1, 2);
     controls.Talk.Checked = seed % 2 == 0;
     controls.ShowCards.Checked = seed % 3 != 0;
     if (options.Human.Style != sim::HumanStyle::FirstCard) {
@@ -164,11 +166,12 @@ void PlayOne(const Options& options, long index, Totals& totals) {
     }
 
     long violations = 0;
+    TableWatch watch;
     sim::FiguresByPlayer figures{};
     const sim::GameReport report = sim::PlayWholeGame(
         ctx, ui, 100000,
         [&] {
-            if (options.Check && !state.HandOver && !TableIsSound(state)) {
+            if (options.Check && !state.HandOver && !watch.IsSound(state)) {
                 ++violations;
             }
             // A sheet of a scored hand is up until the next action closes it.
@@ -204,8 +207,10 @@ void PlayOne(const Options& options, long index, Totals& totals) {
 // The games first..last-1, one block of a thread.
 Totals PlayBlock(const Options& options, long first, long last) {
     Totals totals;
+    bsz::TableState catalogued;
+    bsz::BuildCatalog(catalogued);
     for (long i = first; i < last; ++i) {
-        PlayOne(options, i, totals);
+        PlayOne(options, catalogued, i, totals);
     }
     return totals;
 }

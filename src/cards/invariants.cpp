@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -170,35 +171,43 @@ void CheckPile(const TableState& state, std::vector<std::string>& out) {
 // The quick checks: each stands for the described check of the same name below and
 // fails wherever it would report something.
 
-// Each seat's index against the catalog, adding the cards the seats hold to accounted.
-bool HandsAreSound(const TableState& state, CardSet& accounted) {
-    for (int seat = 0; seat <= state.NumOppos; ++seat) {
-        const std::span<const int16_t> order = state.Hands.InOrder(seat);
-        const CardSet& faceUp = state.Hands.FaceUp(seat);
-        if (order.size() != static_cast<std::size_t>(state.Players[seat].CardCount)) {
-            return false;
-        }
-        CardSet ordered;
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            const int n = order[i];
-            const CardRecord& c = state.Cards[n];
-            if (c.Owner != seat || c.HandPos != static_cast<int>(i) + 1 ||
-                c.FaceUp != faceUp.Has(n)) {
-                return false;
-            }
-            ordered.Add(n);
-        }
-        if (!(ordered == state.Hands.Held(seat)) || !((faceUp & ordered) == faceUp)) {
-            return false;
-        }
-        accounted = accounted | ordered;
-    }
+bool NoHandAtAnEmptySeat(const TableState& state) {
     for (int seat = state.NumOppos + 1; seat <= kMaxSeat; ++seat) {
         if (!state.Hands.Held(seat).Empty()) {
             return false;
         }
     }
     return true;
+}
+
+// Each seat's index against the catalog, adding the cards the seats hold to held. The
+// faces a seat's cards show are gathered as a set, which stands for comparing each card's
+// FaceUp with the index's; the cards are judged without a branch and the seat at its end.
+bool HandsAreSound(const TableState& state, CardSet& held) {
+    for (int seat = 0; seat <= state.NumOppos; ++seat) {
+        const std::span<const int16_t> order = state.Hands.InOrder(seat);
+        if (order.size() != static_cast<std::size_t>(state.Players[seat].CardCount)) {
+            return false;
+        }
+        CardSet ordered;
+        CardSet shown;
+        int misplaced = 0;
+        int handPos = 0;
+        for (const int n : order) {
+            const CardRecord& c = state.Cards[n];
+            misplaced |= (c.Owner ^ seat) | (c.HandPos ^ ++handPos);
+            ordered.Add(n);
+            if (c.FaceUp) {
+                shown.Add(n);
+            }
+        }
+        if (misplaced != 0 || !(ordered == state.Hands.Held(seat)) ||
+            !(shown == state.Hands.FaceUp(seat))) {
+            return false;
+        }
+        held = held | ordered;
+    }
+    return NoHandAtAnEmptySeat(state);
 }
 
 bool PlayersInIsSound(const TableState& state) {
@@ -209,15 +218,24 @@ bool PlayersInIsSound(const TableState& state) {
     return in == state.PlayersIn;
 }
 
-// The draw pile, adding its cards to accounted.
-bool DrawOrderIsSound(const TableState& state, CardSet& accounted) {
+// The draw pile, gathering its cards in pile. A card it holds twice shows as a set smaller
+// than the entries; a card of a hand's as one whose owner is not the pile.
+bool DrawOrderIsSound(const TableState& state, CardSet& pile) {
     int k = 1;
-    for (; k <= kCardCount && state.DrawOrder[k] != 0; ++k) {
+    bool owned = true;
+    for (; k <= kCardCount; ++k) {
         const int n = state.DrawOrder[k];
-        if (n < 1 || n > kCardCount || accounted.Has(n) || state.Cards[n].Owner != kInDrawPile) {
+        if (n == 0) {
+            break;
+        }
+        if (static_cast<unsigned>(n - 1) >= static_cast<unsigned>(kCardCount)) {
             return false;
         }
-        accounted.Add(n);
+        pile.Add(n);
+        owned &= state.Cards[n].Owner == kInDrawPile;
+    }
+    if (!owned || pile.Size() != k - 1) {
+        return false;
     }
     // Past the first empty entry every entry is empty.
     int16_t rest = 0;
@@ -236,19 +254,20 @@ constexpr CardSet kEveryCard = [] {
 }();
 
 // The cards' owners, without a walk over the whole catalog: a card an index orders or the
-// draw pile holds was found to be there; any other card belongs to no seat, so a card of a
-// seat's that its index leaves out, or one of an owner that does not exist, is caught.
-bool CardsAreSound(const TableState& state) {
-    CardSet accounted;
-    if (!HandsAreSound(state, accounted) || !DrawOrderIsSound(state, accounted)) {
+// draw pile holds was found to be there; any other card belongs to no seat (the card turned
+// up to start a hand keeps the pile's owner without a place in it), so a card of a seat's
+// that its index leaves out, or one of an owner that does not exist, is caught.
+bool OwnedByNoSeat(const CardRecord& c) { return c.Owner >= kOutOfPlay && c.Owner <= kInDrawPile; }
+
+bool CardsAreSound(const TableState& state, CardSet& held, CardSet& pile) {
+    if (!HandsAreSound(state, held) || !DrawOrderIsSound(state, pile)) {
         return false;
     }
-    bool sound = true;
-    (kEveryCard - accounted).ForEachUp([&](int n) {
-        const int owner = state.Cards[n].Owner;
-        sound = sound && owner >= kOutOfPlay && owner < 0;
+    bool nowhere = true;
+    (kEveryCard - (held | pile)).ForEachUp([&](int n) {
+        nowhere &= OwnedByNoSeat(state.Cards[n]);
     });
-    return sound;
+    return nowhere;
 }
 
 bool SeatingIsSound(const TableState& state) {
@@ -272,12 +291,134 @@ bool PileIsSound(const TableState& state) {
            state.TopColor != kWildColor && !(state.BrimstoneOnTop && state.DefenderOnTop);
 }
 
+// Everything but the cards' places, which the watch looks at apart.
+bool SeatsAndPileAreSound(const TableState& state) {
+    return state.NumOppos >= kMinOpponents && state.NumOppos <= kMaxOpponents &&
+           PlayersInIsSound(state) && SeatingIsSound(state) && PileIsSound(state);
+}
+
+// The entries of the draw pile up to its first empty one, found by halving on the way a sound
+// pile is laid out; whoever relies on it compares the entries themselves.
+int PileSizeIfSound(const TableState& state) {
+    int low = 0;
+    int high = kCardCount;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (state.DrawOrder[middle] != 0) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
+constexpr std::array<int16_t, kCardCount> kNoEntries{};
+
 }  // namespace
 
 bool TableIsSound(const TableState& state) {
-    return state.NumOppos >= kMinOpponents && state.NumOppos <= kMaxOpponents &&
-           CardsAreSound(state) && PlayersInIsSound(state) && SeatingIsSound(state) &&
-           PileIsSound(state);
+    CardSet held;
+    CardSet pile;
+    return SeatsAndPileAreSound(state) && CardsAreSound(state, held, pile);
+}
+
+bool TableWatch::IsSound(const TableState& state) {
+    if (!SeatsAndPileAreSound(state)) {
+        known_ = false;
+        return false;
+    }
+    known_ = known_ && NothingElseMoved(state);
+    if (!known_) {
+        held_.Clear();
+        pile_.Clear();
+        known_ = CardsAreSound(state, held_, pile_);
+        std::memcpy(&cards_, &state.Cards, sizeof cards_);
+        std::memcpy(&drawOrder_, &state.DrawOrder, sizeof drawOrder_);
+        pileSize_ = PileSizeIfSound(state);
+    }
+    return known_;
+}
+
+// The index of the hands, against the copy of the cards' records: each card the index
+// orders is given there the owner, place and face the index gives it, so that comparing the
+// copy with the catalog compares them all at once. A card ordered twice, at one seat or two,
+// shows as fewer cards held than ordered.
+bool TableWatch::HandsAsIndexed(const TableState& state, CardSet& held) {
+    std::size_t ordered = 0;
+    for (int seat = 0; seat <= state.NumOppos; ++seat) {
+        const std::span<const int16_t> order = state.Hands.InOrder(seat);
+        if (order.size() != static_cast<std::size_t>(state.Players[seat].CardCount)) {
+            return false;
+        }
+        const CardSet& faceUp = state.Hands.FaceUp(seat);
+        CardSet cards;
+        int16_t handPos = 0;
+        for (const int n : order) {
+            CardRecord& c = cards_[n];
+            c.Owner = static_cast<int16_t>(seat);
+            c.HandPos = ++handPos;
+            c.FaceUp = faceUp.Has(n);
+            cards.Add(n);
+        }
+        if (!(cards == state.Hands.Held(seat)) || !(faceUp - cards).Empty()) {
+            return false;
+        }
+        ordered += order.size();
+        held = held | cards;
+    }
+    return static_cast<std::size_t>(held.Size()) == ordered && NoHandAtAnEmptySeat(state);
+}
+
+bool TableWatch::NothingElseMoved(const TableState& state) {
+    CardSet held;
+    if (!HandsAsIndexed(state, held)) {
+        return false;
+    }
+    // Cards are taken from the top of the pile and none is put in: what is left of it is
+    // the end of the pile last seen, from the entry that is its top now, and everything
+    // after it is empty.
+    const int16_t* now = &state.DrawOrder[1];
+    const int16_t* before = &drawOrder_[1];
+    int taken = 0;
+    while (taken < pileSize_ && before[taken] != now[0]) {
+        ++taken;
+    }
+    const int size = pileSize_ - taken;
+    const std::size_t entries = static_cast<std::size_t>(size);
+    if (std::memcmp(now, before + taken, entries * sizeof(int16_t)) != 0 ||
+        std::memcmp(now + size, kNoEntries.data(),
+                    (static_cast<std::size_t>(kCardCount) - entries) * sizeof(int16_t)) != 0) {
+        return false;
+    }
+    CardSet left;
+    for (int k = 1; k <= taken; ++k) {
+        left.Add(drawOrder_[k]);
+    }
+    const CardSet pile = pile_ - left;
+    if (pile.Intersects(held)) {
+        return false;
+    }
+    // The hands' cards are written down where the index puts them; those that have left a
+    // hand or the pile since are copied as they are, and must be where no seat holds them.
+    // Every other card must be as it was, so the places it was found in still hold.
+    bool placed = true;
+    ((held_ | left) - held).ForEachUp([&](int n) {
+        const CardRecord& c = state.Cards[n];
+        std::memcpy(&cards_[n], &c, sizeof(CardRecord));
+        placed &= OwnedByNoSeat(c);
+    });
+    // The copies are made byte for byte, padding included, so equal records compare equal; a
+    // record that differs in its padding alone only has the table checked in full.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a difference is never missed
+    if (!placed || std::memcmp(&cards_, &state.Cards, sizeof cards_) != 0) {
+        return false;
+    }
+    std::memcpy(&drawOrder_, &state.DrawOrder, sizeof drawOrder_);
+    pileSize_ = size;
+    held_ = held;
+    pile_ = pile;
+    return true;
 }
 
 std::vector<std::string> InvariantViolations(const TableState& state) {

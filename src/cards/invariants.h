@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_set.h"
+#include "cards/ranged_array.h"
 #include "cards/table_state.h"
 
 namespace bsz {
@@ -15,6 +17,27 @@ namespace bsz {
 // Whether every invariant holds: the same question as InvariantViolations, answered
 // with sets and counts and no text, quick enough to ask after every move.
 bool TableIsSound(const TableState& state);
+
+// Asks TableIsSound's question of one table after each of its moves, looking again only at
+// what the moves since the last answer can have changed: the hands, the cards taken from
+// the draw pile and the counts are checked in full, and every other card and entry of the
+// pile is compared with the table last found sound. Where that comparison fails, as after a
+// reshuffle or a new deal, the table is checked in full.
+class TableWatch {
+public:
+    bool IsSound(const TableState& state);
+
+private:
+    bool NothingElseMoved(const TableState& state);
+    bool HandsAsIndexed(const TableState& state, CardSet& held);
+
+    bool known_ = false;  // the copies below are of a table found sound
+    RangedArray<CardRecord, 1, kCardCount> cards_;
+    RangedArray<int16_t, 1, kCardCount> drawOrder_;
+    int pileSize_ = 0;
+    CardSet held_;  // the cards of every hand
+    CardSet pile_;  // the cards of the draw pile
+};
 
 // Every broken invariant, described; empty when the state is sound.
 std::vector<std::string> InvariantViolations(const TableState& state);

@@ -24,15 +24,11 @@ int NearestTwip(double v) { return static_cast<int>(v + 0.5); }
 // Moves the card from one control's corner to another's in FlightFrames frames. The two
 // flying pictures take turns, so the new position is on screen before the old one goes
 // and the card never flickers. The last frame stops one step short of the target, which
-// then shows the card itself.
-// Where nothing is painted only the last two frames are worked out, which leave the two
-// pictures where a whole flight leaves them.
+// then shows the card itself. Only a platform that paints calls it.
 void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
     const int frames = FlightFrames(ctx.State.GameSpeed);
-    const bool shows = ctx.Ui.Shows();
-    const int firstFrame = shows ? 0 : std::max(0, frames - 2);
-    int shown = firstFrame % 2;
-    for (int i = firstFrame; i < frames; ++i) {
+    int shown = 0;
+    for (int i = 0; i < frames; ++i) {
         const int next = 1 - shown;
         const double t = static_cast<double>(i) / frames;
         FlyingPicture& card = ctx.Controls.FlyingCard[next];
@@ -40,9 +36,7 @@ void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
         card.Top = NearestTwip(from.Y + (to.Y - from.Y) * t);
         card.Visible = true;
         ctx.Controls.FlyingCard[shown].Visible = false;
-        if (shows) {
-            ctx.Ui.Redraw();
-        }
+        ctx.Ui.Redraw();
         shown = next;
     }
 }
@@ -54,17 +48,21 @@ void SetFlyingPictures(GameContext& ctx, PictureId picture) {
     ctx.Controls.FlyingCard[1].Picture = picture;
 }
 
-// The box a card drawn as the seat's last card lands in, scrolling the hand so that the
-// new last card is in the lower row.
-int LandingBox(GameContext& ctx, int seat) {
+// Scrolls the seat's hand so that its last card, one just drawn, is in the lower row.
+void ScrollToLastCard(GameContext& ctx, int seat) {
     PlayerRecord& player = ctx.State.Players[seat];
-    const int n = player.CardCount;
-    const int16_t row = LastScrollRow(n);
+    const int16_t row = LastScrollRow(player.CardCount);
     if (row != player.ScrollRow) {
         player.ScrollRow = row;
         ShowHand(ctx, seat);
     }
-    return DisplayIndex(player.Slot, WindowPlace(row, n));
+}
+
+// The box a card drawn as the seat's last card lands in, the hand scrolled to show it.
+int LandingBox(GameContext& ctx, int seat) {
+    ScrollToLastCard(ctx, seat);
+    const PlayerRecord& player = ctx.State.Players[seat];
+    return DisplayIndex(player.Slot, WindowPlace(player.ScrollRow, player.CardCount));
 }
 
 void Land(GameContext& ctx, int card, int seat, int box) {
@@ -92,28 +90,34 @@ void FlyToPile(GameContext& ctx, int card, int seat) {
             ShowHand(ctx, seat);
         }
     }
+    // Where nothing is painted the window's place is all a flight leaves behind.
+    if (!ctx.Ui.Shows()) {
+        return;
+    }
     // The card's row is the upper or the lower one shown.
     const int shownRow = HandRow(h) > player.ScrollRow ? 1 : 0;
     const int box = DisplayIndex(player.Slot, shownRow * kPlacesPerRow + PlaceInRow(h));
-    const layout::Rect from = layout::DisplayRect(box);
-
     const PictureId face = static_cast<PictureId>(FaceBitmapId(ctx.State.Cards[card]));
+    ctx.Controls.Display(box).Picture = kNoPicture;
+    ctx.Controls.Display(box).Marker = false;
+
+    const layout::Rect from = layout::DisplayRect(box);
     FlyingPicture& flying = ctx.Controls.FlyingCard[0];
     flying.Left = from.Left;
     flying.Top = from.Top;
     SetFlyingPictures(ctx, face);
     flying.Visible = true;
-    ctx.Controls.Display(box).Picture = kNoPicture;
-    ctx.Controls.Display(box).Marker = false;
-
     Fly(ctx, CornerOf(from), CornerOf(layout::kPlayPile));
-
     ctx.Controls.PlayPile.Picture = face;
     ctx.Controls.FlyingCard[1].Visible = false;
     SetFlyingPictures(ctx, kCardBackId);
 }
 
 void FlyToHand(GameContext& ctx, int card, int seat) {
+    if (!ctx.Ui.Shows()) {
+        ScrollToLastCard(ctx, seat);
+        return;
+    }
     FlyingPicture& flying = ctx.Controls.FlyingCard[0];
     flying.Left = layout::kDrawPile.Left;
     flying.Top = layout::kDrawPile.Top;
@@ -125,6 +129,10 @@ void FlyToHand(GameContext& ctx, int card, int seat) {
 }
 
 void FlyToHandFast(GameContext& ctx, int card, int seat) {
+    if (!ctx.Ui.Shows()) {
+        ScrollToLastCard(ctx, seat);
+        return;
+    }
     Land(ctx, card, seat, LandingBox(ctx, seat));
     ctx.Controls.FlyingCard[1].Visible = false;
     ctx.Ui.Redraw();

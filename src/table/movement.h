@@ -2,7 +2,8 @@
 // drawn card flies face down from the draw pile into the hand, and a card that protects
 // its holder is shown face up for a moment. The pace follows GameSpeed: a flight is a
 // fixed number of redrawn frames, and the pauses are counted waits the platform maps to
-// time.
+// time. Where nothing is painted a card moves without a flight and without touching a
+// picture; only the hand's window scrolls as it would.
 #pragma once
 
 #include "game/game_context.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/draw_pile.h"
+#include "game/hands.h"
 #include "game/pile.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
@@ -36,6 +37,16 @@ struct Breakage {
     std::string Reported;
 };
 
+// The top card of the draw pile, taken off it into the seat's hand.
+void DrawTopCard(TableState& s, int seat) {
+    const int16_t top = s.DrawOrder[1];
+    for (int i = 1; i < kCardCount; ++i) {
+        s.DrawOrder[i] = s.DrawOrder[i + 1];
+    }
+    s.DrawOrder[kCardCount] = 0;
+    AddToHand(s, seat, top);
+}
+
 class BrokenTableTest : public InvariantsTest, public ::testing::WithParamInterface<Breakage> {};
 
 TEST_P(BrokenTableTest, ReportsTheBrokenInvariant) {
@@ -45,6 +56,24 @@ TEST_P(BrokenTableTest, ReportsTheBrokenInvariant) {
     ASSERT_FALSE(violations.empty());
     EXPECT_NE(violations.front().find(GetParam().Reported), std::string::npos)
         << violations.front();
+}
+
+// The watch has seen the sound table, and maybe a draw since: the breakage comes where it
+// compares the table with the one it last found sound.
+TEST_P(BrokenTableTest, TheWatchSeesItAfterASoundTable) {
+    for (const bool drawFirst : {false, true}) {
+        SCOPED_TRACE(drawFirst ? "after a draw" : "at once");
+        TableState table = state;
+        TableWatch watch;
+        ASSERT_TRUE(watch.IsSound(table));
+        if (drawFirst) {
+            DrawTopCard(table, 2);
+            ASSERT_TRUE(watch.IsSound(table));
+        }
+        GetParam().Break(table);
+        EXPECT_FALSE(watch.IsSound(table));
+        EXPECT_FALSE(watch.IsSound(table)) << "asked again";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,6 +104,26 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "another card at card " + std::to_string(cards::Red(2, Copy::Second)) +
                      "'s position 2"},
+        // The card's place is the later of the two, where a check that only wrote the places
+        // down would find it.
+        Breakage{"CardOrderedTwice",
+                 [](TableState& s) {
+                     const int16_t first = s.Hands.At(1, 1);
+                     s.Hands.Place(1, 4, first);
+                     s.Players[1].CardCount = 4;
+                     s.Cards[first].HandPos = 4;
+                 },
+                 "two cards at position 4"},
+        Breakage{"CardOrderedAtTwoSeats",
+                 [](TableState& s) {
+                     const int16_t last = s.Hands.At(1, 3);
+                     s.Hands.Receive(2, last);
+                     s.Hands.Place(2, 2, last);
+                     s.Players[2].CardCount = 2;
+                     s.Cards[last].Owner = 2;
+                     s.Cards[last].HandPos = 2;
+                 },
+                 "of owner 2"},
         Breakage{"PlayersInDiffers", [](TableState& s) { s.Players[3].Out = true; },
                  "PlayersIn is 4"},
         Breakage{"PileRepeatsACard", [](TableState& s) { s.DrawOrder[2] = s.DrawOrder[1]; },
@@ -84,6 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "with owner 1"},
         Breakage{"PileHasAHole", [](TableState& s) { s.DrawOrder[1] = 0; },
                  "follows an empty entry"},
+        Breakage{"PileCardPlayedWhereItLies",
+                 [](TableState& s) { s.Cards[s.DrawOrder[5]].Owner = kPlayed; }, "with owner -2"},
+        Breakage{"PileKeepsACardDealtToAHand",
+                 [](TableState& s) { AddToHand(s, 3, s.DrawOrder[4]); }, "with owner 3"},
+        Breakage{"CardTakenOffThePileToNoSeat",
+                 [](TableState& s) {
+                     const int16_t top = s.DrawOrder[1];
+                     DrawTopCard(s, 3);
+                     TakeFromHand(s, top);
+                     s.Cards[top].Owner = 6;
+                 },
+                 "owner 6"},
         Breakage{"SharedPersona", [](TableState& s) { s.Players[3].Persona = 1; },
                  "share a persona"},
         Breakage{"SharedSlot", [](TableState& s) { s.Players[2].Slot = s.Players[1].Slot; },
@@ -157,6 +218,22 @@ TEST_F(InvariantsTest, TheFirstCardTurnedUpIsInThePileButNotInTheQueue) {
     state.DrawOrder[kCardCount] = 0;
     EXPECT_EQ(state.Cards[first].Owner, kInDrawPile);
     ExpectSound();
+}
+
+TEST_F(InvariantsTest, TheWatchFollowsATableThroughDrawsPlaysAndAReshuffle) {
+    TableWatch watch;
+    ASSERT_TRUE(watch.IsSound(state));
+    for (int round = 0; round < 300 && state.DrawOrder[1] != 0; ++round) {
+        DrawTopCard(state, round % 4);
+        if (round % 3 == 0) {
+            TakeFromHand(state, state.Hands.At(round % 4, 1));
+        }
+        ASSERT_TRUE(watch.IsSound(state)) << "round " << round;
+    }
+    Shuffle(ctx);
+    EXPECT_TRUE(watch.IsSound(state));
+    DrawTopCard(state, 1);
+    EXPECT_TRUE(watch.IsSound(state));
 }
 
 }  // namespace

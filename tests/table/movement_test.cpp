@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/quiet_platform.h"
 #include "geometry/display_index.h"
 #include "geometry/layout.h"
 #include "support/cards.h"
@@ -99,6 +100,31 @@ TEST_F(MovementTest, AnOpponentsHandScrollsToTheCardItPlays) {
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.front().Left, from.Left);
     EXPECT_EQ(frames.front().Top, from.Top);
+}
+
+TEST_F(MovementTest, WhereNothingIsPaintedOnlyTheWindowMoves) {
+    GiveCards(1, 9);
+    GiveCards(2, 6);
+    Give(2, {cards::Green(8, Deck::Second, Copy::Second)});
+    ShowHand(ctx, 1);
+    ShowHand(ctx, 2);
+    const ControlsModel shown = controls;
+    QuietPlatform quiet;
+    GameContext unseen{state, controls, quiet, rnd};
+
+    FlyToPile(unseen, cards::Green(1) + 7, 1);  // the 8th card of 9
+    EXPECT_EQ(state.Players[1].ScrollRow, 2);
+    FlyToHand(unseen, cards::Green(8, Deck::Second, Copy::Second), 2);
+    EXPECT_EQ(state.Players[2].ScrollRow, 2);
+    EXPECT_EQ(controls.PlayPile.Picture, shown.PlayPile.Picture);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (int place = 0; place < kPlacesShown; ++place) {
+            const int box = DisplayIndex(slot, place);
+            EXPECT_EQ(controls.Display(box).Picture, shown.Display(box).Picture) << "box " << box;
+        }
+    }
+    EXPECT_EQ(controls.FlyingCard[0].Visible, shown.FlyingCard[0].Visible);
+    EXPECT_EQ(controls.FlyingCard[1].Visible, shown.FlyingCard[1].Visible);
 }
 
 struct LandingCase {
