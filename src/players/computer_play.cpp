@@ -92,7 +92,13 @@ public:
     // kind needs is worked out the first time a card of that kind is scored.
     Scorer(const TableState& state, int seat) : state_(state), seat_(seat) {}
 
+    // The card's score but for the point a plain card of the favourite colour gains.
     int32_t Score(int n);
+    // That point: 1 for a card of the favourite colour, else 0.
+    int32_t FavouritePoint(int n) {
+        TallyColours();
+        return state_.Cards[n].Color == favouriteColor_ ? 1 : 0;
+    }
 
 private:
     void LookAround() {
@@ -318,9 +324,9 @@ int32_t Scorer::Score(int n) {
     const CardRecord& c = state_.Cards[n];
     const int32_t points = c.Points;
     const Group group = GroupOf(Kind(n));
-    if (group == Group::Plain || group == Group::PennState) {
+    if (group == Group::PennState) {
         TallyColours();
-    } else {
+    } else if (group != Group::Plain) {
         LookAround();
     }
     switch (group) {
@@ -361,7 +367,7 @@ int32_t Scorer::Score(int n) {
         case Group::Plain:
             break;
     }
-    return c.Color == favouriteColor_ ? points + 1 : points;
+    return points;
 }
 
 // The ladders count consecutive Draw 2s and plain Reverses round the table; Death keeps
@@ -411,16 +417,42 @@ int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, 
          (GroupOf(Kind(lone)) == Group::Plain && state.Cards[lone].Points >= floor))) {
         return static_cast<int16_t>(lone);
     }
+    // The cards are weighed first without the favourite colour's point. Unless that point
+    // could lift another plain card to the leader's score, the colours need no tally.
     Scorer scorer(state, seat);
+    struct Weighed {
+        int16_t Card;
+        bool Plain;
+        int32_t Score;
+    };
+    std::array<Weighed, kCardCount> weighed;
+    std::size_t count = 0;
     int32_t best = floor;
     int16_t chosen = 0;
     playable.ForEachDown([&](int n) {
-        const int32_t score = scorer.Score(n);
-        if (score >= best) {
-            best = score;
-            chosen = static_cast<int16_t>(n);
+        const Weighed w{static_cast<int16_t>(n), GroupOf(Kind(n)) == Group::Plain, scorer.Score(n)};
+        weighed[count++] = w;
+        if (w.Score >= best) {
+            best = w.Score;
+            chosen = w.Card;
         }
     });
+    const auto couldReachLeader = [&](const Weighed& w) {
+        return w.Card != chosen && w.Score + (w.Plain ? 1 : 0) >= best;
+    };
+    if (std::any_of(weighed.begin(), weighed.begin() + static_cast<std::ptrdiff_t>(count),
+                    couldReachLeader)) {
+        best = floor;
+        chosen = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Weighed& w = weighed[i];
+            const int32_t score = w.Plain ? w.Score + scorer.FavouritePoint(w.Card) : w.Score;
+            if (score >= best) {
+                best = score;
+                chosen = w.Card;
+            }
+        }
+    }
     return chosen == 0 ? kNoPlay : chosen;
 }
 

@@ -25,14 +25,10 @@ int NearestTwip(double v) { return static_cast<int>(v + 0.5); }
 // flying pictures take turns, so the new position is on screen before the old one goes
 // and the card never flickers. The last frame stops one step short of the target, which
 // then shows the card itself.
-// Where nothing is painted only the last two frames are worked out, which leave the two
-// pictures where a whole flight leaves them.
 void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
     const int frames = FlightFrames(ctx.State.GameSpeed);
-    const bool shows = ctx.Ui.Shows();
-    const int firstFrame = shows ? 0 : std::max(0, frames - 2);
-    int shown = firstFrame % 2;
-    for (int i = firstFrame; i < frames; ++i) {
+    int shown = 0;
+    for (int i = 0; i < frames; ++i) {
         const int next = 1 - shown;
         const double t = static_cast<double>(i) / frames;
         FlyingPicture& card = ctx.Controls.FlyingCard[next];
@@ -40,9 +36,7 @@ void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
         card.Top = NearestTwip(from.Y + (to.Y - from.Y) * t);
         card.Visible = true;
         ctx.Controls.FlyingCard[shown].Visible = false;
-        if (shows) {
-            ctx.Ui.Redraw();
-        }
+        ctx.Ui.Redraw();
         shown = next;
     }
 }
@@ -54,17 +48,36 @@ void SetFlyingPictures(GameContext& ctx, PictureId picture) {
     ctx.Controls.FlyingCard[1].Picture = picture;
 }
 
-// The box a card drawn as the seat's last card lands in, scrolling the hand so that the
-// new last card is in the lower row.
-int LandingBox(GameContext& ctx, int seat) {
+// A drawn card lands as the seat's last card: the hand scrolls so that it is in the
+// lower row.
+void ScrollToLastCard(GameContext& ctx, int seat) {
     PlayerRecord& player = ctx.State.Players[seat];
-    const int n = player.CardCount;
-    const int16_t row = LastScrollRow(n);
+    const int16_t row = LastScrollRow(player.CardCount);
     if (row != player.ScrollRow) {
         player.ScrollRow = row;
         ShowHand(ctx, seat);
     }
-    return DisplayIndex(player.Slot, WindowPlace(row, n));
+}
+
+// The box a card drawn as the seat's last card lands in, the hand scrolled to it.
+int LandingBox(GameContext& ctx, int seat) {
+    ScrollToLastCard(ctx, seat);
+    const PlayerRecord& player = ctx.State.Players[seat];
+    return DisplayIndex(player.Slot, WindowPlace(player.ScrollRow, player.CardCount));
+}
+
+// An opponent's window moves so that the row of the card it plays is on show; the human
+// played a card he could see, so his window stays where it is.
+void ScrollToPlayedCard(GameContext& ctx, int card, int seat) {
+    if (seat == 0) {
+        return;
+    }
+    PlayerRecord& player = ctx.State.Players[seat];
+    const int16_t row = FirstScrollRowShowing(ctx.State.Cards[card].HandPos);
+    if (row != player.ScrollRow) {
+        player.ScrollRow = row;
+        ShowHand(ctx, seat);
+    }
 }
 
 void Land(GameContext& ctx, int card, int seat, int box) {
@@ -80,18 +93,14 @@ void Land(GameContext& ctx, int card, int seat, int box) {
 long PauseIterations(int gameSpeed) { return kPauseIterations[SpeedIndex(gameSpeed)]; }
 long RevealIterations(int gameSpeed) { return kRevealIterations[SpeedIndex(gameSpeed)]; }
 
+// Where nothing is painted a flight moves only what the table keeps: the window's row.
 void FlyToPile(GameContext& ctx, int card, int seat) {
-    PlayerRecord& player = ctx.State.Players[seat];
-    const int h = ctx.State.Cards[card].HandPos;
-    // The human played a card he could see; his window stays where it is. An opponent's
-    // window moves so that the card's row is on show.
-    if (seat != 0) {
-        const int16_t row = FirstScrollRowShowing(h);
-        if (row != player.ScrollRow) {
-            player.ScrollRow = row;
-            ShowHand(ctx, seat);
-        }
+    ScrollToPlayedCard(ctx, card, seat);
+    if (!ctx.Ui.Shows()) {
+        return;
     }
+    const PlayerRecord& player = ctx.State.Players[seat];
+    const int h = ctx.State.Cards[card].HandPos;
     // The card's row is the upper or the lower one shown.
     const int shownRow = HandRow(h) > player.ScrollRow ? 1 : 0;
     const int box = DisplayIndex(player.Slot, shownRow * kPlacesPerRow + PlaceInRow(h));
@@ -114,6 +123,10 @@ void FlyToPile(GameContext& ctx, int card, int seat) {
 }
 
 void FlyToHand(GameContext& ctx, int card, int seat) {
+    if (!ctx.Ui.Shows()) {
+        ScrollToLastCard(ctx, seat);
+        return;
+    }
     FlyingPicture& flying = ctx.Controls.FlyingCard[0];
     flying.Left = layout::kDrawPile.Left;
     flying.Top = layout::kDrawPile.Top;
@@ -125,6 +138,10 @@ void FlyToHand(GameContext& ctx, int card, int seat) {
 }
 
 void FlyToHandFast(GameContext& ctx, int card, int seat) {
+    if (!ctx.Ui.Shows()) {
+        ScrollToLastCard(ctx, seat);
+        return;
+    }
     Land(ctx, card, seat, LandingBox(ctx, seat));
     ctx.Controls.FlyingCard[1].Visible = false;
     ctx.Ui.Redraw();
