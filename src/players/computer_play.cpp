@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "cards/colours.h"
 #include "cards/personas.h"
@@ -94,10 +95,10 @@ public:
 
     // The card's score but for the point a plain card of the favourite colour gains.
     int32_t Score(int n);
-    // That point: 1 for a card of the favourite colour, else 0.
-    int32_t FavouritePoint(int n) {
+    // The colour the seat likes to keep playing, as a weighing index.
+    int FavouriteColour() {
         TallyColours();
-        return state_.Cards[n].Color == favouriteColor_ ? 1 : 0;
+        return favourite_;
     }
 
 private:
@@ -169,7 +170,7 @@ private:
                 favourite = i;
             }
         }
-        favouriteColor_ = kWeighingOrder[favourite];
+        favourite_ = static_cast<int>(favourite);
     }
 
     bool OnOneCard(int s) const { return state_.Players[s].CardCount == 1; }
@@ -208,7 +209,7 @@ private:
     int32_t g2_ = 0;
     int32_t average_ = 1;
     int32_t highestOwnPoints_ = 0;
-    char favouriteColor_ = 'R';
+    int favourite_ = 0;
 };
 
 int32_t Scorer::DrawTwo(int32_t score) const {
@@ -400,60 +401,59 @@ void Speak(GameContext& ctx, int seat, int n) {
     }
 }
 
+// A card as it is weighed: its score but for the favourite colour's point, and the colour
+// that would earn it the point (a weighing index, or -1 for a card that earns none).
+struct Weighed {
+    int16_t Card;
+    int8_t Colour;
+    int32_t Score;
+};
+
+// The best-scored of the weighed cards that score at least floor for each favourite colour
+// the seat could have (by weighing index), 0 where none does. The cards come in falling
+// number order and equal scores replace, so that ties go to the lowest card number.
+std::array<int32_t, 4> Leaders(std::span<const Weighed> weighed, int32_t floor) {
+    std::array<int32_t, 4> best{floor, floor, floor, floor};
+    std::array<int32_t, 4> chosen{};
+    for (const Weighed& w : weighed) {
+        for (std::size_t f = 0; f < best.size(); ++f) {
+            const int32_t score = w.Score + (w.Colour == static_cast<int>(f) ? 1 : 0);
+            const bool better = score >= best[f];
+            best[f] = better ? score : best[f];
+            chosen[f] = better ? w.Card : chosen[f];
+        }
+    }
+    return chosen;
+}
+
 // The best-scored of the cards that score at least floor.
 int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, int32_t floor) {
-    // The cards are scored; the walk runs downward with equal scores replacing, so that
-    // ties go to the lowest card number.
-    // A lone card needs no weighing when it clears the floor whatever its score: a plain
-    // card scores its points or one more.
-    int members = 0;
-    int lone = 0;
-    playable.ForEachDown([&](int n) {
-        ++members;
-        lone = n;
-    });
-    if (members == 1 &&
-        (floor == std::numeric_limits<int32_t>::min() ||
-         (GroupOf(Kind(lone)) == Group::Plain && state.Cards[lone].Points >= floor))) {
-        return static_cast<int16_t>(lone);
-    }
-    // The cards are weighed first without the favourite colour's point. Unless that point
-    // could lift another plain card to the leader's score, the colours need no tally.
-    Scorer scorer(state, seat);
-    struct Weighed {
-        int16_t Card;
-        bool Plain;
-        int32_t Score;
-    };
     std::array<Weighed, kCardCount> weighed;
     std::size_t count = 0;
-    int32_t best = floor;
-    int16_t chosen = 0;
-    playable.ForEachDown([&](int n) {
-        const Weighed w{static_cast<int16_t>(n), GroupOf(Kind(n)) == Group::Plain, scorer.Score(n)};
-        weighed[count++] = w;
-        if (w.Score >= best) {
-            best = w.Score;
-            chosen = w.Card;
-        }
-    });
-    const auto couldReachLeader = [&](const Weighed& w) {
-        return w.Card != chosen && w.Score + (w.Plain ? 1 : 0) >= best;
-    };
-    if (std::any_of(weighed.begin(), weighed.begin() + static_cast<std::ptrdiff_t>(count),
-                    couldReachLeader)) {
-        best = floor;
-        chosen = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Weighed& w = weighed[i];
-            const int32_t score = w.Plain ? w.Score + scorer.FavouritePoint(w.Card) : w.Score;
-            if (score >= best) {
-                best = score;
-                chosen = w.Card;
-            }
+    playable.ForEachDown([&](int n) { weighed[count++].Card = static_cast<int16_t>(n); });
+    const std::span<Weighed> cards(weighed.data(), count);
+    // A lone card needs no weighing when it clears the floor whatever its score: a plain
+    // card scores its points or one more.
+    if (count == 1) {
+        const int lone = cards[0].Card;
+        if (floor == std::numeric_limits<int32_t>::min() ||
+            (GroupOf(Kind(lone)) == Group::Plain && state.Cards[lone].Points >= floor)) {
+            return static_cast<int16_t>(lone);
         }
     }
-    return chosen == 0 ? kNoPlay : chosen;
+    Scorer scorer(state, seat);
+    for (Weighed& w : cards) {
+        const bool plain = GroupOf(Kind(w.Card)) == Group::Plain;
+        w.Colour = static_cast<int8_t>(plain ? WeighingIndex(state.Cards[w.Card].Color) : -1);
+        w.Score = scorer.Score(w.Card);
+    }
+    // The colours are tallied only when the favourite's point could change the choice.
+    const std::array<int32_t, 4> leaders = Leaders(cards, floor);
+    const bool settled =
+        leaders[0] == leaders[1] && leaders[0] == leaders[2] && leaders[0] == leaders[3];
+    const int32_t chosen =
+        settled ? leaders[0] : leaders[static_cast<std::size_t>(scorer.FavouriteColour())];
+    return chosen == 0 ? kNoPlay : static_cast<int16_t>(chosen);
 }
 
 }  // namespace

@@ -1,18 +1,33 @@
 #include "rules/legality.h"
 
+#include <array>
+
 #include "cards/catalog_cards.h"
+#include "cards/colours.h"
 
 namespace bsz {
 namespace {
 
 bool IsSixOrNine(char face) { return face == '6' || face == '9'; }
 
+// The cards of every colour letter, by the letter's byte: the colour in force is looked up
+// before every turn.
+constexpr std::array<CardSet, 256> MakeColourLookup() {
+    std::array<CardSet, 256> sets{};
+    for (const CardColour& colour : kCardColours) {
+        sets[static_cast<unsigned char>(colour.Letter)] = CardsOfColour(colour.Letter);
+    }
+    return sets;
+}
+constexpr std::array<CardSet, 256> kColourLookup = MakeColourLookup();
+
 // Every card that matches the card in force for the seat, before the Shitter's rule:
 // its colour, its face, the wild cards, the Magic Red 5, and the 69's meetings of 6s and
 // 9s.
 CardSet Matching(const TableState& state, int seat) {
     const char top = state.TopFace;
-    CardSet cards = CardsOfColour(state.TopColor) | CardsWithFace(top) | kWildCards;
+    CardSet cards =
+        kColourLookup[static_cast<unsigned char>(state.TopColor)] | CardsWithFace(top) | kWildCards;
     cards.Add(card::kMagicRed5);
     if (IsSixOrNine(top)) {
         cards = cards | CardsWithFace(kSixtyNineFace);
