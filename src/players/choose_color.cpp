@@ -21,11 +21,14 @@ char ColorChoice(const TableState& state, int seat) {
         }
     };
     state.Hands.Held(seat).ForEachUp([&](int n) { count(n, 1); });
+    // A card lies in one hand only, so the others' face-up cards are walked as one set.
+    CardSet othersFaceUp;
     for (int s = 0; s <= state.NumOppos; ++s) {
         if (s != seat) {
-            state.Hands.FaceUp(s).ForEachUp([&](int n) { count(n, -1); });
+            othersFaceUp = othersFaceUp | state.Hands.FaceUp(s);
         }
     }
+    othersFaceUp.ForEachUp([&](int n) { count(n, -1); });
 
     std::size_t chosen = 0;
     for (std::size_t i = 1; i < kWeighingOrder.size(); ++i) {

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <span>
 
 #include "cards/colours.h"
 #include "cards/personas.h"
@@ -20,8 +19,23 @@ namespace {
 // The best score before any card is weighed; a card scoring below it is never chosen.
 constexpr int32_t kNoScore = -999;
 
-// Nearest integer, halves to even.
-int32_t Round(double x) { return static_cast<int32_t>(std::lrint(x)); }
+// The nearest integer to p / q, halves to even, as the division in doubles rounded by
+// lrint gives it. While |p| and q stay below 2^51 the double quotient lies within 1/(4q)
+// of the true one, so that it rounds alike and is a half only where the true one is:
+// integers give the same answer without the division.
+int32_t RoundedQuotient(int64_t p, int64_t q) {
+    constexpr int64_t kExact = int64_t{1} << 51;
+    if (q <= 0 || q >= kExact || p >= kExact || p <= -kExact) {
+        return static_cast<int32_t>(std::lrint(static_cast<double>(p) / static_cast<double>(q)));
+    }
+    const int64_t magnitude = p < 0 ? -p : p;
+    int64_t rounded = magnitude / q;
+    const int64_t twiceRest = 2 * (magnitude % q);
+    if (twiceRest > q || (twiceRest == q && rounded % 2 != 0)) {
+        ++rounded;
+    }
+    return static_cast<int32_t>(p < 0 ? -rounded : rounded);
+}
 
 // How the scoring sees each card: the groups whose score follows one rule.
 enum class Group : uint8_t {
@@ -108,11 +122,18 @@ private:
         }
         lookedAround_ = true;
         n1_ = NextSeat(state_, seat_);
+        g1_ = Grudge(n1_);
+        average_ = AverageGrudge();
+    }
+    // The seat after next and the seat behind, which few cards look at.
+    void LookFurther() {
+        if (lookedFurther_) {
+            return;
+        }
+        lookedFurther_ = true;
         n2_ = NextSeat(state_, n1_);
         pv_ = PreviousSeat(state_, seat_);
-        g1_ = Grudge(n1_);
         g2_ = Grudge(n2_);
-        average_ = AverageGrudge();
     }
 
     // The human bears no grudges: to him every seat weighs 1.
@@ -126,7 +147,7 @@ private:
                 sum += Grudge(t);
             }
         }
-        return std::max(1, Round(static_cast<double>(sum) / state_.NumOppos));
+        return std::max(1, RoundedQuotient(sum, state_.NumOppos));
     }
 
     // The colour the seat likes to keep playing: its own modest cards, less the cards of
@@ -185,7 +206,7 @@ private:
     // The draw pile is packed from its first entry.
     bool PileHoldsFewerThan(int k) const { return state_.DrawOrder[k] == 0; }
     int32_t WeighByGrudge(int32_t score) const {
-        return Round(static_cast<double>(int64_t{g1_} * score) / average_);
+        return RoundedQuotient(int64_t{g1_} * score, average_);
     }
 
     int32_t DrawTwo(int32_t score) const;
@@ -201,6 +222,7 @@ private:
     const TableState& state_;
     int seat_;
     bool lookedAround_ = false;
+    bool lookedFurther_ = false;
     bool tallied_ = false;
     int16_t n1_ = 0;
     int16_t n2_ = 0;
@@ -221,7 +243,7 @@ int32_t Scorer::DrawTwo(int32_t score) const {
         score *= 5;
     }
     if (PileHoldsFewerThan(2)) {
-        score = Round(score / 20.0);
+        score = RoundedQuotient(score, 20);
     }
     return score;
 }
@@ -233,11 +255,11 @@ int32_t Scorer::Spreader(int32_t score) const {
     }
     for (int s = 0; s <= state_.NumOppos; ++s) {
         if (OnOneCard(s)) {
-            score = Round(score * 1.5);
+            score = RoundedQuotient(int64_t{3} * score, 2);
         }
     }
     if (PileHoldsFewerThan(2 * state_.NumOppos)) {
-        score = Round(static_cast<double>(score) / (20 * state_.NumOppos));
+        score = RoundedQuotient(score, 20 * state_.NumOppos);
     }
     return score;
 }
@@ -252,7 +274,7 @@ int32_t Scorer::Reverse(int32_t score) const {
     }
     // Reversing hands the turn to the seat behind, which is about to win.
     if (OnOneCard(pv_)) {
-        score = Round(score / 8.0);
+        score = RoundedQuotient(score, 8);
     }
     return score;
 }
@@ -274,9 +296,9 @@ int32_t Scorer::Skip(int32_t score) const {
 }
 
 int32_t Scorer::DoubleSkip(int32_t score) const {
-    score = Round(static_cast<double>(int64_t{g1_} * score * g2_) / (int64_t{average_} * average_));
+    score = RoundedQuotient(int64_t{g1_} * score * g2_, int64_t{average_} * average_);
     if (OnOneCard(n1_) || OnOneCard(n2_)) {
-        score = Round(score * 7.5);
+        score = RoundedQuotient(int64_t{15} * score, 2);
     }
     return score;
 }
@@ -288,7 +310,7 @@ int32_t Scorer::NextSeatWildDraw(int32_t score) const {
         score *= PendingCount(state_.TopDraw);
     }
     if (PileHoldsFewerThan(4)) {
-        score = Round(score / 50.0);
+        score = RoundedQuotient(score, 50);
     }
     return score;
 }
@@ -302,7 +324,7 @@ int32_t Scorer::DelayedBlast(int32_t score) const {
         score *= 10;
     }
     if (PileHoldsFewerThan(4)) {
-        score = Round(score / 100.0);
+        score = RoundedQuotient(score, 100);
     }
     return score;
 }
@@ -316,7 +338,7 @@ int32_t Scorer::MysteryDraw() const {
         score *= 8;
     }
     if (v > 0 && PileHoldsFewerThan(v)) {
-        score = Round(static_cast<double>(score) / (v * 10));
+        score = RoundedQuotient(score, v * 10);
     }
     return score;
 }
@@ -329,6 +351,9 @@ int32_t Scorer::Score(int n) {
         TallyColours();
     } else if (group != Group::Plain) {
         LookAround();
+        if (group == Group::Reverse || group == Group::DoubleSkip || group == Group::DelayedBlast) {
+            LookFurther();
+        }
     }
     switch (group) {
         case Group::DrawTwo:
@@ -401,59 +426,76 @@ void Speak(GameContext& ctx, int seat, int n) {
     }
 }
 
-// A card as it is weighed: its score but for the favourite colour's point, and the colour
-// that would earn it the point (a weighing index, or -1 for a card that earns none).
-struct Weighed {
-    int16_t Card;
-    int8_t Colour;
-    int32_t Score;
-};
+// No card: above every card number, so that any card is lower.
+constexpr int32_t kNoCard = std::numeric_limits<int32_t>::max();
 
-// The best-scored of the weighed cards that score at least floor for each favourite colour
-// the seat could have (by weighing index), 0 where none does. The cards come in falling
-// number order and equal scores replace, so that ties go to the lowest card number.
-std::array<int32_t, 4> Leaders(std::span<const Weighed> weighed, int32_t floor) {
-    std::array<int32_t, 4> best{floor, floor, floor, floor};
-    std::array<int32_t, 4> chosen{};
-    for (const Weighed& w : weighed) {
-        for (std::size_t f = 0; f < best.size(); ++f) {
-            const int32_t score = w.Score + (w.Colour == static_cast<int>(f) ? 1 : 0);
-            const bool better = score >= best[f];
-            best[f] = better ? score : best[f];
-            chosen[f] = better ? w.Card : chosen[f];
-        }
+// The best card of one group of the weighed cards: its score (but for the favourite
+// colour's point) and the lowest card number of that score.
+struct GroupBest {
+    int32_t Score = std::numeric_limits<int32_t>::min();
+    int32_t Card = kNoCard;
+};
+// The plain cards of each colour in the weighing order form a group, since the favourite
+// colour's point lifts them all alike; every other card is in the last group.
+constexpr std::size_t kPointlessGroup = kWeighingOrder.size();
+using GroupBests = std::array<GroupBest, kPointlessGroup + 1>;
+
+// Whether a card of this score and number beats the best so far: a higher score, or the
+// same with a lower number. Written without branches, as the scores are anybody's guess.
+bool Beats(int32_t score, int32_t card, int32_t bestScore, int32_t bestCard) {
+    return (score > bestScore) | ((score == bestScore) & (card < bestCard));
+}
+
+// The best-scored card that scores at least floor, the favourite colour given (as a
+// weighing index), or kNoCard: the best of a group, ties going to the lower card number.
+int32_t Leader(const GroupBests& groups, std::size_t favourite, int32_t floor) {
+    int32_t best = floor;
+    int32_t chosen = kNoCard;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const GroupBest& group = groups[g];
+        const int32_t point = (g == favourite) & (group.Card != kNoCard) ? 1 : 0;
+        const int32_t score = group.Score + point;
+        const int32_t take = -static_cast<int32_t>(Beats(score, group.Card, best, chosen));
+        best = (score & take) | (best & ~take);
+        chosen = (group.Card & take) | (chosen & ~take);
     }
     return chosen;
 }
 
-// The best-scored of the cards that score at least floor.
+// The best-scored of the cards that score at least floor; of equal scores the lowest card
+// number.
 int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, int32_t floor) {
-    std::array<Weighed, kCardCount> weighed;
-    std::size_t count = 0;
-    playable.ForEachDown([&](int n) { weighed[count++].Card = static_cast<int16_t>(n); });
-    const std::span<Weighed> cards(weighed.data(), count);
     // A lone card needs no weighing when it clears the floor whatever its score: a plain
     // card scores its points or one more.
-    if (count == 1) {
-        const int lone = cards[0].Card;
+    if (playable.Size() == 1) {
+        int lone = 0;
+        playable.ForEachUp([&lone](int n) { lone = n; });
         if (floor == std::numeric_limits<int32_t>::min() ||
             (GroupOf(Kind(lone)) == Group::Plain && state.Cards[lone].Points >= floor)) {
             return static_cast<int16_t>(lone);
         }
     }
     Scorer scorer(state, seat);
-    for (Weighed& w : cards) {
-        const bool plain = GroupOf(Kind(w.Card)) == Group::Plain;
-        w.Colour = static_cast<int8_t>(plain ? WeighingIndex(state.Cards[w.Card].Color) : -1);
-        w.Score = scorer.Score(w.Card);
-    }
+    GroupBests groups;
+    playable.ForEachUp([&](int n) {
+        const int colour =
+            GroupOf(Kind(n)) == Group::Plain ? WeighingIndex(state.Cards[n].Color) : -1;
+        GroupBest& group = groups[colour >= 0 ? static_cast<std::size_t>(colour) : kPointlessGroup];
+        const int32_t score = scorer.Score(n);
+        if (Beats(score, n, group.Score, group.Card)) {
+            group = {score, n};
+        }
+    });
     // The colours are tallied only when the favourite's point could change the choice.
-    const std::array<int32_t, 4> leaders = Leaders(cards, floor);
+    std::array<int32_t, kWeighingOrder.size()> leaders{};
+    for (std::size_t f = 0; f < leaders.size(); ++f) {
+        leaders[f] = Leader(groups, f, floor);
+    }
     const bool settled =
         leaders[0] == leaders[1] && leaders[0] == leaders[2] && leaders[0] == leaders[3];
     const int32_t chosen =
         settled ? leaders[0] : leaders[static_cast<std::size_t>(scorer.FavouriteColour())];
-    return chosen == 0 ? kNoPlay : static_cast<int16_t>(chosen);
+    return chosen == kNoCard ? kNoPlay : static_cast<int16_t>(chosen);
 }
 
 }  // namespace
