@@ -9,6 +9,7 @@
 
 #include "cards/colours.h"
 #include "cards/personas.h"
+#include "players/colour_sets.h"
 #include "players/talk.h"
 #include "rules/legality.h"
 #include "table/turn_order.h"
@@ -152,39 +153,40 @@ private:
 
     // The colour the seat likes to keep playing: its own modest cards, less the cards of
     // the computer seats that everyone has seen. Cards of 100 points or more are no
-    // reason to keep a colour; seen, they count against it like anybody's.
+    // reason to keep a colour; seen, they count against it like anybody's. Each colour
+    // walks its own cards only.
     void TallyColours() {
         if (tallied_) {
             return;
         }
         tallied_ = true;
-        std::array<int32_t, 4> totals{};
-        const auto seen = [&totals](const CardRecord& c) {
-            const int colour = WeighingIndex(c.Color);
-            if (c.Points > 0 && colour >= 0) {
-                totals[static_cast<std::size_t>(colour)] -= c.Points;
-            }
-        };
-        state_.Hands.Held(seat_).ForEachUp([&](int n) {
-            const CardRecord& c = state_.Cards[n];
-            if (c.Points >= 1 && c.Points <= 99) {
-                const int colour = WeighingIndex(c.Color);
-                if (colour >= 0) {
-                    totals[static_cast<std::size_t>(colour)] += c.Points;
-                }
-                highestOwnPoints_ = std::max<int32_t>(highestOwnPoints_, c.Points);
-            } else if (seat_ > 0 && c.FaceUp) {
-                seen(c);
-            }
-        });
-        // A card lies in one hand only, so the others' face-up cards are walked as one set.
+        // A card lies in one hand only, so the others' face-up cards are taken as one set.
         CardSet othersFaceUp;
         for (int s = 1; s <= state_.NumOppos; ++s) {
             if (s != seat_) {
                 othersFaceUp = othersFaceUp | state_.Hands.FaceUp(s);
             }
         }
-        othersFaceUp.ForEachUp([&](int n) { seen(state_.Cards[n]); });
+        const CardSet& held = state_.Hands.Held(seat_);
+        std::array<int32_t, kWeighingOrder.size()> totals{};
+        for (std::size_t i = 0; i < totals.size(); ++i) {
+            int32_t total = 0;
+            (held & kWeighingColourSets[i]).ForEachUp([&](int n) {
+                const CardRecord& c = state_.Cards[n];
+                if (c.Points >= 1 && c.Points <= 99) {
+                    total += c.Points;
+                } else if (seat_ > 0 && c.FaceUp && c.Points > 0) {
+                    total -= c.Points;
+                }
+            });
+            (othersFaceUp & kWeighingColourSets[i]).ForEachUp([&](int n) {
+                const int32_t points = state_.Cards[n].Points;
+                if (points > 0) {
+                    total -= points;
+                }
+            });
+            totals[i] = total;
+        }
         std::size_t favourite = 0;
         for (std::size_t i = 1; i < totals.size(); ++i) {
             if (totals[i] >= totals[favourite]) {
@@ -192,6 +194,18 @@ private:
             }
         }
         favourite_ = static_cast<int>(favourite);
+    }
+
+    // The highest points of the seat's own modest cards, of any colour or none.
+    int32_t HighestOwnPoints() const {
+        int32_t highest = 0;
+        state_.Hands.Held(seat_).ForEachUp([&](int n) {
+            const int32_t points = state_.Cards[n].Points;
+            if (points >= 1 && points <= 99) {
+                highest = std::max(highest, points);
+            }
+        });
+        return highest;
     }
 
     bool OnOneCard(int s) const { return state_.Players[s].CardCount == 1; }
@@ -230,7 +244,6 @@ private:
     int32_t g1_ = 0;
     int32_t g2_ = 0;
     int32_t average_ = 1;
-    int32_t highestOwnPoints_ = 0;
     int favourite_ = 0;
 };
 
@@ -347,9 +360,7 @@ int32_t Scorer::Score(int n) {
     const CardRecord& c = state_.Cards[n];
     const int32_t points = c.Points;
     const Group group = GroupOf(Kind(n));
-    if (group == Group::PennState) {
-        TallyColours();
-    } else if (group != Group::Plain) {
+    if (group != Group::Plain && group != Group::PennState) {
         LookAround();
         if (group == Group::Reverse || group == Group::DoubleSkip || group == Group::DelayedBlast) {
             LookFurther();
@@ -384,7 +395,7 @@ int32_t Scorer::Score(int n) {
         case Group::LuckOfTheIrish:
             return AnySeatHoldsFewerThan(5) ? 75 : 0;
         case Group::PennState:
-            return AnySeatHoldsFewerThan(5) ? highestOwnPoints_ : 0;
+            return AnySeatHoldsFewerThan(5) ? HighestOwnPoints() : 0;
         case Group::Mad:
             return state_.PlayersIn <= 3 || AnySeatHoldsFewerThan(7) ? 100 : -100;
         case Group::SixtyNine:
@@ -446,20 +457,30 @@ bool Beats(int32_t score, int32_t card, int32_t bestScore, int32_t bestCard) {
     return (score > bestScore) | ((score == bestScore) & (card < bestCard));
 }
 
-// The best-scored card that scores at least floor, the favourite colour given (as a
-// weighing index), or kNoCard: the best of a group, ties going to the lower card number.
-int32_t Leader(const GroupBests& groups, std::size_t favourite, int32_t floor) {
-    int32_t best = floor;
-    int32_t chosen = kNoCard;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const GroupBest& group = groups[g];
-        const int32_t point = (g == favourite) & (group.Card != kNoCard) ? 1 : 0;
-        const int32_t score = group.Score + point;
-        const int32_t take = -static_cast<int32_t>(Beats(score, group.Card, best, chosen));
-        best = (score & take) | (best & ~take);
-        chosen = (group.Card & take) | (chosen & ~take);
+// The best-scored card that scores at least floor for each favourite colour the seat could
+// have (by weighing index), or kNoCard. The favourite's point only lifts the best of its
+// own group, so each choice is between that card and the best card of all without it.
+std::array<int32_t, kWeighingOrder.size()> Leaders(const GroupBests& groups, int32_t floor) {
+    std::size_t top = kPointlessGroup;
+    for (std::size_t g = 0; g < kPointlessGroup; ++g) {
+        if (Beats(groups[g].Score, groups[g].Card, groups[top].Score, groups[top].Card)) {
+            top = g;
+        }
     }
-    return chosen;
+    std::array<int32_t, kWeighingOrder.size()> leaders{};
+    for (std::size_t f = 0; f < leaders.size(); ++f) {
+        const GroupBest& own = groups[f];
+        GroupBest lead = groups[top];
+        if (own.Card != kNoCard) {
+            if (f == top) {
+                ++lead.Score;
+            } else if (Beats(own.Score + 1, own.Card, lead.Score, lead.Card)) {
+                lead = {own.Score + 1, own.Card};
+            }
+        }
+        leaders[f] = lead.Score >= floor ? lead.Card : kNoCard;
+    }
+    return leaders;
 }
 
 // The best-scored of the cards that score at least floor; of equal scores the lowest card
@@ -487,10 +508,7 @@ int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, 
         }
     });
     // The colours are tallied only when the favourite's point could change the choice.
-    std::array<int32_t, kWeighingOrder.size()> leaders{};
-    for (std::size_t f = 0; f < leaders.size(); ++f) {
-        leaders[f] = Leader(groups, f, floor);
-    }
+    const std::array<int32_t, kWeighingOrder.size()> leaders = Leaders(groups, floor);
     const bool settled =
         leaders[0] == leaders[1] && leaders[0] == leaders[2] && leaders[0] == leaders[3];
     const int32_t chosen =
