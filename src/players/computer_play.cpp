@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "cards/catalog_cards.h"
 #include "cards/colours.h"
 #include "cards/personas.h"
 #include "players/colour_sets.h"
@@ -96,6 +97,15 @@ constexpr Group GroupOf(CardKind kind) {
             return Group::Plain;
     }
 }
+
+// Every card's group, by card number.
+constexpr std::array<Group, kCardCount + 1> kGroups = [] {
+    std::array<Group, kCardCount + 1> groups{};
+    for (int n = 1; n <= kCardCount; ++n) {
+        groups[static_cast<std::size_t>(n)] = GroupOf(Kind(n));
+    }
+    return groups;
+}();
 
 // The value of a digit face; every other face counts as 0.
 int FaceValue(char face) { return face >= '0' && face <= '9' ? face - '0' : 0; }
@@ -359,7 +369,7 @@ int32_t Scorer::MysteryDraw() const {
 int32_t Scorer::Score(int n) {
     const CardRecord& c = state_.Cards[n];
     const int32_t points = c.Points;
-    const Group group = GroupOf(Kind(n));
+    const Group group = kGroups[static_cast<std::size_t>(n)];
     if (group != Group::Plain && group != Group::PennState) {
         LookAround();
         if (group == Group::Reverse || group == Group::DoubleSkip || group == Group::DelayedBlast) {
@@ -451,6 +461,18 @@ struct GroupBest {
 constexpr std::size_t kPointlessGroup = kWeighingOrder.size();
 using GroupBests = std::array<GroupBest, kPointlessGroup + 1>;
 
+// Every card's weighing group, by card number.
+constexpr std::array<uint8_t, kCardCount + 1> kWeighingGroups = [] {
+    std::array<uint8_t, kCardCount + 1> groups{};
+    for (int n = 1; n <= kCardCount; ++n) {
+        const int colour = WeighingIndex(CatalogCard(n).Color);
+        const bool weighed = kGroups[static_cast<std::size_t>(n)] == Group::Plain && colour >= 0;
+        groups[static_cast<std::size_t>(n)] =
+            static_cast<uint8_t>(weighed ? static_cast<std::size_t>(colour) : kPointlessGroup);
+    }
+    return groups;
+}();
+
 // Whether a card of this score and number beats the best so far: a higher score, or the
 // same with a lower number. Written without branches, as the scores are anybody's guess.
 bool Beats(int32_t score, int32_t card, int32_t bestScore, int32_t bestCard) {
@@ -492,17 +514,19 @@ int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, 
         int lone = 0;
         playable.ForEachUp([&lone](int n) { lone = n; });
         if (floor == std::numeric_limits<int32_t>::min() ||
-            (GroupOf(Kind(lone)) == Group::Plain && state.Cards[lone].Points >= floor)) {
+            (kGroups[static_cast<std::size_t>(lone)] == Group::Plain &&
+             state.Cards[lone].Points >= floor)) {
             return static_cast<int16_t>(lone);
         }
     }
     Scorer scorer(state, seat);
     GroupBests groups;
     playable.ForEachUp([&](int n) {
-        const int colour =
-            GroupOf(Kind(n)) == Group::Plain ? WeighingIndex(state.Cards[n].Color) : -1;
-        GroupBest& group = groups[colour >= 0 ? static_cast<std::size_t>(colour) : kPointlessGroup];
-        const int32_t score = scorer.Score(n);
+        const auto card = static_cast<std::size_t>(n);
+        GroupBest& group = groups[kWeighingGroups[card]];
+        // A plain card scores its points.
+        const int32_t score =
+            kGroups[card] == Group::Plain ? state.Cards[n].Points : scorer.Score(n);
         if (Beats(score, n, group.Score, group.Card)) {
             group = {score, n};
         }
