@@ -282,7 +282,7 @@ int32_t Scorer::Spreader(int32_t score) const {
         }
     }
     if (PileHoldsFewerThan(2 * state_.NumOppos)) {
-        score = RoundedQuotient(score, 20 * state_.NumOppos);
+        score = RoundedQuotient(score, int64_t{20} * state_.NumOppos);
     }
     return score;
 }
@@ -361,7 +361,7 @@ int32_t Scorer::MysteryDraw() const {
         score *= 8;
     }
     if (v > 0 && PileHoldsFewerThan(v)) {
-        score = RoundedQuotient(score, v * 10);
+        score = RoundedQuotient(score, int64_t{v} * 10);
     }
     return score;
 }
