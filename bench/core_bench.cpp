@@ -255,7 +255,9 @@ void BM_PlayoutRestOfHand(benchmark::State& run) {
     state.Direction = 1;
     state.GameInProgress = true;
     state.WinningScore = 30000;
+    // As in the coach's playouts, nobody reads what would be said or shown at the hand's end.
     t.controls.Talk.Checked = false;
+    t.controls.ShowCards.Checked = false;
     // A deal that reaches the human's move with the hand still going.
     for (uint64_t seed = 1; state.CurrentPlayer != 0 || state.HandOver || state.HandNumber == 0;
          ++seed) {

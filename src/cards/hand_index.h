@@ -42,11 +42,15 @@ public:
         hand.Order[static_cast<std::size_t>(handPos - 1)] = static_cast<int16_t>(n);
         ++hand.Placed;
     }
-    void Release(int seat, int handPos, int n) {
+    // Every card behind the released one moves a place forward, and is shown to `moved`.
+    template <typename Moved>
+    void Release(int seat, int handPos, int n, Moved moved) {
         Hand& hand = hands_[seat];
         CheckIndex("hand position", handPos, 1, hand.Placed);
         for (int p = handPos; p < hand.Placed; ++p) {
-            hand.Order[static_cast<std::size_t>(p - 1)] = hand.Order[static_cast<std::size_t>(p)];
+            const int16_t card = hand.Order[static_cast<std::size_t>(p)];
+            hand.Order[static_cast<std::size_t>(p - 1)] = card;
+            moved(card);
         }
         --hand.Placed;
         hand.Held.Remove(n);

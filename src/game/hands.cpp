@@ -49,11 +49,7 @@ int TakeFromHand(TableState& state, int n) {
     c.Owner = kPlayed;
     c.HandPos = 0;
     --state.Players[seat].CardCount;
-    state.Hands.Release(seat, handPos, n);
-    const std::span<const int16_t> rest = state.Hands.InOrder(seat);
-    for (std::size_t i = static_cast<std::size_t>(handPos - 1); i < rest.size(); ++i) {
-        --state.Cards[rest[i]].HandPos;
-    }
+    state.Hands.Release(seat, handPos, n, [&state](int moved) { --state.Cards[moved].HandPos; });
     return handPos;
 }
 

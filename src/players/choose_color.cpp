@@ -6,25 +6,29 @@
 #include "cards/colours.h"
 #include "cards/personas.h"
 #include "game/pile.h"
+#include "players/colour_sets.h"
 #include "players/squawk.h"
 
 namespace bsz {
 char ColorChoice(const TableState& state, int seat) {
     // Every own card counts, whatever its points; so does every card the seat has seen in
-    // another hand, the human's included, because the colour would help its holder.
-    std::array<int, 4> totals{};
-    const auto count = [&](int n, int sign) {
-        const CardRecord& c = state.Cards[n];
-        const int colour = WeighingIndex(c.Color);
-        if (colour >= 0) {
-            totals[static_cast<std::size_t>(colour)] += sign * c.Points;
-        }
-    };
-    state.Hands.Held(seat).ForEachUp([&](int n) { count(n, 1); });
+    // another hand, the human's included, because the colour would help its holder. A
+    // card lies in one hand only, so the others' face-up cards are taken as one set.
+    CardSet othersFaceUp;
     for (int s = 0; s <= state.NumOppos; ++s) {
         if (s != seat) {
-            state.Hands.FaceUp(s).ForEachUp([&](int n) { count(n, -1); });
+            othersFaceUp = othersFaceUp | state.Hands.FaceUp(s);
         }
+    }
+    const CardSet& held = state.Hands.Held(seat);
+    std::array<int, kWeighingOrder.size()> totals{};
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        (held & kWeighingColourSets[i]).ForEachUp([&](int n) {
+            totals[i] += state.Cards[n].Points;
+        });
+        (othersFaceUp & kWeighingColourSets[i]).ForEachUp([&](int n) {
+            totals[i] -= state.Cards[n].Points;
+        });
     }
 
     std::size_t chosen = 0;

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "cards/catalog_cards.h"
 #include "cards/colours.h"
 #include "cards/personas.h"
+#include "players/colour_sets.h"
 #include "players/talk.h"
 #include "rules/legality.h"
 #include "table/turn_order.h"
@@ -19,8 +21,23 @@ namespace {
 // The best score before any card is weighed; a card scoring below it is never chosen.
 constexpr int32_t kNoScore = -999;
 
-// Nearest integer, halves to even.
-int32_t Round(double x) { return static_cast<int32_t>(std::lrint(x)); }
+// The nearest integer to p / q, halves to even, as the division in doubles rounded by
+// lrint gives it. While |p| and q stay below 2^51 the double quotient lies within 1/(4q)
+// of the true one, so that it rounds alike and is a half only where the true one is:
+// integers give the same answer without the division.
+int32_t RoundedQuotient(int64_t p, int64_t q) {
+    constexpr int64_t kExact = int64_t{1} << 51;
+    if (q <= 0 || q >= kExact || p >= kExact || p <= -kExact) {
+        return static_cast<int32_t>(std::lrint(static_cast<double>(p) / static_cast<double>(q)));
+    }
+    const int64_t magnitude = p < 0 ? -p : p;
+    int64_t rounded = magnitude / q;
+    const int64_t twiceRest = 2 * (magnitude % q);
+    if (twiceRest > q || (twiceRest == q && rounded % 2 != 0)) {
+        ++rounded;
+    }
+    return static_cast<int32_t>(p < 0 ? -rounded : rounded);
+}
 
 // How the scoring sees each card: the groups whose score follows one rule.
 enum class Group : uint8_t {
@@ -81,6 +98,15 @@ constexpr Group GroupOf(CardKind kind) {
     }
 }
 
+// Every card's group, by card number.
+constexpr std::array<Group, kCardCount + 1> kGroups = [] {
+    std::array<Group, kCardCount + 1> groups{};
+    for (int n = 1; n <= kCardCount; ++n) {
+        groups[static_cast<std::size_t>(n)] = GroupOf(Kind(n));
+    }
+    return groups;
+}();
+
 // The value of a digit face; every other face counts as 0.
 int FaceValue(char face) { return face >= '0' && face <= '9' ? face - '0' : 0; }
 
@@ -92,7 +118,13 @@ public:
     // kind needs is worked out the first time a card of that kind is scored.
     Scorer(const TableState& state, int seat) : state_(state), seat_(seat) {}
 
+    // The card's score but for the point a plain card of the favourite colour gains.
     int32_t Score(int n);
+    // The colour the seat likes to keep playing, as a weighing index.
+    int FavouriteColour() {
+        TallyColours();
+        return favourite_;
+    }
 
 private:
     void LookAround() {
@@ -101,11 +133,18 @@ private:
         }
         lookedAround_ = true;
         n1_ = NextSeat(state_, seat_);
+        g1_ = Grudge(n1_);
+        average_ = AverageGrudge();
+    }
+    // The seat after next and the seat behind, which few cards look at.
+    void LookFurther() {
+        if (lookedFurther_) {
+            return;
+        }
+        lookedFurther_ = true;
         n2_ = NextSeat(state_, n1_);
         pv_ = PreviousSeat(state_, seat_);
-        g1_ = Grudge(n1_);
         g2_ = Grudge(n2_);
-        average_ = AverageGrudge();
     }
 
     // The human bears no grudges: to him every seat weighs 1.
@@ -119,51 +158,64 @@ private:
                 sum += Grudge(t);
             }
         }
-        return std::max(1, Round(static_cast<double>(sum) / state_.NumOppos));
+        return std::max(1, RoundedQuotient(sum, state_.NumOppos));
     }
 
     // The colour the seat likes to keep playing: its own modest cards, less the cards of
     // the computer seats that everyone has seen. Cards of 100 points or more are no
-    // reason to keep a colour; seen, they count against it like anybody's.
+    // reason to keep a colour; seen, they count against it like anybody's. Each colour
+    // walks its own cards only.
     void TallyColours() {
         if (tallied_) {
             return;
         }
         tallied_ = true;
-        std::array<int32_t, 4> totals{};
-        const auto seen = [&totals](const CardRecord& c) {
-            const int colour = WeighingIndex(c.Color);
-            if (c.Points > 0 && colour >= 0) {
-                totals[static_cast<std::size_t>(colour)] -= c.Points;
-            }
-        };
-        state_.Hands.Held(seat_).ForEachUp([&](int n) {
-            const CardRecord& c = state_.Cards[n];
-            if (c.Points >= 1 && c.Points <= 99) {
-                const int colour = WeighingIndex(c.Color);
-                if (colour >= 0) {
-                    totals[static_cast<std::size_t>(colour)] += c.Points;
-                }
-                highestOwnPoints_ = std::max<int32_t>(highestOwnPoints_, c.Points);
-            } else if (seat_ > 0 && c.FaceUp) {
-                seen(c);
-            }
-        });
-        // A card lies in one hand only, so the others' face-up cards are walked as one set.
+        // A card lies in one hand only, so the others' face-up cards are taken as one set.
         CardSet othersFaceUp;
         for (int s = 1; s <= state_.NumOppos; ++s) {
             if (s != seat_) {
                 othersFaceUp = othersFaceUp | state_.Hands.FaceUp(s);
             }
         }
-        othersFaceUp.ForEachUp([&](int n) { seen(state_.Cards[n]); });
+        const CardSet& held = state_.Hands.Held(seat_);
+        std::array<int32_t, kWeighingOrder.size()> totals{};
+        for (std::size_t i = 0; i < totals.size(); ++i) {
+            int32_t total = 0;
+            (held & kWeighingColourSets[i]).ForEachUp([&](int n) {
+                const CardRecord& c = state_.Cards[n];
+                if (c.Points >= 1 && c.Points <= 99) {
+                    total += c.Points;
+                } else if (seat_ > 0 && c.FaceUp && c.Points > 0) {
+                    total -= c.Points;
+                }
+            });
+            (othersFaceUp & kWeighingColourSets[i]).ForEachUp([&](int n) {
+                const int32_t points = state_.Cards[n].Points;
+                if (points > 0) {
+                    total -= points;
+                }
+            });
+            totals[i] = total;
+        }
         std::size_t favourite = 0;
         for (std::size_t i = 1; i < totals.size(); ++i) {
             if (totals[i] >= totals[favourite]) {
                 favourite = i;
             }
         }
-        favouriteColor_ = kWeighingOrder[favourite];
+        favourite_ = static_cast<int>(favourite);
+    }
+
+    // The highest points of the seat's own modest cards, of any colour or none.
+    int32_t HighestOwnPoints() const {
+        int32_t highest = 0;
+        state_.Hands.Held(seat_).ForEachUp([&](int n) {
+            const int32_t points = state_.Cards[n].Points;
+            if (points >= 1 && points <= 99) {
+                highest = std::max(highest, points);
+            }
+        });
+        return highest;
     }
 
     bool OnOneCard(int s) const { return state_.Players[s].CardCount == 1; }
@@ -178,7 +230,7 @@ private:
     // The draw pile is packed from its first entry.
     bool PileHoldsFewerThan(int k) const { return state_.DrawOrder[k] == 0; }
     int32_t WeighByGrudge(int32_t score) const {
-        return Round(static_cast<double>(int64_t{g1_} * score) / average_);
+        return RoundedQuotient(int64_t{g1_} * score, average_);
     }
 
     int32_t DrawTwo(int32_t score) const;
@@ -194,6 +246,7 @@ private:
     const TableState& state_;
     int seat_;
     bool lookedAround_ = false;
+    bool lookedFurther_ = false;
     bool tallied_ = false;
     int16_t n1_ = 0;
     int16_t n2_ = 0;
@@ -201,8 +254,7 @@ private:
     int32_t g1_ = 0;
     int32_t g2_ = 0;
     int32_t average_ = 1;
-    int32_t highestOwnPoints_ = 0;
-    char favouriteColor_ = 'R';
+    int favourite_ = 0;
 };
 
 int32_t Scorer::DrawTwo(int32_t score) const {
@@ -214,7 +266,7 @@ int32_t Scorer::DrawTwo(int32_t score) const {
         score *= 5;
     }
     if (PileHoldsFewerThan(2)) {
-        score = Round(score / 20.0);
+        score = RoundedQuotient(score, 20);
     }
     return score;
 }
@@ -226,11 +278,11 @@ int32_t Scorer::Spreader(int32_t score) const {
     }
     for (int s = 0; s <= state_.NumOppos; ++s) {
         if (OnOneCard(s)) {
-            score = Round(score * 1.5);
+            score = RoundedQuotient(int64_t{3} * score, 2);
         }
     }
     if (PileHoldsFewerThan(2 * state_.NumOppos)) {
-        score = Round(static_cast<double>(score) / (20 * state_.NumOppos));
+        score = RoundedQuotient(score, int64_t{20} * state_.NumOppos);
     }
     return score;
 }
@@ -245,7 +297,7 @@ int32_t Scorer::Reverse(int32_t score) const {
     }
     // Reversing hands the turn to the seat behind, which is about to win.
     if (OnOneCard(pv_)) {
-        score = Round(score / 8.0);
+        score = RoundedQuotient(score, 8);
     }
     return score;
 }
@@ -267,9 +319,9 @@ int32_t Scorer::Skip(int32_t score) const {
 }
 
 int32_t Scorer::DoubleSkip(int32_t score) const {
-    score = Round(static_cast<double>(int64_t{g1_} * score * g2_) / (int64_t{average_} * average_));
+    score = RoundedQuotient(int64_t{g1_} * score * g2_, int64_t{average_} * average_);
     if (OnOneCard(n1_) || OnOneCard(n2_)) {
-        score = Round(score * 7.5);
+        score = RoundedQuotient(int64_t{15} * score, 2);
     }
     return score;
 }
@@ -281,7 +333,7 @@ int32_t Scorer::NextSeatWildDraw(int32_t score) const {
         score *= PendingCount(state_.TopDraw);
     }
     if (PileHoldsFewerThan(4)) {
-        score = Round(score / 50.0);
+        score = RoundedQuotient(score, 50);
     }
     return score;
 }
@@ -295,7 +347,7 @@ int32_t Scorer::DelayedBlast(int32_t score) const {
         score *= 10;
     }
     if (PileHoldsFewerThan(4)) {
-        score = Round(score / 100.0);
+        score = RoundedQuotient(score, 100);
     }
     return score;
 }
@@ -309,7 +361,7 @@ int32_t Scorer::MysteryDraw() const {
         score *= 8;
     }
     if (v > 0 && PileHoldsFewerThan(v)) {
-        score = Round(static_cast<double>(score) / (v * 10));
+        score = RoundedQuotient(score, int64_t{v} * 10);
     }
     return score;
 }
@@ -317,11 +369,12 @@ int32_t Scorer::MysteryDraw() const {
 int32_t Scorer::Score(int n) {
     const CardRecord& c = state_.Cards[n];
     const int32_t points = c.Points;
-    const Group group = GroupOf(Kind(n));
-    if (group == Group::Plain || group == Group::PennState) {
-        TallyColours();
-    } else {
+    const Group group = kGroups[static_cast<std::size_t>(n)];
+    if (group != Group::Plain && group != Group::PennState) {
         LookAround();
+        if (group == Group::Reverse || group == Group::DoubleSkip || group == Group::DelayedBlast) {
+            LookFurther();
+        }
     }
     switch (group) {
         case Group::DrawTwo:
@@ -352,7 +405,7 @@ int32_t Scorer::Score(int n) {
         case Group::LuckOfTheIrish:
             return AnySeatHoldsFewerThan(5) ? 75 : 0;
         case Group::PennState:
-            return AnySeatHoldsFewerThan(5) ? highestOwnPoints_ : 0;
+            return AnySeatHoldsFewerThan(5) ? HighestOwnPoints() : 0;
         case Group::Mad:
             return state_.PlayersIn <= 3 || AnySeatHoldsFewerThan(7) ? 100 : -100;
         case Group::SixtyNine:
@@ -361,7 +414,7 @@ int32_t Scorer::Score(int n) {
         case Group::Plain:
             break;
     }
-    return c.Color == favouriteColor_ ? points + 1 : points;
+    return points;
 }
 
 // The ladders count consecutive Draw 2s and plain Reverses round the table; Death keeps
@@ -394,34 +447,97 @@ void Speak(GameContext& ctx, int seat, int n) {
     }
 }
 
-// The best-scored of the cards that score at least floor.
+// No card: above every card number, so that any card is lower.
+constexpr int32_t kNoCard = std::numeric_limits<int32_t>::max();
+
+// The best card of one group of the weighed cards: its score (but for the favourite
+// colour's point) and the lowest card number of that score.
+struct GroupBest {
+    int32_t Score = std::numeric_limits<int32_t>::min();
+    int32_t Card = kNoCard;
+};
+// The plain cards of each colour in the weighing order form a group, since the favourite
+// colour's point lifts them all alike; every other card is in the last group.
+constexpr std::size_t kPointlessGroup = kWeighingOrder.size();
+using GroupBests = std::array<GroupBest, kPointlessGroup + 1>;
+
+// Every card's weighing group, by card number.
+constexpr std::array<uint8_t, kCardCount + 1> kWeighingGroups = [] {
+    std::array<uint8_t, kCardCount + 1> groups{};
+    for (int n = 1; n <= kCardCount; ++n) {
+        const int colour = WeighingIndex(CatalogCard(n).Color);
+        const bool weighed = kGroups[static_cast<std::size_t>(n)] == Group::Plain && colour >= 0;
+        groups[static_cast<std::size_t>(n)] =
+            static_cast<uint8_t>(weighed ? static_cast<std::size_t>(colour) : kPointlessGroup);
+    }
+    return groups;
+}();
+
+// Whether a card of this score and number beats the best so far: a higher score, or the
+// same with a lower number. Written without branches, as the scores are anybody's guess.
+bool Beats(int32_t score, int32_t card, int32_t bestScore, int32_t bestCard) {
+    return (score > bestScore) | ((score == bestScore) & (card < bestCard));
+}
+
+// The best-scored card that scores at least floor for each favourite colour the seat could
+// have (by weighing index), or kNoCard. The favourite's point only lifts the best of its
+// own group, so each choice is between that card and the best card of all without it.
+std::array<int32_t, kWeighingOrder.size()> Leaders(const GroupBests& groups, int32_t floor) {
+    std::size_t top = kPointlessGroup;
+    for (std::size_t g = 0; g < kPointlessGroup; ++g) {
+        if (Beats(groups[g].Score, groups[g].Card, groups[top].Score, groups[top].Card)) {
+            top = g;
+        }
+    }
+    std::array<int32_t, kWeighingOrder.size()> leaders{};
+    for (std::size_t f = 0; f < leaders.size(); ++f) {
+        const GroupBest& own = groups[f];
+        GroupBest lead = groups[top];
+        if (own.Card != kNoCard) {
+            if (f == top) {
+                ++lead.Score;
+            } else if (Beats(own.Score + 1, own.Card, lead.Score, lead.Card)) {
+                lead = {own.Score + 1, own.Card};
+            }
+        }
+        leaders[f] = lead.Score >= floor ? lead.Card : kNoCard;
+    }
+    return leaders;
+}
+
+// The best-scored of the cards that score at least floor; of equal scores the lowest card
+// number.
 int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, int32_t floor) {
-    // The cards are scored; the walk runs downward with equal scores replacing, so that
-    // ties go to the lowest card number.
     // A lone card needs no weighing when it clears the floor whatever its score: a plain
     // card scores its points or one more.
-    int members = 0;
-    int lone = 0;
-    playable.ForEachDown([&](int n) {
-        ++members;
-        lone = n;
-    });
-    if (members == 1 &&
-        (floor == std::numeric_limits<int32_t>::min() ||
-         (GroupOf(Kind(lone)) == Group::Plain && state.Cards[lone].Points >= floor))) {
-        return static_cast<int16_t>(lone);
+    if (playable.Size() == 1) {
+        int lone = 0;
+        playable.ForEachUp([&lone](int n) { lone = n; });
+        if (floor == std::numeric_limits<int32_t>::min() ||
+            (kGroups[static_cast<std::size_t>(lone)] == Group::Plain &&
+             state.Cards[lone].Points >= floor)) {
+            return static_cast<int16_t>(lone);
+        }
     }
     Scorer scorer(state, seat);
-    int32_t best = floor;
-    int16_t chosen = 0;
-    playable.ForEachDown([&](int n) {
-        const int32_t score = scorer.Score(n);
-        if (score >= best) {
-            best = score;
-            chosen = static_cast<int16_t>(n);
+    GroupBests groups;
+    playable.ForEachUp([&](int n) {
+        const auto card = static_cast<std::size_t>(n);
+        GroupBest& group = groups[kWeighingGroups[card]];
+        // A plain card scores its points.
+        const int32_t score =
+            kGroups[card] == Group::Plain ? state.Cards[n].Points : scorer.Score(n);
+        if (Beats(score, n, group.Score, group.Card)) {
+            group = {score, n};
         }
     });
-    return chosen == 0 ? kNoPlay : chosen;
+    // The colours are tallied only when the favourite's point could change the choice.
+    const std::array<int32_t, kWeighingOrder.size()> leaders = Leaders(groups, floor);
+    const bool settled =
+        leaders[0] == leaders[1] && leaders[0] == leaders[2] && leaders[0] == leaders[3];
+    const int32_t chosen =
+        settled ? leaders[0] : leaders[static_cast<std::size_t>(scorer.FavouriteColour())];
+    return chosen == kNoCard ? kNoPlay : static_cast<int16_t>(chosen);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "players/squawk.h"
 
+#include <string>
+
 #include "cards/player_name.h"
 #include "geometry/display_index.h"
 #include "geometry/layout.h"
@@ -21,7 +23,7 @@ void PlaceBalloons(TableState& state) {
     }
 }
 
-void Squawk(GameContext& ctx, int seat, const std::string& line) {
+void Squawk(GameContext& ctx, int seat, std::string_view line) {
     if (seat <= 0 || !ctx.Controls.Talk.Checked) {
         return;
     }
@@ -29,8 +31,8 @@ void Squawk(GameContext& ctx, int seat, const std::string& line) {
     const BalloonSpot spot = ctx.State.BalloonSpots[speaker.Slot];
     ctx.Ui.SetScreenPointer(Pointer::NoDrop);
     ctx.Ui.ShowBalloon({seat, spot.X + kBalloonLeftCorrection, spot.Y + kBalloonTopCorrection,
-                        speaker.Persona, line, kMillisecondsPerCharacter * CharacterCount(line),
-                        speaker.Slot});
+                        speaker.Persona, std::string(line),
+                        kMillisecondsPerCharacter * CharacterCount(line), speaker.Slot});
     ctx.Ui.SetScreenPointer(Pointer::Default);
 }
 

@@ -3,7 +3,7 @@
 // option off nobody does.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "game/game_context.h"
 
@@ -13,6 +13,6 @@ namespace bsz {
 void PlaceBalloons(TableState& state);
 
 // Shows one line of the seat's persona and returns when the balloon has closed itself.
-void Squawk(GameContext& ctx, int seat, const std::string& line);
+void Squawk(GameContext& ctx, int seat, std::string_view line);
 
 }  // namespace bsz

@@ -32,7 +32,7 @@ bool BigDrawMoves(float readiness, int cards, double r) {
 
 template <int First, int Last>
 void Say(GameContext& ctx, int seat, const LineTable<First, Last>& table, int k) {
-    Squawk(ctx, seat, std::string(table[k]));
+    Squawk(ctx, seat, table[k]);
 }
 
 // A computer seat that is neither of the two involved, drawn until one comes up. The
@@ -125,8 +125,8 @@ void TalkBystander(GameContext& ctx, int victim, int attacker, int cards) {
     if (c == kEvilTwins) {
         const int t = crowd ? SecondSpeaker(ctx, victim, attacker, s) : 0;
         if (t != 0) {
-            Squawk(ctx, s, std::string(talk_lines::kEvilBill));
-            Squawk(ctx, t, std::string(talk_lines::kEvilTed));
+            Squawk(ctx, s, talk_lines::kEvilBill);
+            Squawk(ctx, t, talk_lines::kEvilTed);
         }
         return;
     }
@@ -134,7 +134,7 @@ void TalkBystander(GameContext& ctx, int victim, int attacker, int cards) {
     if (c == kBystanderExchange && crowd) {
         const int t = SecondSpeaker(ctx, victim, attacker, s);
         if (t != 0) {
-            Squawk(ctx, t, std::string(talk_lines::kBystanderAgrees));
+            Squawk(ctx, t, talk_lines::kBystanderAgrees);
         }
     }
 }
@@ -158,7 +158,7 @@ void TalkDropOut(GameContext& ctx, int gone, int other) {
     } else if (c == kLightsOut && IsNamed(state.Players[gone].Name, "Death")) {
         // The line is about the name of whoever went: a player who calls himself Death
         // is melvined too.
-        Squawk(ctx, s, std::string(talk_lines::kMelvinedDeath));
+        Squawk(ctx, s, talk_lines::kMelvinedDeath);
     } else {
         Say(ctx, s, talk_lines::kDropOut, c);
     }
@@ -176,7 +176,7 @@ void TalkScore(GameContext& ctx, int seat, float ratio) {
     }
     const int c = OneTo(ctx.Rnd, talk_lines::kScore.kLast);
     if (c == kFuzzball && player.Persona == persona::kMrQuimby) {
-        Squawk(ctx, seat, std::string(talk_lines::kCursingTheDeck));
+        Squawk(ctx, seat, talk_lines::kCursingTheDeck);
     } else {
         Say(ctx, seat, talk_lines::kScore, c);
     }

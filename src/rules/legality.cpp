@@ -1,26 +1,71 @@
 #include "rules/legality.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
 #include "cards/catalog_cards.h"
+#include "cards/colours.h"
 
 namespace bsz {
 namespace {
 
-bool IsSixOrNine(char face) { return face == '6' || face == '9'; }
+constexpr bool IsSixOrNine(char face) { return face == '6' || face == '9'; }
 
-// Every card that matches the card in force for the seat, before the Shitter's rule:
+// What matches a card in force for every colour and face it can show, worked out once:
 // its colour, its face, the wild cards, the Magic Red 5, and the 69's meetings of 6s and
-// 9s.
+// 9s that need no 69 in hand. A colour or face no card carries matches by neither.
+constexpr int kColourSlots = static_cast<int>(kCardColours.size()) + 1;
+constexpr int kFaceSlots = static_cast<int>(detail::kFaceOrder.size()) + 1;
+
+constexpr std::array<uint8_t, 256> MakeSlots(std::string_view letters) {
+    std::array<uint8_t, 256> slots{};
+    slots.fill(static_cast<uint8_t>(letters.size()));
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        slots[static_cast<unsigned char>(letters[i])] = static_cast<uint8_t>(i);
+    }
+    return slots;
+}
+constexpr std::string_view kColourLetters = "RGBY";
+static_assert(kColourLetters.size() == kCardColours.size());
+constexpr std::array<uint8_t, 256> kColourSlot = MakeSlots(kColourLetters);
+constexpr std::array<uint8_t, 256> kFaceSlot = MakeSlots(detail::kFaceOrder);
+
+using MatchTable = std::array<std::array<CardSet, kFaceSlots>, kColourSlots>;
+constexpr MatchTable MakeMatchTable() {
+    MatchTable table{};
+    for (int c = 0; c < kColourSlots; ++c) {
+        for (int f = 0; f < kFaceSlots; ++f) {
+            CardSet cards = kWildCards;
+            cards.Add(card::kMagicRed5);
+            if (c < static_cast<int>(kColourLetters.size())) {
+                cards = cards | CardsOfColour(kColourLetters[static_cast<std::size_t>(c)]);
+            }
+            if (f < static_cast<int>(detail::kFaceOrder.size())) {
+                const char face = detail::kFaceOrder[static_cast<std::size_t>(f)];
+                cards = cards | CardsWithFace(face);
+                if (IsSixOrNine(face)) {
+                    cards = cards | CardsWithFace(kSixtyNineFace);
+                } else if (face == kSixtyNineFace) {
+                    cards = cards | CardsWithFace('6') | CardsWithFace('9');
+                }
+            }
+            table[static_cast<std::size_t>(c)][static_cast<std::size_t>(f)] = cards;
+        }
+    }
+    return table;
+}
+constexpr MatchTable kMatchTable = MakeMatchTable();
+
+// Every card that matches the card in force for the seat, before the Shitter's rule: the
+// table's set, and the 6s on a 9 and the 9s on a 6 for the holder of the 69.
 CardSet Matching(const TableState& state, int seat) {
     const char top = state.TopFace;
-    CardSet cards = CardsOfColour(state.TopColor) | CardsWithFace(top) | kWildCards;
-    cards.Add(card::kMagicRed5);
-    if (IsSixOrNine(top)) {
-        cards = cards | CardsWithFace(kSixtyNineFace);
-        if (Holds(state, seat, card::kSixtyNine)) {
-            cards = cards | CardsWithFace(top == '6' ? '9' : '6');
-        }
-    } else if (top == kSixtyNineFace) {
-        cards = cards | CardsWithFace('6') | CardsWithFace('9');
+    CardSet cards = kMatchTable[kColourSlot[static_cast<unsigned char>(state.TopColor)]]
+                               [kFaceSlot[static_cast<unsigned char>(top)]];
+    if (IsSixOrNine(top) && Holds(state, seat, card::kSixtyNine)) {
+        cards = cards | CardsWithFace(top == '6' ? '9' : '6');
     }
     return cards;
 }

@@ -208,9 +208,11 @@ void Complain(GameContext& ctx, const Tally& tally) {
     }
 }
 
+// The sheet's lines are written only where they are painted; the scores always are.
 void PrintHandScores(GameContext& ctx, const Tally& tally) {
     TableState& state = ctx.State;
     OpenScoreSheet(ctx);
+    const bool shows = ctx.Ui.Shows();
     for (int s = 0; s <= state.NumOppos; ++s) {
         PlayerRecord& player = state.Players[s];
         player.Score = static_cast<float>(static_cast<double>(player.Score) + tally.HandTotal[s]);
@@ -218,6 +220,9 @@ void PrintHandScores(GameContext& ctx, const Tally& tally) {
                        .Seat = s,
                        .Total = tally.HandTotal[s],
                        .Score = player.Score});
+        if (!shows) {
+            continue;
+        }
         ctx.Controls.Scores.Lines.push_back({{kSheetNameColumn, SheetNameAndStars(player)},
                                              {kSheetHandColumn, SheetNumber(tally.HandTotal[s])},
                                              {kSheetScoreColumn, SheetNumber(player.Score)}});

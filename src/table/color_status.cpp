@@ -7,6 +7,9 @@
 namespace bsz {
 
 void ShowColorInForce(GameContext& ctx) {
+    if (!ctx.Ui.Shows()) {
+        return;
+    }
     if (const CardColour* colour = ColourOf(ctx.State.TopColor)) {
         ColorLabel& label = ctx.Controls.ColorStatus;
         label.Caption = colour->Label;

@@ -5,7 +5,8 @@
 
 namespace bsz {
 
-// Shows TopColor in ColorStatus; any letter but R, G, B and Y leaves the label as it was.
+// Shows TopColor in ColorStatus; any letter but R, G, B and Y leaves the label as it was,
+// and so does a platform that paints nothing.
 void ShowColorInForce(GameContext& ctx);
 
 }  // namespace bsz

@@ -24,7 +24,7 @@ int NearestTwip(double v) { return static_cast<int>(v + 0.5); }
 // Moves the card from one control's corner to another's in FlightFrames frames. The two
 // flying pictures take turns, so the new position is on screen before the old one goes
 // and the card never flickers. The last frame stops one step short of the target, which
-// then shows the card itself. Only a platform that paints calls it.
+// then shows the card itself.
 void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
     const int frames = FlightFrames(ctx.State.GameSpeed);
     int shown = 0;
@@ -48,7 +48,8 @@ void SetFlyingPictures(GameContext& ctx, PictureId picture) {
     ctx.Controls.FlyingCard[1].Picture = picture;
 }
 
-// Scrolls the seat's hand so that its last card, one just drawn, is in the lower row.
+// A drawn card lands as the seat's last card: the hand scrolls so that it is in the
+// lower row.
 void ScrollToLastCard(GameContext& ctx, int seat) {
     PlayerRecord& player = ctx.State.Players[seat];
     const int16_t row = LastScrollRow(player.CardCount);
@@ -58,11 +59,25 @@ void ScrollToLastCard(GameContext& ctx, int seat) {
     }
 }
 
-// The box a card drawn as the seat's last card lands in, the hand scrolled to show it.
+// The box a card drawn as the seat's last card lands in, the hand scrolled to it.
 int LandingBox(GameContext& ctx, int seat) {
     ScrollToLastCard(ctx, seat);
     const PlayerRecord& player = ctx.State.Players[seat];
     return DisplayIndex(player.Slot, WindowPlace(player.ScrollRow, player.CardCount));
+}
+
+// An opponent's window moves so that the row of the card it plays is on show; the human
+// played a card he could see, so his window stays where it is.
+void ScrollToPlayedCard(GameContext& ctx, int card, int seat) {
+    if (seat == 0) {
+        return;
+    }
+    PlayerRecord& player = ctx.State.Players[seat];
+    const int16_t row = FirstScrollRowShowing(ctx.State.Cards[card].HandPos);
+    if (row != player.ScrollRow) {
+        player.ScrollRow = row;
+        ShowHand(ctx, seat);
+    }
 }
 
 void Land(GameContext& ctx, int card, int seat, int box) {
@@ -78,36 +93,30 @@ void Land(GameContext& ctx, int card, int seat, int box) {
 long PauseIterations(int gameSpeed) { return kPauseIterations[SpeedIndex(gameSpeed)]; }
 long RevealIterations(int gameSpeed) { return kRevealIterations[SpeedIndex(gameSpeed)]; }
 
+// Where nothing is painted a flight moves only what the table keeps: the window's row.
 void FlyToPile(GameContext& ctx, int card, int seat) {
-    PlayerRecord& player = ctx.State.Players[seat];
-    const int h = ctx.State.Cards[card].HandPos;
-    // The human played a card he could see; his window stays where it is. An opponent's
-    // window moves so that the card's row is on show.
-    if (seat != 0) {
-        const int16_t row = FirstScrollRowShowing(h);
-        if (row != player.ScrollRow) {
-            player.ScrollRow = row;
-            ShowHand(ctx, seat);
-        }
-    }
-    // Where nothing is painted the window's place is all a flight leaves behind.
+    ScrollToPlayedCard(ctx, card, seat);
     if (!ctx.Ui.Shows()) {
         return;
     }
+    const PlayerRecord& player = ctx.State.Players[seat];
+    const int h = ctx.State.Cards[card].HandPos;
     // The card's row is the upper or the lower one shown.
     const int shownRow = HandRow(h) > player.ScrollRow ? 1 : 0;
     const int box = DisplayIndex(player.Slot, shownRow * kPlacesPerRow + PlaceInRow(h));
-    const PictureId face = static_cast<PictureId>(FaceBitmapId(ctx.State.Cards[card]));
-    ctx.Controls.Display(box).Picture = kNoPicture;
-    ctx.Controls.Display(box).Marker = false;
-
     const layout::Rect from = layout::DisplayRect(box);
+
+    const PictureId face = static_cast<PictureId>(FaceBitmapId(ctx.State.Cards[card]));
     FlyingPicture& flying = ctx.Controls.FlyingCard[0];
     flying.Left = from.Left;
     flying.Top = from.Top;
     SetFlyingPictures(ctx, face);
     flying.Visible = true;
+    ctx.Controls.Display(box).Picture = kNoPicture;
+    ctx.Controls.Display(box).Marker = false;
+
     Fly(ctx, CornerOf(from), CornerOf(layout::kPlayPile));
+
     ctx.Controls.PlayPile.Picture = face;
     ctx.Controls.FlyingCard[1].Visible = false;
     SetFlyingPictures(ctx, kCardBackId);

@@ -2,8 +2,8 @@
 // drawn card flies face down from the draw pile into the hand, and a card that protects
 // its holder is shown face up for a moment. The pace follows GameSpeed: a flight is a
 // fixed number of redrawn frames, and the pauses are counted waits the platform maps to
-// time. Where nothing is painted a card moves without a flight and without touching a
-// picture; only the hand's window scrolls as it would.
+// time. Where nothing is painted (Platform::Shows() false) a move keeps only what the table
+// keeps, the windows' rows, and works out no frame.
 #pragma once
 
 #include "game/game_context.h"

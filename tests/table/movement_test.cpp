@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/hands.h"
 #include "game/quiet_platform.h"
 #include "geometry/display_index.h"
 #include "geometry/layout.h"
@@ -178,6 +179,43 @@ TEST_F(MovementTest, TheFastDealPutsTheCardInPlaceAtOnce) {
     EXPECT_EQ(ui.Redraws, 1);
     EXPECT_EQ(state.Players[3].ScrollRow, 2);
     EXPECT_EQ(controls.Display(DisplayIndex(state.Players[3].Slot, 3)).Picture, kCardBackId);
+}
+
+// A platform that paints nothing works out no frame and moves no picture, but the windows'
+// rows are part of the table: each flight must leave them where a painted one does.
+TEST_F(MovementTest, APlatformThatPaintsNothingLeavesTheWindowsRowsOfAPaintedOne) {
+    GiveCards(0, 8);
+    GiveCards(1, 9);
+    GiveCards(2, 6);
+    GiveCards(3, 2);
+    state.Players[0].ScrollRow = 2;
+    state.Players[1].ScrollRow = 2;
+    TableState quietState = state;
+    ControlsModel quietControls = controls;
+    QuietPlatform quiet;
+    Random quietRnd(1);
+    GameContext quietCtx{quietState, quietControls, quiet, quietRnd};
+
+    const int drawn = cards::Green(8, Deck::Second, Copy::Second);
+    const auto flights = [drawn](GameContext& c) {
+        FlyToPile(c, cards::Green(1) + 1, 1);  // the second card: back to the top row
+        TakeFromHand(c.State, cards::Green(1) + 1);
+        FlyToPile(c, cards::Red(1) + 7, 0);  // the human's window stays put
+        TakeFromHand(c.State, cards::Red(1) + 7);
+        AddToHand(c.State, 2, drawn);  // the seventh card opens the second row
+        FlyToHand(c, drawn, 2);
+        AddToHand(c.State, 3, cards::Yellow(3, Copy::Second));
+        FlyToHandFast(c, cards::Yellow(3, Copy::Second), 3);
+    };
+    flights(ctx);
+    flights(quietCtx);
+
+    for (int seat = 0; seat <= 3; ++seat) {
+        EXPECT_EQ(quietState.Players[seat].ScrollRow, state.Players[seat].ScrollRow)
+            << "seat " << seat;
+    }
+    EXPECT_EQ(state.Players[1].ScrollRow, 1);
+    EXPECT_EQ(state.Players[2].ScrollRow, 2);
 }
 
 struct SpeedCase {
