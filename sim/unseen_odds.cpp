@@ -36,19 +36,18 @@ void PlayOne(uint64_t seed, long index, std::map<std::string, Lying>& kinds) {
     Random rnd(seed);
     GameContext ctx{state, controls, ui, rnd};
     sim::PrepareTable(state, 2 + static_cast<int>(index % 6), (index / 6) % 2 == 1, 2);
-    sim::PlayWholeGame(
-        ctx, ui, 100000,
-        [&] {
-            if (!HintAvailable(state)) {
-                return;
-            }
-            coach::UnseenSet(state).ForEachUp([&](int n) {
-                const CardRecord& card = state.Cards[n];
-                Lying& lying = kinds[std::string(coach::CardKind(card))];
-                ++(card.Owner > 0 ? lying.InHands : lying.InPile);
-            });
-        },
-        kNoDeal, {.Style = sim::HumanStyle::Hint});
+    sim::PlayWholeGame(ctx, ui, 100000,
+                       [&] {
+                           if (!HintAvailable(state)) {
+                               return;
+                           }
+                           coach::UnseenSet(state).ForEachUp([&](int n) {
+                               const CardRecord& card = state.Cards[n];
+                               Lying& lying = kinds[std::string(coach::CardKind(card))];
+                               ++(card.Owner > 0 ? lying.InHands : lying.InPile);
+                           });
+                       },
+                       kNoDeal, {.Style = sim::HumanStyle::Hint});
 }
 
 }  // namespace
@@ -79,7 +78,8 @@ int main(int argc, char* argv[]) {
     std::vector<std::pair<double, std::string>> odds;
     for (const auto& [kind, lying] : kinds) {
         if (lying.InHands > 0 && lying.InPile > 0 && all.InHands > 0) {
-            const double ratio = static_cast<double>(lying.InHands) / static_cast<double>(lying.InPile);
+            const double ratio =
+                static_cast<double>(lying.InHands) / static_cast<double>(lying.InPile);
             const double base = static_cast<double>(all.InHands) / static_cast<double>(all.InPile);
             odds.emplace_back(ratio / base, kind);
         }
