@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/game_process.h"
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #endif
@@ -44,20 +46,9 @@ TEST_P(DesktopEndTest, TheGameEndsAsQuitEndsItWithItsSettingsWritten) {
         earlier.setValue(QStringLiteral("Statistics/AllLost"), QStringLiteral("7"));
     }
     QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(BSZ_GAME_EXECUTABLE), {});
-    ASSERT_TRUE(game.waitForStarted());
     // Up once it holds its lock; given a while more to hear the signal.
-    const QString lock = QDir(config).filePath(QStringLiteral("BSZ/BSZ.lock"));
-    for (int tries = 0; !QFile::exists(lock); ++tries) {
-        ASSERT_LT(tries, 1000) << "the game never came up";
-        QTest::qWait(10);
-    }
+    ASSERT_TRUE(test::StartGameUntilItIsUp(game, QStringLiteral("offscreen"), home.path(), config))
+        << "the game never came up";
     for (int tries = 0; tries < 200 && !Handles(game.processId(), GetParam()); ++tries) {
         QTest::qWait(10);
     }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/game_process.h"
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #endif
@@ -55,19 +57,8 @@ QSize StoredAfterARun(const QString& config) {
                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                       QStringLiteral("offscreen:configfile=") + screens);
-    environment.insert(QStringLiteral("HOME"), run.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), run.filePath(QStringLiteral("data")));
-    game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(BSZ_GAME_EXECUTABLE), {});
-    EXPECT_TRUE(game.waitForStarted());
-    const QString lock = QDir(config).filePath(QStringLiteral("BSZ/BSZ.lock"));
-    for (int tries = 0; tries < 1000 && !QFile::exists(lock); ++tries) {
-        QTest::qWait(10);
-    }
+    EXPECT_TRUE(test::StartGameUntilItIsUp(game, QStringLiteral("offscreen:configfile=") + screens,
+                                           run.path(), config));
     QTest::qWait(500);
     ::kill(static_cast<pid_t>(game.processId()), SIGTERM);
     EXPECT_TRUE(game.waitForFinished(10000));
