@@ -142,7 +142,6 @@ void PrepareCataloguedTable(TableState& state, int numOppos, bool sissy, int gam
 }
 
 BoxAnswer AutoPlatform::ShowMessage(const MessageBoxRequest& box) {
-    BoxTitles.push_back(box.Title);
     if (box.Buttons == BoxButtons::Ok) {
         return BoxAnswer::Ok;
     }

@@ -37,7 +37,6 @@ public:
     // the table back is stopped with an exception instead of hanging the run.
     long YieldsSinceReset = 0;
     long YieldLimit = 200000;
-    std::vector<std::string> BoxTitles;
     // Hands that could not end by themselves: stopped by the cap on turns, or blocked with
     // nothing left to play or draw.
     int CappedHands = 0;

@@ -1,5 +1,6 @@
 #include "players/squawk.h"
 
+#include <cstddef>
 #include <string>
 
 #include "cards/player_name.h"
@@ -13,6 +14,20 @@ namespace {
 constexpr int kBalloonLeftCorrection = 20;
 constexpr int kBalloonTopCorrection = 600;
 constexpr int kMillisecondsPerCharacter = 100;
+
+// The characters the balloon is timed by. Every line of the talk is plain ASCII, where each
+// byte is a character but for a CR LF, which is one; any other text is counted cluster by
+// cluster.
+int BalloonCharacters(std::string_view line) {
+    int lineEnds = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (static_cast<unsigned char>(line[i]) >= 0x80) {
+            return CharacterCount(line);
+        }
+        lineEnds += line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n' ? 1 : 0;
+    }
+    return static_cast<int>(line.size()) - lineEnds;
+}
 
 }  // namespace
 
@@ -32,7 +47,7 @@ void Squawk(GameContext& ctx, int seat, std::string_view line) {
     ctx.Ui.SetScreenPointer(Pointer::NoDrop);
     ctx.Ui.ShowBalloon({seat, spot.X + kBalloonLeftCorrection, spot.Y + kBalloonTopCorrection,
                         speaker.Persona, std::string(line),
-                        kMillisecondsPerCharacter * CharacterCount(line), speaker.Slot});
+                        kMillisecondsPerCharacter * BalloonCharacters(line), speaker.Slot});
     ctx.Ui.SetScreenPointer(Pointer::Default);
 }
 

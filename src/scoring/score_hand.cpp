@@ -234,7 +234,9 @@ void PrintHandScores(GameContext& ctx, const Tally& tally) {
 void ScoreHand(GameContext& ctx) {
     TableState& state = ctx.State;
     ctx.Controls.ColorStatus = {"", kTableGreen, false};
-    if (ctx.Controls.ShowCards.Checked) {
+    // The boxes list what the opponents held for the player to read; a platform that
+    // paints nothing is spared them, and the text they would carry.
+    if (ctx.Controls.ShowCards.Checked && ctx.Ui.Shows()) {
         ShowOpponentsCards(ctx);
     }
     FindWinner(state);

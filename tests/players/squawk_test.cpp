@@ -42,10 +42,22 @@ TEST_F(SquawkTest, TheHumanAndASilencedTableSayNothing) {
     EXPECT_TRUE(ui.Pointers.empty());
 }
 
+// Characters as the player sees them: a CR LF or a flag is one, an accented letter one.
 TEST_F(SquawkTest, TheBalloonLastsAHundredMillisecondsACharacter) {
-    Squawk(ctx, 1, "I choose Zoë!");
-    ASSERT_EQ(ui.Balloons.size(), 1u);
-    EXPECT_EQ(ui.Balloons[0].Milliseconds, 1300);
+    const struct {
+        const char* Line;
+        int Milliseconds;
+    } cases[] = {
+        {"I choose Zoë!", 1300},           {"Two\r\nlines", 900},
+        {"A CR\ralone\n", 1100},           {"Tab\there", 800},
+        {"Go \U0001F1EB\U0001F1F7!", 500}, {"", 0},
+    };
+    for (const auto& c : cases) {
+        ui.Balloons.clear();
+        Squawk(ctx, 1, c.Line);
+        ASSERT_EQ(ui.Balloons.size(), 1u) << c.Line;
+        EXPECT_EQ(ui.Balloons[0].Milliseconds, c.Milliseconds) << c.Line;
+    }
 }
 
 TEST_F(SquawkTest, BalloonSpotsFollowTheTable) {

@@ -241,6 +241,30 @@ TEST_F(ScoreHandTest, ListsNothingWithTheOptionOff) {
     EXPECT_TRUE(ui.Boxes.empty());
 }
 
+// A platform that paints nothing, as the simulator's and the coach's playouts are.
+class UnpaintedPlatform : public test::FakePlatform {
+public:
+    bool Shows() const override { return false; }
+};
+
+TEST_F(ScoreHandTest, ListsNothingWhereNothingIsPaintedAndScoresAlike) {
+    controls.ShowCards.Checked = true;
+    Deal({{1, {cards::Red(1), cards::HolyDefender}}, {3, {cards::Red(cards::Draw2)}}});
+    TableState unpaintedTable = state;
+    ControlsModel unpaintedControls = controls;
+    UnpaintedPlatform unpainted;
+    GameContext unpaintedCtx{unpaintedTable, unpaintedControls, unpainted, rnd};
+
+    ScoreHand(ctx);
+    ScoreHand(unpaintedCtx);
+    EXPECT_EQ(ui.Boxes.size(), 3u);
+    EXPECT_TRUE(unpainted.Boxes.empty());
+    EXPECT_EQ(unpainted.Reported, ui.Reported);
+    for (int s = 0; s <= state.NumOppos; ++s) {
+        EXPECT_EQ(unpaintedTable.Players[s].Score, state.Players[s].Score) << "seat " << s;
+    }
+}
+
 // --- Complaints --------------------------------------------------------------------------
 
 struct ComplaintCase {
