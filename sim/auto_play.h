@@ -27,7 +27,6 @@ public:
     int DealHowMany() override { return 5 + answers_.Below(11); }
     char NewColor(char) override;
     int GetEm(const std::vector<VictimLine>& victims) override;
-    void ShowBalloon(const BalloonRequest&) override { ++Balloons; }
     void YieldToEvents() override;
     void WaitForEvent() override;
     void Beep() override { ++Beeps; }
@@ -41,7 +40,6 @@ public:
     // nothing left to play or draw.
     int CappedHands = 0;
     int BlockedHands = 0;
-    int Balloons = 0;
     int Beeps = 0;
     // Given a table, the human's colour and victim are those a computer seat would choose
     // on it; without one they are drawn at random.

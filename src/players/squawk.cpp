@@ -39,7 +39,8 @@ void PlaceBalloons(TableState& state) {
 }
 
 void Squawk(GameContext& ctx, int seat, std::string_view line) {
-    if (seat <= 0 || !ctx.Controls.Talk.Checked) {
+    // A balloon nobody sees closes at once: a platform that paints nothing is spared it.
+    if (seat <= 0 || !ctx.Controls.Talk.Checked || !ctx.Ui.Shows()) {
         return;
     }
     const PlayerRecord& speaker = ctx.State.Players[seat];

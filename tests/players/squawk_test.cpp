@@ -42,6 +42,20 @@ TEST_F(SquawkTest, TheHumanAndASilencedTableSayNothing) {
     EXPECT_TRUE(ui.Pointers.empty());
 }
 
+// A platform that paints nothing, as the simulator's and the coach's playouts are.
+class UnpaintedPlatform : public test::FakePlatform {
+public:
+    bool Shows() const override { return false; }
+};
+
+TEST_F(SquawkTest, NoBalloonIsShownWhereNothingIsPainted) {
+    UnpaintedPlatform unpainted;
+    GameContext unpaintedCtx{state, controls, unpainted, rnd};
+    Squawk(unpaintedCtx, 2, "Hello");
+    EXPECT_TRUE(unpainted.Balloons.empty());
+    EXPECT_TRUE(unpainted.Pointers.empty());
+}
+
 // Characters as the player sees them: a CR LF or a flag is one, an accented letter one.
 TEST_F(SquawkTest, TheBalloonLastsAHundredMillisecondsACharacter) {
     const struct {
