@@ -1,5 +1,6 @@
 #include "cards/invariants.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -313,8 +314,6 @@ int PileSizeIfSound(const TableState& state) {
     return low;
 }
 
-constexpr std::array<int16_t, kCardCount> kNoEntries{};
-
 }  // namespace
 
 bool TableIsSound(const TableState& state) {
@@ -331,19 +330,27 @@ bool TableWatch::IsSound(const TableState& state) {
     known_ = known_ && NothingElseMoved(state);
     if (!known_) {
         held_.Clear();
-        pile_.Clear();
-        known_ = CardsAreSound(state, held_, pile_);
-        std::memcpy(&cards_, &state.Cards, sizeof cards_);
-        std::memcpy(&drawOrder_, &state.DrawOrder, sizeof drawOrder_);
-        pileSize_ = PileSizeIfSound(state);
+        inPile_.Clear();
+        known_ = CardsAreSound(state, held_, inPile_);
+        if (known_) {
+            Remember(state);
+        }
     }
     return known_;
 }
 
+void TableWatch::Remember(const TableState& state) {
+    std::memcpy(&cards_, &state.Cards, sizeof cards_);
+    std::copy(state.DrawOrder.begin(), state.DrawOrder.end(), pile_.begin());
+    pileTop_ = 0;
+    pileSize_ = PileSizeIfSound(state);
+}
+
 // The index of the hands, against the copy of the cards' records: each card the index
 // orders is given there the owner, place and face the index gives it, so that comparing the
-// copy with the catalog compares them all at once. A card ordered twice, at one seat or two,
-// shows as fewer cards held than ordered.
+// copy with the catalog compares them all at once. The cards are written face down and the
+// few the index shows face up turned after. A card ordered twice, at one seat or two, shows
+// as fewer cards held than ordered.
 bool TableWatch::HandsAsIndexed(const TableState& state, CardSet& held) {
     std::size_t ordered = 0;
     for (int seat = 0; seat <= state.NumOppos; ++seat) {
@@ -351,18 +358,21 @@ bool TableWatch::HandsAsIndexed(const TableState& state, CardSet& held) {
         if (order.size() != static_cast<std::size_t>(state.Players[seat].CardCount)) {
             return false;
         }
-        const CardSet& faceUp = state.Hands.FaceUp(seat);
         CardSet cards;
         int16_t handPos = 0;
         for (const int n : order) {
             CardRecord& c = cards_[n];
             c.Owner = static_cast<int16_t>(seat);
             c.HandPos = ++handPos;
-            c.FaceUp = faceUp.Has(n);
+            c.FaceUp = false;
             cards.Add(n);
         }
+        const CardSet& faceUp = state.Hands.FaceUp(seat);
         if (!(cards == state.Hands.Held(seat)) || !(faceUp - cards).Empty()) {
             return false;
+        }
+        if (!faceUp.Empty()) {
+            faceUp.ForEachUp([this](int n) { cards_[n].FaceUp = true; });
         }
         ordered += order.size();
         held = held | cards;
@@ -370,40 +380,39 @@ bool TableWatch::HandsAsIndexed(const TableState& state, CardSet& held) {
     return static_cast<std::size_t>(held.Size()) == ordered && NoHandAtAnEmptySeat(state);
 }
 
+// Cards are taken from the top of the pile and none is put in: what is left of it is the end
+// of the pile last seen, from the entry that is its top now, and everything after it is
+// empty. None of it may be in a hand.
+bool TableWatch::PileAsTaken(const TableState& state, const CardSet& held, CardSet& taken) {
+    const int16_t* now = &state.DrawOrder[1];
+    const int16_t* before = pile_.data() + pileTop_;
+    int count = 0;
+    while (count < pileSize_ && before[count] != now[0]) {
+        ++count;
+    }
+    if (std::memcmp(now, before + count, kCardCount * sizeof(int16_t)) != 0) {
+        return false;
+    }
+    for (int k = 0; k < count; ++k) {
+        taken.Add(before[k]);
+    }
+    pileTop_ += count;
+    pileSize_ -= count;
+    inPile_ = inPile_ - taken;
+    return !inPile_.Intersects(held);
+}
+
 bool TableWatch::NothingElseMoved(const TableState& state) {
     CardSet held;
-    if (!HandsAsIndexed(state, held)) {
-        return false;
-    }
-    // Cards are taken from the top of the pile and none is put in: what is left of it is
-    // the end of the pile last seen, from the entry that is its top now, and everything
-    // after it is empty.
-    const int16_t* now = &state.DrawOrder[1];
-    const int16_t* before = &drawOrder_[1];
-    int taken = 0;
-    while (taken < pileSize_ && before[taken] != now[0]) {
-        ++taken;
-    }
-    const int size = pileSize_ - taken;
-    const std::size_t entries = static_cast<std::size_t>(size);
-    if (std::memcmp(now, before + taken, entries * sizeof(int16_t)) != 0 ||
-        std::memcmp(now + size, kNoEntries.data(),
-                    (static_cast<std::size_t>(kCardCount) - entries) * sizeof(int16_t)) != 0) {
-        return false;
-    }
-    CardSet left;
-    for (int k = 1; k <= taken; ++k) {
-        left.Add(drawOrder_[k]);
-    }
-    const CardSet pile = pile_ - left;
-    if (pile.Intersects(held)) {
+    CardSet taken;
+    if (!HandsAsIndexed(state, held) || !PileAsTaken(state, held, taken)) {
         return false;
     }
     // The hands' cards are written down where the index puts them; those that have left a
     // hand or the pile since are copied as they are, and must be where no seat holds them.
     // Every other card must be as it was, so the places it was found in still hold.
     bool placed = true;
-    ((held_ | left) - held).ForEachUp([&](int n) {
+    ((held_ | taken) - held).ForEachUp([&](int n) {
         const CardRecord& c = state.Cards[n];
         std::memcpy(&cards_[n], &c, sizeof(CardRecord));
         placed &= OwnedByNoSeat(c);
@@ -414,10 +423,7 @@ bool TableWatch::NothingElseMoved(const TableState& state) {
     if (!placed || std::memcmp(&cards_, &state.Cards, sizeof cards_) != 0) {
         return false;
     }
-    std::memcpy(&drawOrder_, &state.DrawOrder, sizeof drawOrder_);
-    pileSize_ = size;
     held_ = held;
-    pile_ = pile;
     return true;
 }
 

@@ -5,6 +5,8 @@
 // simulator check them after every action.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,10 @@ namespace bsz {
 bool TableIsSound(const TableState& state);
 
 // Asks TableIsSound's question of one table after each of its moves, looking again only at
-// what the moves since the last answer can have changed: the hands, the cards taken from
-// the draw pile and the counts are checked in full, and every other card and entry of the
-// pile is compared with the table last found sound. Where that comparison fails, as after a
-// reshuffle or a new deal, the table is checked in full.
+// what the moves since the last answer can have changed: the hands and the counts are checked
+// in full, of the draw pile only where its new top lay in the pile last seen, and every
+// other card is compared with the table last found sound. Where that comparison fails, as
+// after a reshuffle or a new deal, the table is checked in full.
 class TableWatch {
 public:
     bool IsSound(const TableState& state);
@@ -30,13 +32,18 @@ public:
 private:
     bool NothingElseMoved(const TableState& state);
     bool HandsAsIndexed(const TableState& state, CardSet& held);
+    bool PileAsTaken(const TableState& state, const CardSet& held, CardSet& taken);
+    void Remember(const TableState& state);
 
     bool known_ = false;  // the copies below are of a table found sound
     RangedArray<CardRecord, 1, kCardCount> cards_;
-    RangedArray<int16_t, 1, kCardCount> drawOrder_;
+    // The draw pile is pile_[pileTop_] on, pileSize_ cards; past kCardCount entries it is
+    // always empty, so that a whole pile's worth of entries can be read from any top.
+    std::array<int16_t, 2 * kCardCount> pile_{};
+    int pileTop_ = 0;
     int pileSize_ = 0;
-    CardSet held_;  // the cards of every hand
-    CardSet pile_;  // the cards of the draw pile
+    CardSet held_;    // the cards of every hand
+    CardSet inPile_;  // the cards of the draw pile
 };
 
 // Every broken invariant, described; empty when the state is sound.
