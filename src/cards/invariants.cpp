@@ -353,6 +353,7 @@ void TableWatch::Remember(const TableState& state) {
 // as fewer cards held than ordered.
 bool TableWatch::HandsAsIndexed(const TableState& state, CardSet& held) {
     std::size_t ordered = 0;
+    CardSet every;
     for (int seat = 0; seat <= state.NumOppos; ++seat) {
         const std::span<const int16_t> order = state.Hands.InOrder(seat);
         if (order.size() != static_cast<std::size_t>(state.Players[seat].CardCount)) {
@@ -367,17 +368,21 @@ bool TableWatch::HandsAsIndexed(const TableState& state, CardSet& held) {
             c.FaceUp = false;
             cards.Add(n);
         }
-        const CardSet& faceUp = state.Hands.FaceUp(seat);
-        if (!(cards == state.Hands.Held(seat)) || !(faceUp - cards).Empty()) {
+        if (!(cards == state.Hands.Held(seat))) {
             return false;
         }
+        const CardSet& faceUp = state.Hands.FaceUp(seat);
         if (!faceUp.Empty()) {
+            if (!(faceUp - cards).Empty()) {
+                return false;
+            }
             faceUp.ForEachUp([this](int n) { cards_[n].FaceUp = true; });
         }
         ordered += order.size();
-        held = held | cards;
+        every = every | cards;
     }
-    return static_cast<std::size_t>(held.Size()) == ordered && NoHandAtAnEmptySeat(state);
+    held = every;
+    return static_cast<std::size_t>(every.Size()) == ordered && NoHandAtAnEmptySeat(state);
 }
 
 // Cards are taken from the top of the pile and none is put in: what is left of it is the end
