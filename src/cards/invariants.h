@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ private:
     RangedArray<CardRecord, 1, kCardCount> cards_;
     // The draw pile is pile_[pileTop_] on, pileSize_ cards; past kCardCount entries it is
     // always empty, so that a whole pile's worth of entries can be read from any top.
-    std::array<int16_t, 2 * kCardCount> pile_{};
+    std::array<int16_t, std::size_t{2} * kCardCount> pile_{};
     int pileTop_ = 0;
     int pileSize_ = 0;
     CardSet held_;    // the cards of every hand
