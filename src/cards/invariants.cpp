@@ -387,8 +387,8 @@ bool TableWatch::HandsAsIndexed(const TableState& state, CardSet& held) {
 
 // Cards are taken from the top of the pile and none is put in: what is left of it is the end
 // of the pile last seen, from the entry that is its top now, and everything after it is
-// empty. None of it may be in a hand.
-bool TableWatch::PileAsTaken(const TableState& state, const CardSet& held, CardSet& taken) {
+// empty. A pile laid anew, as for a new hand, fails here first, before the hands are walked.
+bool TableWatch::PileAsTaken(const TableState& state, CardSet& taken) {
     const int16_t* now = &state.DrawOrder[1];
     const int16_t* before = pile_.data() + pileTop_;
     int count = 0;
@@ -404,13 +404,13 @@ bool TableWatch::PileAsTaken(const TableState& state, const CardSet& held, CardS
     pileTop_ += count;
     pileSize_ -= count;
     inPile_ = inPile_ - taken;
-    return !inPile_.Intersects(held);
+    return true;
 }
 
 bool TableWatch::NothingElseMoved(const TableState& state) {
-    CardSet held;
     CardSet taken;
-    if (!HandsAsIndexed(state, held) || !PileAsTaken(state, held, taken)) {
+    CardSet held;
+    if (!PileAsTaken(state, taken) || !HandsAsIndexed(state, held) || inPile_.Intersects(held)) {
         return false;
     }
     // The hands' cards are written down where the index puts them; those that have left a

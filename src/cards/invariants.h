@@ -33,7 +33,7 @@ public:
 private:
     bool NothingElseMoved(const TableState& state);
     bool HandsAsIndexed(const TableState& state, CardSet& held);
-    bool PileAsTaken(const TableState& state, const CardSet& held, CardSet& taken);
+    bool PileAsTaken(const TableState& state, CardSet& taken);
     void Remember(const TableState& state);
 
     bool known_ = false;  // the copies below are of a table found sound
