@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "game/draw_pile.h"
 #include "game/hands.h"
 #include "game/pile.h"
+#include "sim/auto_play.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
 
@@ -24,6 +26,8 @@ protected:
         Seat(3);
         Give(1, {cards::Red(2, Copy::Second), cards::Red(3), cards::Red(3, Copy::Second)});
         Give(2, {cards::Green(8, Deck::Second, Copy::Second)});
+        // Shown to the table, as a card a seat was made to show.
+        SetFaceUp(state, cards::Green(8, Deck::Second, Copy::Second), true);
         state.Cards[cards::Red(4)].Owner = kPlayed;
         Shuffle(ctx);
     }
@@ -97,6 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"CardTurnedBehindTheIndex",
                  [](TableState& s) { s.Cards[cards::Red(3)].FaceUp = true; },
                  "the index of seat 1 has face down card " + std::to_string(cards::Red(3))},
+        Breakage{"CardTurnedDownInTheIndexAlone",
+                 [](TableState& s) {
+                     s.Hands.SetFaceUp(2, cards::Green(8, Deck::Second, Copy::Second), false);
+                 },
+                 "the index of seat 2 has face down card " +
+                     std::to_string(cards::Green(8, Deck::Second, Copy::Second))},
         Breakage{"IndexOutOfOrder",
                  [](TableState& s) {
                      std::swap(s.Cards[cards::Red(2, Copy::Second)].HandPos,
@@ -234,6 +244,147 @@ TEST_F(InvariantsTest, TheWatchFollowsATableThroughDrawsPlaysAndAReshuffle) {
     EXPECT_TRUE(watch.IsSound(state));
     DrawTopCard(state, 1);
     EXPECT_TRUE(watch.IsSound(state));
+}
+
+// Breakages that fit any table of a game under way, each on the table it is given; false
+// where the table has nothing to break that way.
+struct GameBreakage {
+    std::string Name;
+    std::function<bool(TableState&)> Break;
+};
+
+// A card no hand or pile holds, or 0.
+int16_t CardOutOfPlay(const TableState& s) {
+    for (int16_t n = 1; n <= kCardCount; ++n) {
+        if (s.Cards[n].Owner == kPlayed) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+const GameBreakage kGameBreakages[] = {
+    {"CountDiffers",
+     [](TableState& s) {
+         ++s.Players[1].CardCount;
+         return true;
+     }},
+    {"PlaceShifted",
+     [](TableState& s) {
+         if (s.Players[1].CardCount < 2) {
+             return false;
+         }
+         s.Cards[s.Hands.At(1, 1)].HandPos = 2;
+         return true;
+     }},
+    {"FaceTurnedBehindTheIndex",
+     [](TableState& s) {
+         if (s.Players[0].CardCount < 1) {
+             return false;
+         }
+         CardRecord& c = s.Cards[s.Hands.At(0, 1)];
+         c.FaceUp = !c.FaceUp;
+         return true;
+     }},
+    {"CardLeftBehindTheIndex",
+     [](TableState& s) {
+         if (s.Players[2].CardCount < 1) {
+             return false;
+         }
+         s.Cards[s.Hands.At(2, s.Players[2].CardCount)].Owner = kPlayed;
+         return true;
+     }},
+    {"CardPlayedToNoSeat",
+     [](TableState& s) {
+         if (s.Players[1].CardCount < 1) {
+             return false;
+         }
+         const int16_t n = s.Hands.At(1, 1);
+         TakeFromHand(s, n);
+         s.Cards[n].Owner = 6;
+         return true;
+     }},
+    {"PileCardDealtToAHand",
+     [](TableState& s) {
+         if (s.DrawOrder[3] == 0) {
+             return false;
+         }
+         AddToHand(s, 3, s.DrawOrder[3]);
+         return true;
+     }},
+    {"PileRepeatsItsTop",
+     [](TableState& s) {
+         if (s.DrawOrder[2] == 0) {
+             return false;
+         }
+         s.DrawOrder[2] = s.DrawOrder[1];
+         return true;
+     }},
+    {"PileTopPlayedWhereItLies",
+     [](TableState& s) {
+         if (s.DrawOrder[1] == 0) {
+             return false;
+         }
+         s.Cards[s.DrawOrder[1]].Owner = kPlayed;
+         return true;
+     }},
+    {"PlayedCardClaimedByASeat",
+     [](TableState& s) {
+         const int16_t n = CardOutOfPlay(s);
+         if (n == 0) {
+             return false;
+         }
+         s.Cards[n].Owner = 1;
+         return true;
+     }},
+    {"PlayedCardBehindThePile",
+     [](TableState& s) {
+         const int16_t n = CardOutOfPlay(s);
+         int end = 1;
+         while (end <= kCardCount && s.DrawOrder[end] != 0) {
+             ++end;
+         }
+         if (n == 0 || end >= kCardCount) {
+             return false;
+         }
+         s.DrawOrder[end + 1] = n;
+         return true;
+     }},
+};
+
+// Wherever the watch's copies stand after the moves of a real game, a table broken at the
+// next move is caught, and a sound one is found sound.
+TEST(TableWatchInAGameTest, CatchesEveryBreakageAtEveryMove) {
+    TableState state;
+    ControlsModel controls;
+    sim::AutoPlatform ui(7);
+    Random rnd(7);
+    GameContext ctx{state, controls, ui, rnd};
+    sim::PrepareTable(state, 4, false, 2);
+    TableWatch watch;
+    int moves = 0;
+    std::map<std::string, int> broken;
+    const sim::GameReport report = sim::PlayWholeGame(ctx, ui, 20000, [&] {
+        if (state.HandOver) {
+            return;
+        }
+        ++moves;
+        for (const GameBreakage& breakage : kGameBreakages) {
+            TableState table = state;
+            if (!breakage.Break(table)) {
+                continue;
+            }
+            ++broken[breakage.Name];
+            ASSERT_FALSE(TableIsSound(table)) << breakage.Name << " breaks nothing";
+            TableWatch seen = watch;
+            EXPECT_FALSE(seen.IsSound(table)) << breakage.Name << " at move " << moves;
+        }
+        ASSERT_TRUE(watch.IsSound(state)) << "move " << moves;
+    });
+    EXPECT_TRUE(report.Ended);
+    for (const GameBreakage& breakage : kGameBreakages) {
+        EXPECT_GT(broken[breakage.Name], 10) << breakage.Name;
+    }
 }
 
 }  // namespace
