@@ -39,14 +39,14 @@ struct HandGuesses {
 struct FilterSettings {
     int Particles = 300;
     // The weight kept by a guess that had to be given the played card's kind.
-    double MissingKind = 0.3;
+    double MissingKind = 0.5;
     // The weight kept by a guess whose seat would have chosen otherwise.
-    double OtherChoice = 0.05;
+    double OtherChoice = 0.3;
     // A guess whose seat would have chosen otherwise first has the cards that contradict
     // the choice exchanged for others, up to Repairs times, keeping Repair of its weight
     // for each exchange.
     int Repairs = 4;
-    double Repair = 0.7;
+    double Repair = 0.8;
     // Random exchanges of two cards between places in each guess after a resampling, so
     // that the copies of one guess spread out again.
     int Rejuvenation = 0;
