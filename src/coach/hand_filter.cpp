@@ -373,27 +373,6 @@ void HandFilter::Resample() {
         mark += step;
     }
     guesses_ = std::move(drawn);
-    for (HandGuess& guess : guesses_) {
-        Rejuvenate(guess);
-    }
-}
-
-void HandFilter::Rejuvenate(HandGuess& guess) {
-    const std::vector<int16_t> cards = [this] {
-        std::vector<int16_t> all;
-        unseen_.ForEachUp([&all](int n) { all.push_back(static_cast<int16_t>(n)); });
-        return all;
-    }();
-    if (cards.size() < 2) {
-        return;
-    }
-    for (int k = 0; k < settings_.Rejuvenation; ++k) {
-        const int16_t a =
-            cards[static_cast<std::size_t>(rnd_.Below(static_cast<int>(cards.size())))];
-        const int16_t b =
-            cards[static_cast<std::size_t>(rnd_.Below(static_cast<int>(cards.size())))];
-        std::swap(guess.Place[a], guess.Place[b]);
-    }
 }
 
 HandGuesses HandFilter::Snapshot(const TableState& table) {

@@ -47,9 +47,6 @@ struct FilterSettings {
     // for each exchange.
     int Repairs = 4;
     double Repair = 0.8;
-    // Random exchanges of two cards between places in each guess after a resampling, so
-    // that the copies of one guess spread out again.
-    int Rejuvenation = 0;
 };
 
 class HandFilter {
@@ -68,7 +65,6 @@ private:
     void Sync(const TableState& table);
     void Weigh(const TableState& table, const SeatChoice& choice);
     void Resample();
-    void Rejuvenate(HandGuess& guess);
 
     FilterSettings settings_;
     bool started_ = false;
