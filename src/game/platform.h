@@ -155,9 +155,9 @@ public:
     // restored from here goes on with ResumeGame (play/resume.h).
     virtual void AtTurnBoundary() {}
 
-    // A computer seat's choice on the table as the seat saw it. A platform that reads the
-    // other hands from the computers' choices (the coach's guess) listens; it must read only
-    // what the human can see of the table.
+    // A seat's choice on the table as the seat saw it. A platform that reads the other hands
+    // from the computers' choices (the coach's guess) listens; it must read only what the
+    // human can see of the table.
     virtual void SeatChose(const TableState&, const SeatChoice&) {}
 };
 
