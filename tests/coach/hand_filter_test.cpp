@@ -96,7 +96,7 @@ double RedHeavyShare(const TableState& table, const HandGuesses& guesses, int se
 
 TEST(HandFilterTest, ASeatThatNamesRedIsGuessedToHoldRed) {
     const TableState table = sim::HumanTurnTables(3, false, 20261226, 1).front();
-    HandFilter filter;
+    HandFilter filter({.OtherChoice = 0.05});
     const double before = RedHeavyShare(table, filter.Snapshot(table), 2);
     filter.Observe(table, {.Kind = SeatChoiceKind::NamedColor, .Seat = 2, .Color = 'R'});
     const double after = RedHeavyShare(table, filter.Snapshot(table), 2);
