@@ -68,16 +68,15 @@ void PrepareCataloguedTable(TableState& state, int numOppos, bool sissy, int gam
 
 // How the automatic human chooses his move: the first card the rules accept (now and then
 // sorting his hand or trying a refused move first), the scoring hint's move, or the coach's
-// best move from CoachPlayouts playouts of each move, dealt from the odds of each card's kind
-// or, given a number of Guesses.Particles, from the guesses of a hand filter that follows
-// the computers' choices. The filter is off by default: in measured games it did not make
-// the coached human win more.
+// best move from CoachPlayouts playouts of each move, dealt from the guesses of a hand filter
+// that follows the computers' choices (from the odds of each card's kind alone when
+// Guesses.Particles is 0).
 enum class HumanStyle { FirstCard, Hint, Coach };
 
 struct HumanPlayer {
     HumanStyle Style = HumanStyle::FirstCard;
     int CoachPlayouts = 200;
-    coach::FilterSettings Guesses{.Particles = 0};
+    coach::FilterSettings Guesses;
 };
 
 struct GameReport {

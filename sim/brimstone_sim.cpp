@@ -20,7 +20,7 @@
 // scoring hint's move, or the coach's move from P playouts of each move (default 200); the
 // last two name their colours and victims as a computer seat would. --coach-guesses deals
 // the coach's playouts from G weighted guesses at the other hands, read from the computers'
-// choices in the hand (default 0: from the odds of each card's kind alone).
+// choices in the hand (default 300; 0: from the odds of each card's kind alone).
 // --stats prints, for each persona and the automatic human, the games played, the win
 // rate with its 95 % interval, the average final score, the drop-outs per game and the
 // cards held at the end of a hand; --csv writes the same rows to FILE. --no-check plays
