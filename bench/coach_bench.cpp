@@ -8,9 +8,11 @@
 
 #include "coach/coach_run.h"
 #include "coach/determinize.h"
+#include "coach/hand_filter.h"
 #include "coach/knowledge.h"
 #include "coach/open_moves.h"
 #include "coach/playout.h"
+#include "sim/auto_play.h"
 #include "sim/human_turn_tables.h"
 
 namespace bsz::coach {
@@ -87,6 +89,51 @@ BENCHMARK(BM_CoachHintForATenCardHand)
     ->Iterations(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The computers' choices of a seeded game at four opponents, each with the table as the seat
+// saw it, and where each hand was dealt.
+class ChoiceRecorder : public sim::AutoPlatform {
+public:
+    explicit ChoiceRecorder(uint64_t seed) : AutoPlatform(seed) {}
+    void SeatChose(const TableState& table, const SeatChoice& choice) override {
+        Tables.push_back(table);
+        Choices.push_back(choice);
+        Deals.push_back(dealt_);
+        dealt_ = false;
+    }
+    void Report(const PlayEvent& event) override {
+        AutoPlatform::Report(event);
+        dealt_ = dealt_ || event.Kind == PlayEventKind::HandDealt;
+    }
+    std::vector<TableState> Tables;
+    std::vector<SeatChoice> Choices;
+    std::vector<bool> Deals;
+
+private:
+    bool dealt_ = false;
+};
+
+// One observation of the filter of the default size: the guesses brought up to the table
+// and weighed by the seat's choice, through the choices of a whole game in turn.
+void BM_HandFilterObservation(benchmark::State& bench) {
+    TableState state;
+    ControlsModel controls;
+    ChoiceRecorder ui(kGameSeed);
+    Random rnd(kGameSeed);
+    GameContext ctx{state, controls, ui, rnd};
+    sim::PrepareTable(state, kOpponents, false, 1);
+    sim::PlayWholeGame(ctx, ui, 100000, [] {});
+    HandFilter filter;
+    std::size_t i = 0;
+    for (auto _ : bench) {
+        if (ui.Deals[i]) {
+            filter.Restart();
+        }
+        filter.Observe(ui.Tables[i], ui.Choices[i]);
+        i = (i + 1) % ui.Tables.size();
+    }
+}
+BENCHMARK(BM_HandFilterObservation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bsz::coach

@@ -80,8 +80,11 @@ void FollowHint(GameContext& ctx) {
 }
 
 // The human makes the move the coach frames, on one thread of the game's own.
-void FollowCoach(GameContext& ctx, int playouts) {
-    const coach::CoachFigures figures = coach::CoachNow(ctx.State, 1, playouts);
+void FollowCoach(GameContext& ctx, int playouts, std::optional<coach::HandFilter>& filter) {
+    const std::optional<coach::HandGuesses> guesses =
+        filter ? std::optional(filter->Snapshot(ctx.State)) : std::nullopt;
+    const coach::CoachFigures figures =
+        coach::CoachNow(ctx.State, 1, playouts, guesses ? &*guesses : nullptr);
     if (figures.Best < 0) {
         FollowHint(ctx);
         return;
@@ -94,7 +97,7 @@ void FollowCoach(GameContext& ctx, int playouts) {
     }
 }
 
-void AutomaticMove(GameContext& ctx, Random& choices, const HumanPlayer& human) {
+void AutomaticMove(GameContext& ctx, AutoPlatform& ui, Random& choices, const HumanPlayer& human) {
     switch (human.Style) {
         case HumanStyle::FirstCard:
             HumanMove(ctx, choices);
@@ -103,7 +106,7 @@ void AutomaticMove(GameContext& ctx, Random& choices, const HumanPlayer& human) 
             FollowHint(ctx);
             return;
         case HumanStyle::Coach:
-            FollowCoach(ctx, human.CoachPlayouts);
+            FollowCoach(ctx, human.CoachPlayouts, ui.Guess);
             return;
     }
 }
@@ -153,6 +156,14 @@ void AutoPlatform::Report(const PlayEvent& event) {
         ++CappedHands;
     } else if (event.Kind == PlayEventKind::HandBlocked) {
         ++BlockedHands;
+    } else if (event.Kind == PlayEventKind::HandDealt && Guess) {
+        Guess->Restart();
+    }
+}
+
+void AutoPlatform::SeatChose(const TableState& table, const SeatChoice& choice) {
+    if (Guess) {
+        Guess->Observe(table, choice);
     }
 }
 
@@ -171,6 +182,11 @@ GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
                          const HumanPlayer& human) {
     GameReport report;
     Random choices(deal != kNoDeal ? deal : static_cast<uint64_t>(ctx.Rnd.Next() * 1e9));
+    if (human.Style == HumanStyle::Coach && human.Guesses.Particles > 0) {
+        ui.Guess.emplace(human.Guesses);
+    } else {
+        ui.Guess.reset();
+    }
     try {
         ui.YieldsSinceReset = 0;
         NewGame(ctx, deal);
@@ -183,7 +199,7 @@ GameReport PlayWholeGame(GameContext& ctx, AutoPlatform& ui, int maxActions,
                 CloseScoreSheet(ctx, choices.Below(2) == 0);
             } else {
                 ++report.HumanActions;
-                AutomaticMove(ctx, choices, human);
+                AutomaticMove(ctx, ui, choices, human);
             }
             afterEachAction();
         }

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "coach/hand_filter.h"
 #include "game/deal_number.h"
 #include "game/game_context.h"
 #include "game/quiet_platform.h"
@@ -31,6 +34,7 @@ public:
     void WaitForEvent() override;
     void Beep() override { ++Beeps; }
     void Report(const PlayEvent& event) override;
+    void SeatChose(const TableState& table, const SeatChoice& choice) override;
 
     // Passes of the turn loop since the counter was last reset; a loop that never hands
     // the table back is stopped with an exception instead of hanging the run.
@@ -44,6 +48,9 @@ public:
     // Given a table, the human's colour and victim are those a computer seat would choose
     // on it; without one they are drawn at random.
     const TableState* ChoosesLikeAComputer = nullptr;
+    // The coached human's guess at the other hands, read from the computers' choices in
+    // the hand in play; started afresh at every deal.
+    std::optional<coach::HandFilter> Guess;
 
 private:
     Random answers_;
@@ -58,12 +65,15 @@ void PrepareCataloguedTable(TableState& state, int numOppos, bool sissy, int gam
 
 // How the automatic human chooses his move: the first card the rules accept (now and then
 // sorting his hand or trying a refused move first), the scoring hint's move, or the coach's
-// best move from CoachPlayouts playouts of each move.
+// best move from CoachPlayouts playouts of each move, dealt from the guesses of a hand filter
+// that follows the computers' choices (from the odds of each card's kind alone when
+// Guesses.Particles is 0).
 enum class HumanStyle { FirstCard, Hint, Coach };
 
 struct HumanPlayer {
     HumanStyle Style = HumanStyle::FirstCard;
     int CoachPlayouts = 200;
+    coach::FilterSettings Guesses;
 };
 
 struct GameReport {

@@ -3,7 +3,8 @@
 // accept (or follows the hint or the coach), and checks the table after every move.
 //
 //   brimstone-sim --games N --seed S [--opponents K] [--sissy] [--threads T]
-//                 [--human first|hint|coach] [--coach-playouts P] [--stats] [--csv FILE]
+//                 [--human first|hint|coach] [--coach-playouts P] [--coach-guesses G]
+//                 [--stats] [--csv FILE]
 //                 [--no-check]
 //   brimstone-sim --deal D [--opponents K] [--sissy] [--human ...] [--stats] [--csv FILE]
 //
@@ -17,7 +18,9 @@
 // independent, so T threads share them out in fixed blocks and the figures stay the same.
 // --human chooses the automatic human: the first card the rules accept (the default), the
 // scoring hint's move, or the coach's move from P playouts of each move (default 200); the
-// last two name their colours and victims as a computer seat would.
+// last two name their colours and victims as a computer seat would. --coach-guesses deals
+// the coach's playouts from G weighted guesses at the other hands, read from the computers'
+// choices in the hand (default 300; 0: from the odds of each card's kind alone).
 // --stats prints, for each persona and the automatic human, the games played, the win
 // rate with its 95 % interval, the average final score, the drop-outs per game and the
 // cards held at the end of a hand; --csv writes the same rows to FILE. --no-check plays
@@ -99,6 +102,11 @@ bool ParseOptions(int argc, char* argv[], Options& options) {
         } else if (arg == "--coach-playouts" && hasValue) {
             options.Human.CoachPlayouts = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
             if (options.Human.CoachPlayouts < 1) {
+                return false;
+            }
+        } else if (arg == "--coach-guesses" && hasValue) {
+            options.Human.Guesses.Particles = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+            if (options.Human.Guesses.Particles < 0) {
                 return false;
             }
         } else if (arg == "--stats") {
@@ -241,13 +249,14 @@ Totals PlayAll(const Options& options) {
 int main(int argc, char* argv[]) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: brimstone-sim --games N --seed S [--opponents K] [--sissy] "
-                     "[--threads T] [--human first|hint|coach] [--coach-playouts P] "
-                     "[--stats] [--csv FILE] [--no-check]\n"
-                     "       brimstone-sim --deal D [--opponents K] [--sissy] [--human ...] "
-                     "[--stats] [--csv FILE]\n"
-                     "--deal plays the game of deal number D (1..4294967295) alone\n");
+        std::fprintf(
+            stderr,
+            "usage: brimstone-sim --games N --seed S [--opponents K] [--sissy] "
+            "[--threads T] [--human first|hint|coach] [--coach-playouts P] [--coach-guesses G] "
+            "[--stats] [--csv FILE] [--no-check]\n"
+            "       brimstone-sim --deal D [--opponents K] [--sissy] [--human ...] "
+            "[--stats] [--csv FILE]\n"
+            "--deal plays the game of deal number D (1..4294967295) alone\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();

@@ -47,7 +47,7 @@ void PlayOne(uint64_t seed, long index, std::map<std::string, Lying>& kinds) {
                                ++(card.Owner > 0 ? lying.InHands : lying.InPile);
                            });
                        },
-                       kNoDeal, {.Style = sim::HumanStyle::Hint});
+                       kNoDeal, {.Style = sim::HumanStyle::Hint, .Guesses = {}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -82,6 +83,7 @@ int BestMove(const std::vector<MoveFigures>& moves, const std::vector<Difference
 struct CoachRun::Work {
     TableState Table;
     std::vector<int16_t> UnseenCards;
+    std::optional<HandGuesses> Guesses;
     std::vector<CoachMove> Moves;
     uint64_t Seed = 0;
     int PlayoutsPerMove = 0;
@@ -114,7 +116,11 @@ void CoachRun::Work::PlayOut() {
         const uint64_t seed = Mix(Seed, static_cast<uint64_t>(k));
         dealt = Table;
         SplitMix dealing(seed);
-        DealUnseen(dealt, UnseenCards, dealing);
+        if (Guesses) {
+            DealGuessed(dealt, UnseenCards, *Guesses, dealing);
+        } else {
+            DealUnseen(dealt, UnseenCards, dealing);
+        }
         for (std::size_t i = 0; i < Moves.size(); ++i) {
             if (Stop.load(std::memory_order_relaxed)) {
                 return;
@@ -150,7 +156,8 @@ void CoachRun::Work::Join() {
     }
 }
 
-CoachRun::CoachRun(const TableState& table, int threads, int playoutsPerMove)
+CoachRun::CoachRun(const TableState& table, int threads, int playoutsPerMove,
+                   const HandGuesses* guesses)
     : work_(std::make_unique<Work>()) {
     Work& w = *work_;
     w.Moves = OpenMoves(table);
@@ -161,6 +168,9 @@ CoachRun::CoachRun(const TableState& table, int threads, int playoutsPerMove)
     }
     w.Table = PlayoutTable(table);
     w.UnseenCards = UnseenCards(table);
+    if (guesses != nullptr && GuessesFit(table, *guesses)) {
+        w.Guesses = *guesses;
+    }
     w.Seed = KnownTableSeed(table);
     w.PlayoutsPerMove = playoutsPerMove;
     w.Figures.LookAhead = true;
@@ -192,8 +202,9 @@ bool CoachRun::Finished() const {
     return work_->Figures.Finished;
 }
 
-CoachFigures CoachNow(const TableState& table, int threads, int playoutsPerMove) {
-    const CoachRun run(table, threads, playoutsPerMove);
+CoachFigures CoachNow(const TableState& table, int threads, int playoutsPerMove,
+                      const HandGuesses* guesses) {
+    const CoachRun run(table, threads, playoutsPerMove, guesses);
     run.work_->Join();
     return run.Snapshot();
 }

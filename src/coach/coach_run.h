@@ -9,6 +9,7 @@
 
 #include "cards/table_state.h"
 #include "coach/coach_figures.h"
+#include "coach/hand_filter.h"
 
 namespace bsz::coach {
 
@@ -21,8 +22,11 @@ class CoachRun {
 public:
     // Starts the playouts at once, playoutsPerMove for each open move, on `threads` worker
     // threads (at least one). Where the look-ahead cannot run, no thread starts and the
-    // figures are the quick hint's, already finished.
-    CoachRun(const TableState& table, int threads, int playoutsPerMove);
+    // figures are the quick hint's, already finished. Given guesses at the other hands that
+    // fit the table, each playout is dealt from one of them; without, from the odds of
+    // each card's kind.
+    CoachRun(const TableState& table, int threads, int playoutsPerMove,
+             const HandGuesses* guesses = nullptr);
     // Stops the work promptly and joins the threads.
     ~CoachRun();
     CoachRun(const CoachRun&) = delete;
@@ -35,12 +39,14 @@ public:
     bool Finished() const;
 
 private:
-    friend CoachFigures CoachNow(const TableState& table, int threads, int playoutsPerMove);
+    friend CoachFigures CoachNow(const TableState& table, int threads, int playoutsPerMove,
+                                 const HandGuesses* guesses);
     struct Work;
     std::unique_ptr<Work> work_;
 };
 
 // The whole run at once, for the simulator and the tests.
-CoachFigures CoachNow(const TableState& table, int threads, int playoutsPerMove);
+CoachFigures CoachNow(const TableState& table, int threads, int playoutsPerMove,
+                      const HandGuesses* guesses = nullptr);
 
 }  // namespace bsz::coach

@@ -11,6 +11,8 @@
 
 namespace bsz {
 
+struct TableState;
+
 enum class BoxButtons { Ok, YesNo };
 enum class BoxIcon { None, Information, Question, Exclamation };
 enum class BoxAnswer { Ok, Yes, No };
@@ -36,6 +38,23 @@ struct BalloonRequest {
 };
 
 enum class Pointer { Default, Busy, NoDrop };
+
+// A seat's choice, told at the moment it is made, before anything of it moves on the table:
+// what the seat's own hand led it to do (the human's forced draws are told as well). The
+// choice itself is public; the hand that led to it is not.
+enum class SeatChoiceKind {
+    Played,         // the seat chose Card to play
+    NothingToPlay,  // the seat held no card it may play and must draw
+    ChoseToDraw,    // the seat held a card it may play and drew instead
+    NamedColor,     // the seat named Color for a wild card
+};
+
+struct SeatChoice {
+    SeatChoiceKind Kind = SeatChoiceKind::Played;
+    int Seat = 0;
+    int Card = 0;
+    char Color = '\0';
+};
 
 // Controls that can be given the keyboard focus.
 enum class FocusTarget { HumanCardScroller, ScoreSheet };
@@ -135,6 +154,11 @@ public:
     // play, or a scored hand's sheet is up. The whole game may be saved here; a game
     // restored from here goes on with ResumeGame (play/resume.h).
     virtual void AtTurnBoundary() {}
+
+    // A seat's choice on the table as the seat saw it. A platform that reads the other hands
+    // from the computers' choices (the coach's guess) listens; it must read only what the
+    // human can see of the table.
+    virtual void SeatChose(const TableState&, const SeatChoice&) {}
 };
 
 // The title of the game's own message boxes.

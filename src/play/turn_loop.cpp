@@ -51,11 +51,15 @@ void Pass(GameContext& ctx) {
 bool TakeTurn(GameContext& ctx, bool mustDraw) {
     TableState& state = ctx.State;
     if (mustDraw) {
+        ctx.Ui.SeatChose(state, {SeatChoiceKind::NothingToPlay, state.CurrentPlayer});
         Pass(ctx);
     } else if (state.CurrentPlayer == 0) {
         return false;
     } else {
         const int16_t c = ComputerPlay(ctx, state.CurrentPlayer);
+        ctx.Ui.SeatChose(state,
+                         {c == kNoPlay ? SeatChoiceKind::ChoseToDraw : SeatChoiceKind::Played,
+                          state.CurrentPlayer, c});
         if (c == kNoPlay) {
             DrawCards(ctx, state.CurrentPlayer, 1, DrawCause::Chosen);
             Pass(ctx);
@@ -124,6 +128,7 @@ void RunTurns(GameContext& ctx) {
         state.HumanHasDrawn = false;
         Pause(ctx);
         if (mustDraw) {
+            ctx.Ui.SeatChose(state, {SeatChoiceKind::NothingToPlay, state.CurrentPlayer});
             DrawCards(ctx, state.CurrentPlayer, 1, DrawCause::NothingToPlay);
             mustDraw = MustDraw(state, state.CurrentPlayer);
             if (state.CurrentPlayer == 0) {

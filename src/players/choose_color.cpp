@@ -48,6 +48,7 @@ void ChooseColor(GameContext& ctx, int seat) {
         const bool death = state.Players[seat].Persona == persona::kDeath;
         Squawk(ctx, seat, death ? word + "." : "I choose " + word + "!");
     }
+    ctx.Ui.SeatChose(state, {.Kind = SeatChoiceKind::NamedColor, .Seat = seat, .Color = chosen});
     NameColorInForce(ctx.State, chosen);
 }
 

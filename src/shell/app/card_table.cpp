@@ -109,7 +109,15 @@ CardTable::CardTable(std::function<void()> endProgram, QWidget* parent)
     ConnectTable();
     platform_->OnScoreTimer = [this] { CloseSheet(false); };
     platform_->OnRepaint = [this] { SyncWithGame(); };
-    platform_->OnEvent = [this](const PlayEvent& event) { log_->Add(EventWords(state_, event)); };
+    platform_->OnEvent = [this](const PlayEvent& event) {
+        if (event.Kind == PlayEventKind::HandDealt) {
+            coach_->NewHand();
+        }
+        log_->Add(EventWords(state_, event));
+    };
+    platform_->OnSeatChoice = [this](const TableState& table, const SeatChoice& choice) {
+        coach_->Observe(table, choice);
+    };
     platform_->OnTurnBoundary = [this] { SaveGame(); };
 
     adjustSize();
@@ -396,6 +404,7 @@ void CardTable::ContinueGame() {
         recentLog_.assign(leftLog_.begin(), leftLog_.end());
         // The file holds this very game until its next turn boundary.
         saved_ = true;
+        coach_->NewHand();
         ResumeGame(ctx_);
     });
 }

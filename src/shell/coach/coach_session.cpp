@@ -42,7 +42,9 @@ int CoachSession::PlayoutsPerMove() { return coach::kStablePlayoutsPerMove; }
 void CoachSession::Ask() {
     Drop();
     askedAt_ = Position();
-    run_ = std::make_unique<coach::CoachRun>(table_, CoachThreads(), coach::kStablePlayoutsPerMove);
+    const coach::HandGuesses guesses = guess_.Snapshot(table_);
+    run_ = std::make_unique<coach::CoachRun>(table_, CoachThreads(), coach::kStablePlayoutsPerMove,
+                                             &guesses);
     figures_ = run_->Snapshot();
     poll_.start();
     emit FiguresChanged(figures_);

@@ -2,7 +2,8 @@
 // look-ahead on worker threads and looks at the figures every tenth of a second, so that
 // the table stays responsive while they fill in. Work for a table that has moved on (a
 // move, a new hand, a new or loaded game) is dropped, and so is the old work when the coach
-// is asked again. It reads the game and never changes it.
+// is asked again. It reads the game and never changes it. Its playouts are dealt from the
+// guesses of a hand filter that follows the computers' choices in the hand in play.
 #pragma once
 
 #include <QObject>
@@ -13,6 +14,7 @@
 
 #include "cards/table_state.h"
 #include "coach/coach_figures.h"
+#include "coach/hand_filter.h"
 #include "play/hint.h"
 
 namespace bsz {
@@ -43,6 +45,12 @@ public:
     void Ask();
     // Drops the work under way and forgets its figures.
     void Drop();
+    // A seat's choice at the table, for the guesses at the other hands.
+    void Observe(const TableState& table, const SeatChoice& choice) {
+        guess_.Observe(table, choice);
+    }
+    // A new hand is dealt, or a game goes on from a file: the guesses start afresh.
+    void NewHand() { guess_.Restart(); }
     // Drops the work when the table is no longer the one asked about.
     void DropIfMoved();
 
@@ -68,6 +76,7 @@ private:
     std::unique_ptr<coach::CoachRun> run_;
     std::vector<int> askedAt_;
     coach::CoachFigures figures_;
+    coach::HandFilter guess_;
     std::function<bool()> ready_;
     QTimer poll_;
 };

@@ -305,6 +305,12 @@ void QtPlatform::AtTurnBoundary() {
     }
 }
 
+void QtPlatform::SeatChose(const TableState& table, const SeatChoice& choice) {
+    if (OnSeatChoice) {
+        OnSeatChoice(table, choice);
+    }
+}
+
 void QtPlatform::MoveMainWindow(WindowPosition position) {
     window_.move(position.Left / layout::kTwipsPerPixel, position.Top / layout::kTwipsPerPixel);
 }

@@ -44,6 +44,8 @@ public:
     std::function<void(const PlayEvent&)> OnEvent;
     // Called at every turn boundary, where the game is saved.
     std::function<void()> OnTurnBoundary;
+    // Hears every seat's choice as it is made, for the coach's guess at the other hands.
+    std::function<void(const TableState&, const SeatChoice&)> OnSeatChoice;
 
     BoxAnswer ShowMessage(const MessageBoxRequest& box) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
@@ -75,6 +77,7 @@ public:
     void MoveMainWindow(WindowPosition position) override;
     void Report(const PlayEvent& event) override;
     void AtTurnBoundary() override;
+    void SeatChose(const TableState& table, const SeatChoice& choice) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
