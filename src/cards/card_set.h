@@ -42,6 +42,17 @@ public:
         return static_cast<int>((bytes * 0x0101010101010101) >> 56);
     }
 
+    // Whether the set holds exactly one card: one word with one bit, the others empty.
+    constexpr bool HasOne() const {
+        uint64_t seen = 0;
+        bool more = false;
+        for (uint64_t w : words_) {
+            more |= ((w & (w - 1)) != 0) | ((seen != 0) & (w != 0));
+            seen |= w;
+        }
+        return (seen != 0) & !more;
+    }
+
     constexpr CardSet operator&(const CardSet& other) const {
         CardSet both;
         for (std::size_t i = 0; i < kWords; ++i) {

@@ -20,16 +20,13 @@ char ColorChoice(const TableState& state, int seat) {
             othersFaceUp = othersFaceUp | state.Hands.FaceUp(s);
         }
     }
-    const CardSet& held = state.Hands.Held(seat);
     std::array<int, kWeighingOrder.size()> totals{};
-    for (std::size_t i = 0; i < totals.size(); ++i) {
-        (held & kWeighingColourSets[i]).ForEachUp([&](int n) {
-            totals[i] += state.Cards[n].Points;
-        });
-        (othersFaceUp & kWeighingColourSets[i]).ForEachUp([&](int n) {
-            totals[i] -= state.Cards[n].Points;
-        });
-    }
+    (state.Hands.Held(seat) & kWeighedColourCards).ForEachUp([&](int n) {
+        totals[kWeighingColourOf[static_cast<std::size_t>(n)]] += state.Cards[n].Points;
+    });
+    (othersFaceUp & kWeighedColourCards).ForEachUp([&](int n) {
+        totals[kWeighingColourOf[static_cast<std::size_t>(n)]] -= state.Cards[n].Points;
+    });
 
     std::size_t chosen = 0;
     for (std::size_t i = 1; i < kWeighingOrder.size(); ++i) {

@@ -1,9 +1,11 @@
-// The cards of each colour in the order in which the computers weigh colours, so that a
-// seat's tally of a colour walks only that colour's cards of a hand.
+// The cards of each colour in the order in which the computers weigh colours: every card
+// that has one of the four colours, and each card's place in that order, so that a seat's
+// tally of all four colours is one walk over its coloured cards.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "cards/card_set.h"
 #include "cards/catalog_cards.h"
@@ -11,12 +13,24 @@
 
 namespace bsz {
 
-inline constexpr std::array<CardSet, kWeighingOrder.size()> kWeighingColourSets = [] {
-    std::array<CardSet, kWeighingOrder.size()> sets{};
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-        sets[i] = CardsOfColour(kWeighingOrder[i]);
+inline constexpr CardSet kWeighedColourCards = [] {
+    CardSet cards;
+    for (const char colour : kWeighingOrder) {
+        cards = cards | CardsOfColour(colour);
     }
-    return sets;
+    return cards;
+}();
+
+// Every card's colour as a weighing index, by card number; 0 for a card of no colour,
+// which no tally walks.
+inline constexpr std::array<uint8_t, kCardCount + 1> kWeighingColourOf = [] {
+    std::array<uint8_t, kCardCount + 1> colours{};
+    for (std::size_t i = 0; i < kWeighingOrder.size(); ++i) {
+        CardsOfColour(kWeighingOrder[i]).ForEachUp([&](int n) {
+            colours[static_cast<std::size_t>(n)] = static_cast<uint8_t>(i);
+        });
+    }
+    return colours;
 }();
 
 }  // namespace bsz

@@ -163,8 +163,7 @@ private:
 
     // The colour the seat likes to keep playing: its own modest cards, less the cards of
     // the computer seats that everyone has seen. Cards of 100 points or more are no
-    // reason to keep a colour; seen, they count against it like anybody's. Each colour
-    // walks its own cards only.
+    // reason to keep a colour; seen, they count against it like anybody's.
     void TallyColours() {
         if (tallied_) {
             return;
@@ -177,26 +176,22 @@ private:
                 othersFaceUp = othersFaceUp | state_.Hands.FaceUp(s);
             }
         }
-        const CardSet& held = state_.Hands.Held(seat_);
         std::array<int32_t, kWeighingOrder.size()> totals{};
-        for (std::size_t i = 0; i < totals.size(); ++i) {
-            int32_t total = 0;
-            (held & kWeighingColourSets[i]).ForEachUp([&](int n) {
-                const CardRecord& c = state_.Cards[n];
-                if (c.Points >= 1 && c.Points <= 99) {
-                    total += c.Points;
-                } else if (seat_ > 0 && c.FaceUp && c.Points > 0) {
-                    total -= c.Points;
-                }
-            });
-            (othersFaceUp & kWeighingColourSets[i]).ForEachUp([&](int n) {
-                const int32_t points = state_.Cards[n].Points;
-                if (points > 0) {
-                    total -= points;
-                }
-            });
-            totals[i] = total;
-        }
+        (state_.Hands.Held(seat_) & kWeighedColourCards).ForEachUp([&](int n) {
+            const CardRecord& c = state_.Cards[n];
+            int32_t& total = totals[kWeighingColourOf[static_cast<std::size_t>(n)]];
+            if (c.Points >= 1 && c.Points <= 99) {
+                total += c.Points;
+            } else if (seat_ > 0 && c.FaceUp && c.Points > 0) {
+                total -= c.Points;
+            }
+        });
+        (othersFaceUp & kWeighedColourCards).ForEachUp([&](int n) {
+            const int32_t points = state_.Cards[n].Points;
+            if (points > 0) {
+                totals[kWeighingColourOf[static_cast<std::size_t>(n)]] -= points;
+            }
+        });
         std::size_t favourite = 0;
         for (std::size_t i = 1; i < totals.size(); ++i) {
             if (totals[i] >= totals[favourite]) {
@@ -510,7 +505,7 @@ std::array<int32_t, kWeighingOrder.size()> Leaders(const GroupBests& groups, int
 int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, int32_t floor) {
     // A lone card needs no weighing when it clears the floor whatever its score: a plain
     // card scores its points or one more.
-    if (playable.Size() == 1) {
+    if (playable.HasOne()) {
         int lone = 0;
         playable.ForEachUp([&lone](int n) { lone = n; });
         if (floor == std::numeric_limits<int32_t>::min() ||
@@ -540,16 +535,19 @@ int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, 
     return chosen == kNoCard ? kNoPlay : static_cast<int16_t>(chosen);
 }
 
-}  // namespace
-
-int16_t ChoosePlay(const TableState& state, int seat) {
+// The choice among the cards the seat may play.
+int16_t ChoosePlayAmong(const TableState& state, int seat, const CardSet& playable) {
     // Nothing else is worth as much as shedding the Shitter's 10000 points while it may go.
     if (Holds(state, seat, card::kShitter) && ShitterAllowed(state, seat)) {
         return card::kShitter;
     }
+    return ChooseAmong(state, seat, playable);
+}
 
-    return ChooseAmong(state, seat,
-                       state.Hands.Held(seat) & AnswerTest(state, seat, Judge::Computer).Cards());
+}  // namespace
+
+int16_t ChoosePlay(const TableState& state, int seat) {
+    return ChoosePlayAmong(state, seat, HeldAnswers(state, seat, Judge::Computer));
 }
 
 int16_t ChooseAmong(const TableState& state, int seat, const CardSet& playable) {
@@ -561,7 +559,11 @@ int16_t BestAmong(const TableState& state, int seat, const CardSet& playable) {
 }
 
 int16_t ComputerPlay(GameContext& ctx, int seat) {
-    const int16_t chosen = ChoosePlay(ctx.State, seat);
+    return ComputerPlay(ctx, seat, HeldAnswers(ctx.State, seat, Judge::Computer));
+}
+
+int16_t ComputerPlay(GameContext& ctx, int seat, const CardSet& playable) {
+    const int16_t chosen = ChoosePlayAmong(ctx.State, seat, playable);
     // The Shitter is shed the moment it may go, without a word or a ladder.
     if (chosen != kNoPlay && chosen != card::kShitter) {
         Speak(ctx, seat, chosen);
