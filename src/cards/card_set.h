@@ -42,15 +42,12 @@ public:
         return static_cast<int>((bytes * 0x0101010101010101) >> 56);
     }
 
-    // Whether the set holds exactly one card: one word with one bit, the others empty.
+    // Whether the set holds exactly one card: one word is not empty, and has one bit.
     constexpr bool HasOne() const {
-        uint64_t seen = 0;
-        bool more = false;
-        for (uint64_t w : words_) {
-            more |= ((w & (w - 1)) != 0) | ((seen != 0) & (w != 0));
-            seen |= w;
-        }
-        return (seen != 0) & !more;
+        const uint64_t all = words_[0] | words_[1] | words_[2] | words_[3];
+        const int filled = static_cast<int>(words_[0] != 0) + static_cast<int>(words_[1] != 0) +
+                           static_cast<int>(words_[2] != 0) + static_cast<int>(words_[3] != 0);
+        return (filled == 1) & ((all & (all - 1)) == 0);
     }
 
     constexpr CardSet operator&(const CardSet& other) const {

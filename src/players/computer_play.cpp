@@ -477,13 +477,8 @@ bool Beats(int32_t score, int32_t card, int32_t bestScore, int32_t bestCard) {
 // The best-scored card that scores at least floor for each favourite colour the seat could
 // have (by weighing index), or kNoCard. The favourite's point only lifts the best of its
 // own group, so each choice is between that card and the best card of all without it.
-std::array<int32_t, kWeighingOrder.size()> Leaders(const GroupBests& groups, int32_t floor) {
-    std::size_t top = kPointlessGroup;
-    for (std::size_t g = 0; g < kPointlessGroup; ++g) {
-        if (Beats(groups[g].Score, groups[g].Card, groups[top].Score, groups[top].Card)) {
-            top = g;
-        }
-    }
+std::array<int32_t, kWeighingOrder.size()> Leaders(const GroupBests& groups, std::size_t top,
+                                                   int32_t floor) {
     std::array<int32_t, kWeighingOrder.size()> leaders{};
     for (std::size_t f = 0; f < leaders.size(); ++f) {
         const GroupBest& own = groups[f];
@@ -498,6 +493,31 @@ std::array<int32_t, kWeighingOrder.size()> Leaders(const GroupBests& groups, int
         leaders[f] = lead.Score >= floor ? lead.Card : kNoCard;
     }
     return leaders;
+}
+
+// The group of the best card of all, before the favourite's point.
+std::size_t TopGroup(const GroupBests& groups) {
+    std::size_t top = kPointlessGroup;
+    for (std::size_t g = 0; g < kPointlessGroup; ++g) {
+        if (Beats(groups[g].Score, groups[g].Card, groups[top].Score, groups[top].Card)) {
+            top = g;
+        }
+    }
+    return top;
+}
+
+// Whether the best card of all is the choice whatever the favourite colour: there is one,
+// it clears the floor, and no other colour's best plain card, lifted by the point, would beat it.
+// It is so in most choices, which then need no leaders and no tally of the colours.
+bool ChosenWhateverTheFavourite(const GroupBests& groups, std::size_t top, int32_t floor) {
+    const GroupBest& best = groups[top];
+    bool challenged = false;
+    for (std::size_t f = 0; f < kPointlessGroup; ++f) {
+        const GroupBest& own = groups[f];
+        challenged |= (f != top) & (own.Card != kNoCard) &
+                      Beats(own.Score + 1, own.Card, best.Score, best.Card);
+    }
+    return !challenged && best.Card != kNoCard && best.Score >= floor;
 }
 
 // The best-scored of the cards that score at least floor; of equal scores the lowest card
@@ -527,7 +547,11 @@ int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, 
         }
     });
     // The colours are tallied only when the favourite's point could change the choice.
-    const std::array<int32_t, kWeighingOrder.size()> leaders = Leaders(groups, floor);
+    const std::size_t top = TopGroup(groups);
+    if (ChosenWhateverTheFavourite(groups, top, floor)) {
+        return static_cast<int16_t>(groups[top].Card);
+    }
+    const std::array<int32_t, kWeighingOrder.size()> leaders = Leaders(groups, top, floor);
     const bool settled =
         leaders[0] == leaders[1] && leaders[0] == leaders[2] && leaders[0] == leaders[3];
     const int32_t chosen =
