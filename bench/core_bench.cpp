@@ -181,13 +181,14 @@ void TimeComputerTurns(benchmark::State& run, MidGame<Ui>& t) {
     TableState& state = t.state;
     for (auto _ : run) {
         const int seat = state.CurrentPlayer;
-        if (MustDraw(state, seat)) {
+        const CardSet sparingDraw = HeldAnswers(state, seat, Judge::MustDraw);
+        if (sparingDraw.Empty()) {
             DrawCards(t.ctx, seat, 1, DrawCause::NothingToPlay);
             if (MustDraw(state, seat)) {
                 AdvanceTurn(state);
             }
         } else {
-            const int16_t c = ComputerPlay(t.ctx, seat);
+            const int16_t c = ComputerPlay(t.ctx, seat, ComputerPlayable(state, seat, sparingDraw));
             if (c == kNoPlay) {
                 DrawCards(t.ctx, seat, 1, DrawCause::Chosen);
                 AdvanceTurn(state);

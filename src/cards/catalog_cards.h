@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "cards/card_kinds.h"
@@ -186,6 +187,20 @@ constexpr CardSet CardsOfColour(char letter) {
     }
     return {};
 }
+
+// Every card's colour as its place in the weighing order (cards/colours.h), by card
+// number, or kNoWeighingColour for a card of no colour.
+inline constexpr uint8_t kNoWeighingColour = kWeighingOrder.size();
+inline constexpr std::array<uint8_t, kCardCount + 1> kWeighingColourOf = [] {
+    std::array<uint8_t, kCardCount + 1> colours{};
+    colours.fill(kNoWeighingColour);
+    for (std::size_t i = 0; i < kWeighingOrder.size(); ++i) {
+        CardsOfColour(kWeighingOrder[i]).ForEachUp([&](int n) {
+            colours[static_cast<std::size_t>(n)] = static_cast<uint8_t>(i);
+        });
+    }
+    return colours;
+}();
 
 // The cards with a face letter; none for a letter no card carries.
 constexpr CardSet CardsWithFace(char face) {

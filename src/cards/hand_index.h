@@ -2,7 +2,8 @@
 // as a set, and those of them that are face up. It is kept beside the catalog's Owner,
 // HandPos, FaceUp and the seat's CardCount by the hands module (game/hands.h), which is
 // its only writer; every question about a hand reads it instead of walking the catalog,
-// and the invariant checker compares the two after every move.
+// and the invariant checker compares the two after every move. It also keeps the points
+// of each seat's cards by colour, which a computer seat weighs to name a colour.
 #pragma once
 
 #include <array>
@@ -17,6 +18,9 @@ namespace bsz {
 
 class HandIndex {
 public:
+    // The colours weighed; a colour of this place or past it is none.
+    static constexpr std::size_t kColoursWeighed = 4;
+
     // The seat's cards in hand order: HandPos 1 first.
     std::span<const int16_t> InOrder(int seat) const {
         const Hand& hand = hands_[seat];
@@ -31,8 +35,28 @@ public:
     const CardSet& Held(int seat) const { return hands_[seat].Held; }
     const CardSet& FaceUp(int seat) const { return hands_[seat].FaceUp; }
 
+    // The points of the seat's cards of each colour, by place in the weighing order: of
+    // every card it holds, and of those of them face up. A card's points count as they
+    // were when it was received; points rewritten while it is held, as the scoring
+    // rewrites a few at the end of a hand, count from its next receipt.
+    using ColourPoints = std::array<int32_t, kColoursWeighed>;
+    const ColourPoints& HeldPoints(int seat) const { return hands_[seat].HeldPoints; }
+    const ColourPoints& FaceUpPoints(int seat) const { return hands_[seat].FaceUpPoints; }
+
     // Writers: called by the hands module alone.
-    void Receive(int seat, int n) { hands_[seat].Held.Add(n); }
+    void Receive(int seat, int n) {
+        hands_[seat].Held.Add(n);
+        counted_[n] = {};
+    }
+    // The received card's colour (its place in the weighing order, or none) and points.
+    void CountPoints(int seat, int n, int colour, int points) {
+        Hand& hand = hands_[seat];
+        counted_[n] = {static_cast<uint8_t>(colour), static_cast<int16_t>(points)};
+        AddPoints(hand.HeldPoints, n, 1);
+        if (hand.FaceUp.Has(n)) {
+            AddPoints(hand.FaceUpPoints, n, 1);
+        }
+    }
     void Place(int seat, int handPos, int n) {
         Hand& hand = hands_[seat];
         CheckIndex("new hand position", handPos, 1, hand.Placed + 1);
@@ -53,6 +77,10 @@ public:
             moved(card);
         }
         --hand.Placed;
+        AddPoints(hand.HeldPoints, n, -1);
+        if (hand.FaceUp.Has(n)) {
+            AddPoints(hand.FaceUpPoints, n, -1);
+        }
         hand.Held.Remove(n);
         hand.FaceUp.Remove(n);
     }
@@ -61,11 +89,16 @@ public:
         hands_[seat].Order[static_cast<std::size_t>(handPos - 1)] = static_cast<int16_t>(n);
     }
     void SetFaceUp(int seat, int n, bool faceUp) {
-        if (faceUp) {
-            hands_[seat].FaceUp.Add(n);
-        } else {
-            hands_[seat].FaceUp.Remove(n);
+        Hand& hand = hands_[seat];
+        if (hand.FaceUp.Has(n) == faceUp) {
+            return;
         }
+        if (faceUp) {
+            hand.FaceUp.Add(n);
+        } else {
+            hand.FaceUp.Remove(n);
+        }
+        AddPoints(hand.FaceUpPoints, n, faceUp ? 1 : -1);
     }
     void Empty(int seat) { hands_[seat] = Hand{}; }
 
@@ -75,8 +108,24 @@ private:
         CardSet FaceUp;
         int16_t Placed = 0;
         std::array<int16_t, 216> Order{};
+        ColourPoints HeldPoints{};
+        ColourPoints FaceUpPoints{};
     };
+    // What a card counted as it was received, in whichever hand holds it.
+    struct Counted {
+        uint8_t Colour = kColoursWeighed;
+        int16_t Points = 0;
+    };
+
+    void AddPoints(ColourPoints& totals, int n, int sign) const {
+        const Counted& c = counted_[n];
+        if (c.Colour < kColoursWeighed) {
+            totals[c.Colour] += sign * c.Points;
+        }
+    }
+
     RangedArray<Hand, 0, 7> hands_;
+    RangedArray<Counted, 1, 216> counted_;
 };
 
 }  // namespace bsz

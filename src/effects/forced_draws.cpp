@@ -145,7 +145,7 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
         }
         FlyToHand(ctx, c, seat);
         PlaceCard(state, seat, c);
-        if (ctx.Ui.Shows()) {
+        if (ctx.Paints) {
             ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
             if (player.CardCount > kPlacesShown) {
                 ctx.Controls.CardScroller[player.Slot].Visible = true;

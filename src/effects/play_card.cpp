@@ -234,7 +234,7 @@ void PlayCard(GameContext& ctx, int card, int seat) {
     const int b = TakeFromHand(state, card);
     ctx.Ui.Report(
         {.Kind = PlayEventKind::CardPlayed, .Seat = seat, .Card = card, .Count = player.CardCount});
-    if (ctx.Ui.Shows()) {
+    if (ctx.Paints) {
         ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
     }
     // The card was alone in its row, or six cards now fit the two rows on show.

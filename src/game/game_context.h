@@ -15,6 +15,9 @@ struct GameContext {
     ControlsModel& Controls;
     Platform& Ui;
     Random& Rnd;
+    // Whether the platform paints, asked once: a platform's answer never changes, and the
+    // moves of a hand ask it a dozen times a turn.
+    const bool Paints = Ui.Shows();
 };
 
 }  // namespace bsz

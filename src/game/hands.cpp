@@ -1,7 +1,11 @@
 #include "game/hands.h"
 
+#include "cards/catalog_cards.h"
+
 namespace bsz {
 namespace {
+
+static_assert(kNoWeighingColour == HandIndex::kColoursWeighed);
 
 // Every card of the seat's hand goes to a place that is no hand.
 void EmptyHandTo(TableState& state, int seat, int16_t place) {
@@ -20,6 +24,8 @@ void ReceiveCard(TableState& state, int seat, int n) {
     state.Cards[n].Owner = static_cast<int16_t>(seat);
     ++state.Players[seat].CardCount;
     state.Hands.Receive(seat, n);
+    state.Hands.CountPoints(seat, n, kWeighingColourOf[static_cast<std::size_t>(n)],
+                            state.Cards[n].Points);
     state.Hands.SetFaceUp(seat, n, state.Cards[n].FaceUp);
 }
 

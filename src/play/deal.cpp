@@ -73,7 +73,7 @@ void DealRound(GameContext& ctx, int count) {
             if (fast) {
                 ShowHand(ctx, seat);
             }
-            if (ctx.Ui.Shows()) {
+            if (ctx.Paints) {
                 ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
                 if (player.CardCount > kPlacesShown) {
                     ctx.Controls.CardScroller[player.Slot].Visible = true;

@@ -47,8 +47,9 @@ void Pass(GameContext& ctx) {
 }
 
 // One computer seat's turn, or the human's automatic draw and pass, on a table where the
-// seat in turn must draw or not. Returns false when the human is to play.
-bool TakeTurn(GameContext& ctx, bool mustDraw) {
+// seat in turn must draw or not, sparingDraw being the cards that spare it the draw.
+// Returns false when the human is to play.
+bool TakeTurn(GameContext& ctx, bool mustDraw, const CardSet& sparingDraw) {
     TableState& state = ctx.State;
     if (mustDraw) {
         ctx.Ui.SeatChose(state, {SeatChoiceKind::NothingToPlay, state.CurrentPlayer});
@@ -56,7 +57,8 @@ bool TakeTurn(GameContext& ctx, bool mustDraw) {
     } else if (state.CurrentPlayer == 0) {
         return false;
     } else {
-        const int16_t c = ComputerPlay(ctx, state.CurrentPlayer);
+        const int16_t c = ComputerPlay(ctx, state.CurrentPlayer,
+                                       ComputerPlayable(state, state.CurrentPlayer, sparingDraw));
         ctx.Ui.SeatChose(state,
                          {c == kNoPlay ? SeatChoiceKind::ChoseToDraw : SeatChoiceKind::Played,
                           state.CurrentPlayer, c});
@@ -120,7 +122,8 @@ void RunTurns(GameContext& ctx) {
             state.HandOver = true;
         }
         // The table changes only where a card moves; the answer stands until then.
-        bool mustDraw = MustDraw(state, state.CurrentPlayer);
+        CardSet sparingDraw = HeldAnswers(state, state.CurrentPlayer, Judge::MustDraw);
+        bool mustDraw = sparingDraw.Empty();
         if (state.HandOver || (state.CurrentPlayer == 0 && !state.Players[0].Out && !mustDraw)) {
             break;
         }
@@ -130,7 +133,8 @@ void RunTurns(GameContext& ctx) {
         if (mustDraw) {
             ctx.Ui.SeatChose(state, {SeatChoiceKind::NothingToPlay, state.CurrentPlayer});
             DrawCards(ctx, state.CurrentPlayer, 1, DrawCause::NothingToPlay);
-            mustDraw = MustDraw(state, state.CurrentPlayer);
+            sparingDraw = HeldAnswers(state, state.CurrentPlayer, Judge::MustDraw);
+            mustDraw = sparingDraw.Empty();
             if (state.CurrentPlayer == 0) {
                 state.HumanHasDrawn = true;
             }
@@ -144,7 +148,7 @@ void RunTurns(GameContext& ctx) {
             }
         }
         CheckBastardCards(ctx);
-        if (!state.HandOver && !TakeTurn(ctx, mustDraw)) {
+        if (!state.HandOver && !TakeTurn(ctx, mustDraw, sparingDraw)) {
             ctx.Ui.SetWindowPointer(Pointer::Default);
             ctx.Ui.AtTurnBoundary();
             return;

@@ -6,29 +6,22 @@
 #include "cards/colours.h"
 #include "cards/personas.h"
 #include "game/pile.h"
-#include "players/colour_sets.h"
 #include "players/squawk.h"
 
 namespace bsz {
 char ColorChoice(const TableState& state, int seat) {
     // Every own card counts, whatever its points; so does every card the seat has seen in
-    // another hand, the human's included, because the colour would help its holder. A
-    // card lies in one hand only, so the others' face-up cards are taken as one set.
-    CardSet othersFaceUp;
-    for (int s = 0; s <= state.NumOppos; ++s) {
-        if (s != seat) {
-            othersFaceUp = othersFaceUp | state.Hands.FaceUp(s);
-        }
-    }
-    const CardSet& held = state.Hands.Held(seat);
+    // another hand, the human's included, because the colour would help its holder.
     std::array<int, kWeighingOrder.size()> totals{};
     for (std::size_t i = 0; i < totals.size(); ++i) {
-        (held & kWeighingColourSets[i]).ForEachUp([&](int n) {
-            totals[i] += state.Cards[n].Points;
-        });
-        (othersFaceUp & kWeighingColourSets[i]).ForEachUp([&](int n) {
-            totals[i] -= state.Cards[n].Points;
-        });
+        totals[i] = state.Hands.HeldPoints(seat)[i];
+    }
+    for (int s = 0; s <= state.NumOppos; ++s) {
+        if (s != seat) {
+            for (std::size_t i = 0; i < totals.size(); ++i) {
+                totals[i] -= state.Hands.FaceUpPoints(s)[i];
+            }
+        }
     }
 
     std::size_t chosen = 0;

@@ -1,9 +1,7 @@
-// The cards of each colour in the order in which the computers weigh colours, so that a
-// seat's tally of a colour walks only that colour's cards of a hand.
+// Every card that has one of the four colours, so that a seat's tally of the colours in
+// the weighing order (each card's place in it is kWeighingColourOf) is one walk over its
+// coloured cards.
 #pragma once
-
-#include <array>
-#include <cstddef>
 
 #include "cards/card_set.h"
 #include "cards/catalog_cards.h"
@@ -11,12 +9,12 @@
 
 namespace bsz {
 
-inline constexpr std::array<CardSet, kWeighingOrder.size()> kWeighingColourSets = [] {
-    std::array<CardSet, kWeighingOrder.size()> sets{};
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-        sets[i] = CardsOfColour(kWeighingOrder[i]);
+inline constexpr CardSet kWeighedColourCards = [] {
+    CardSet cards;
+    for (const char colour : kWeighingOrder) {
+        cards = cards | CardsOfColour(colour);
     }
-    return sets;
+    return cards;
 }();
 
 }  // namespace bsz

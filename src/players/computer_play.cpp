@@ -163,8 +163,7 @@ private:
 
     // The colour the seat likes to keep playing: its own modest cards, less the cards of
     // the computer seats that everyone has seen. Cards of 100 points or more are no
-    // reason to keep a colour; seen, they count against it like anybody's. Each colour
-    // walks its own cards only.
+    // reason to keep a colour; seen, they count against it like anybody's.
     void TallyColours() {
         if (tallied_) {
             return;
@@ -177,26 +176,22 @@ private:
                 othersFaceUp = othersFaceUp | state_.Hands.FaceUp(s);
             }
         }
-        const CardSet& held = state_.Hands.Held(seat_);
         std::array<int32_t, kWeighingOrder.size()> totals{};
-        for (std::size_t i = 0; i < totals.size(); ++i) {
-            int32_t total = 0;
-            (held & kWeighingColourSets[i]).ForEachUp([&](int n) {
-                const CardRecord& c = state_.Cards[n];
-                if (c.Points >= 1 && c.Points <= 99) {
-                    total += c.Points;
-                } else if (seat_ > 0 && c.FaceUp && c.Points > 0) {
-                    total -= c.Points;
-                }
-            });
-            (othersFaceUp & kWeighingColourSets[i]).ForEachUp([&](int n) {
-                const int32_t points = state_.Cards[n].Points;
-                if (points > 0) {
-                    total -= points;
-                }
-            });
-            totals[i] = total;
-        }
+        (state_.Hands.Held(seat_) & kWeighedColourCards).ForEachUp([&](int n) {
+            const CardRecord& c = state_.Cards[n];
+            int32_t& total = totals[kWeighingColourOf[static_cast<std::size_t>(n)]];
+            if (c.Points >= 1 && c.Points <= 99) {
+                total += c.Points;
+            } else if (seat_ > 0 && c.FaceUp && c.Points > 0) {
+                total -= c.Points;
+            }
+        });
+        (othersFaceUp & kWeighedColourCards).ForEachUp([&](int n) {
+            const int32_t points = state_.Cards[n].Points;
+            if (points > 0) {
+                totals[kWeighingColourOf[static_cast<std::size_t>(n)]] -= points;
+            }
+        });
         std::size_t favourite = 0;
         for (std::size_t i = 1; i < totals.size(); ++i) {
             if (totals[i] >= totals[favourite]) {
@@ -450,16 +445,32 @@ void Speak(GameContext& ctx, int seat, int n) {
 // No card: above every card number, so that any card is lower.
 constexpr int32_t kNoCard = std::numeric_limits<int32_t>::max();
 
-// The best card of one group of the weighed cards: its score (but for the favourite
-// colour's point) and the lowest card number of that score.
-struct GroupBest {
-    int32_t Score = std::numeric_limits<int32_t>::min();
-    int32_t Card = kNoCard;
-};
+// A scored card as one number that orders the cards as the choice does: the score in the
+// upper half, and in the lower the amount by which the card number falls short of
+// kNoCard, so that a higher score, or the same score with a lower card number, is the
+// higher rank. One comparison then weighs two cards, and the best is a maximum.
+using Rank = int64_t;
+constexpr Rank RankOf(int32_t score, int32_t card) {
+    return static_cast<Rank>(static_cast<uint64_t>(static_cast<int64_t>(score)) << 32 |
+                             static_cast<uint32_t>(kNoCard - card));
+}
+constexpr int32_t ScoreOf(Rank rank) { return static_cast<int32_t>(rank >> 32); }
+constexpr int32_t CardOf(Rank rank) {
+    return kNoCard - static_cast<int32_t>(static_cast<uint32_t>(rank));
+}
+// No card at all, below every scored card.
+constexpr Rank kNoRank = RankOf(std::numeric_limits<int32_t>::min(), kNoCard);
+// The favourite colour's point, which lifts a plain card's score by one.
+constexpr Rank kPoint = Rank{1} << 32;
+static_assert(RankOf(5, 7) > RankOf(5, 9) && RankOf(6, 200) > RankOf(5, 1));
+static_assert(ScoreOf(RankOf(-999, 12)) == -999 && CardOf(RankOf(-999, 12)) == 12);
+static_assert(RankOf(4, 3) + kPoint == RankOf(5, 3));
+
 // The plain cards of each colour in the weighing order form a group, since the favourite
-// colour's point lifts them all alike; every other card is in the last group.
+// colour's point lifts them all alike; every other card is in the last group. Each group
+// keeps the rank of its best card.
 constexpr std::size_t kPointlessGroup = kWeighingOrder.size();
-using GroupBests = std::array<GroupBest, kPointlessGroup + 1>;
+using GroupBests = std::array<Rank, kPointlessGroup + 1>;
 
 // Every card's weighing group, by card number.
 constexpr std::array<uint8_t, kCardCount + 1> kWeighingGroups = [] {
@@ -473,36 +484,46 @@ constexpr std::array<uint8_t, kCardCount + 1> kWeighingGroups = [] {
     return groups;
 }();
 
-// Whether a card of this score and number beats the best so far: a higher score, or the
-// same with a lower number. Written without branches, as the scores are anybody's guess.
-bool Beats(int32_t score, int32_t card, int32_t bestScore, int32_t bestCard) {
-    return (score > bestScore) | ((score == bestScore) & (card < bestCard));
-}
-
 // The best-scored card that scores at least floor for each favourite colour the seat could
 // have (by weighing index), or kNoCard. The favourite's point only lifts the best of its
 // own group, so each choice is between that card and the best card of all without it.
-std::array<int32_t, kWeighingOrder.size()> Leaders(const GroupBests& groups, int32_t floor) {
+std::array<int32_t, kWeighingOrder.size()> Leaders(const GroupBests& groups, std::size_t top,
+                                                   int32_t floor) {
+    std::array<int32_t, kWeighingOrder.size()> leaders{};
+    for (std::size_t f = 0; f < leaders.size(); ++f) {
+        const Rank own = groups[f];
+        Rank lead = groups[top];
+        if (own != kNoRank) {
+            lead = f == top ? lead + kPoint : std::max(lead, own + kPoint);
+        }
+        leaders[f] = ScoreOf(lead) >= floor ? CardOf(lead) : kNoCard;
+    }
+    return leaders;
+}
+
+// The group of the best card of all, before the favourite's point.
+std::size_t TopGroup(const GroupBests& groups) {
     std::size_t top = kPointlessGroup;
     for (std::size_t g = 0; g < kPointlessGroup; ++g) {
-        if (Beats(groups[g].Score, groups[g].Card, groups[top].Score, groups[top].Card)) {
+        if (groups[g] > groups[top]) {
             top = g;
         }
     }
-    std::array<int32_t, kWeighingOrder.size()> leaders{};
-    for (std::size_t f = 0; f < leaders.size(); ++f) {
-        const GroupBest& own = groups[f];
-        GroupBest lead = groups[top];
-        if (own.Card != kNoCard) {
-            if (f == top) {
-                ++lead.Score;
-            } else if (Beats(own.Score + 1, own.Card, lead.Score, lead.Card)) {
-                lead = {own.Score + 1, own.Card};
-            }
-        }
-        leaders[f] = lead.Score >= floor ? lead.Card : kNoCard;
+    return top;
+}
+
+// Whether the best card of all is the choice whatever the favourite colour: there is one,
+// it clears the floor, and no other colour's best plain card, lifted by the point, would
+// beat it. It is so in most choices, which then need no leaders and no tally of the
+// colours.
+bool ChosenWhateverTheFavourite(const GroupBests& groups, std::size_t top, int32_t floor) {
+    const Rank best = groups[top];
+    bool challenged = false;
+    for (std::size_t f = 0; f < kPointlessGroup; ++f) {
+        const Rank own = groups[f];
+        challenged |= (f != top) & (own != kNoRank) & (own + kPoint > best);
     }
-    return leaders;
+    return !challenged && best != kNoRank && ScoreOf(best) >= floor;
 }
 
 // The best-scored of the cards that score at least floor; of equal scores the lowest card
@@ -510,7 +531,7 @@ std::array<int32_t, kWeighingOrder.size()> Leaders(const GroupBests& groups, int
 int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, int32_t floor) {
     // A lone card needs no weighing when it clears the floor whatever its score: a plain
     // card scores its points or one more.
-    if (playable.Size() == 1) {
+    if (playable.HasOne()) {
         int lone = 0;
         playable.ForEachUp([&lone](int n) { lone = n; });
         if (floor == std::numeric_limits<int32_t>::min() ||
@@ -521,18 +542,21 @@ int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, 
     }
     Scorer scorer(state, seat);
     GroupBests groups;
+    groups.fill(kNoRank);
     playable.ForEachUp([&](int n) {
         const auto card = static_cast<std::size_t>(n);
-        GroupBest& group = groups[kWeighingGroups[card]];
+        Rank& group = groups[kWeighingGroups[card]];
         // A plain card scores its points.
         const int32_t score =
             kGroups[card] == Group::Plain ? state.Cards[n].Points : scorer.Score(n);
-        if (Beats(score, n, group.Score, group.Card)) {
-            group = {score, n};
-        }
+        group = std::max(group, RankOf(score, n));
     });
     // The colours are tallied only when the favourite's point could change the choice.
-    const std::array<int32_t, kWeighingOrder.size()> leaders = Leaders(groups, floor);
+    const std::size_t top = TopGroup(groups);
+    if (ChosenWhateverTheFavourite(groups, top, floor)) {
+        return static_cast<int16_t>(CardOf(groups[top]));
+    }
+    const std::array<int32_t, kWeighingOrder.size()> leaders = Leaders(groups, top, floor);
     const bool settled =
         leaders[0] == leaders[1] && leaders[0] == leaders[2] && leaders[0] == leaders[3];
     const int32_t chosen =
@@ -540,16 +564,19 @@ int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, 
     return chosen == kNoCard ? kNoPlay : static_cast<int16_t>(chosen);
 }
 
-}  // namespace
-
-int16_t ChoosePlay(const TableState& state, int seat) {
+// The choice among the cards the seat may play.
+int16_t ChoosePlayAmong(const TableState& state, int seat, const CardSet& playable) {
     // Nothing else is worth as much as shedding the Shitter's 10000 points while it may go.
     if (Holds(state, seat, card::kShitter) && ShitterAllowed(state, seat)) {
         return card::kShitter;
     }
+    return ChooseAmong(state, seat, playable);
+}
 
-    return ChooseAmong(state, seat,
-                       state.Hands.Held(seat) & AnswerTest(state, seat, Judge::Computer).Cards());
+}  // namespace
+
+int16_t ChoosePlay(const TableState& state, int seat) {
+    return ChoosePlayAmong(state, seat, HeldAnswers(state, seat, Judge::Computer));
 }
 
 int16_t ChooseAmong(const TableState& state, int seat, const CardSet& playable) {
@@ -561,7 +588,11 @@ int16_t BestAmong(const TableState& state, int seat, const CardSet& playable) {
 }
 
 int16_t ComputerPlay(GameContext& ctx, int seat) {
-    const int16_t chosen = ChoosePlay(ctx.State, seat);
+    return ComputerPlay(ctx, seat, HeldAnswers(ctx.State, seat, Judge::Computer));
+}
+
+int16_t ComputerPlay(GameContext& ctx, int seat, const CardSet& playable) {
+    const int16_t chosen = ChoosePlayAmong(ctx.State, seat, playable);
     // The Shitter is shed the moment it may go, without a word or a ladder.
     if (chosen != kNoPlay && chosen != card::kShitter) {
         Speak(ctx, seat, chosen);

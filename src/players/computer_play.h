@@ -28,5 +28,8 @@ int16_t BestAmong(const TableState& state, int seat, const CardSet& playable);
 // The card the seat plays, or kNoPlay. Advances the talk ladders and lets the seat speak.
 // The seat is the current player and holds a card it may play.
 int16_t ComputerPlay(GameContext& ctx, int seat);
+// The same, given the cards of its hand the seat may play (rules/legality.h's
+// ComputerPlayable), which the turn loop has worked out already.
+int16_t ComputerPlay(GameContext& ctx, int seat, const CardSet& playable);
 
 }  // namespace bsz

@@ -132,8 +132,17 @@ bool Answers(const TableState& state, int n, int seat, Judge judge) {
     return AnswerTest(state, seat, judge)(n);
 }
 
+CardSet HeldAnswers(const TableState& state, int seat, Judge judge) {
+    return state.Hands.Held(seat) & AnswerTest(state, seat, judge).Cards();
+}
+
 bool MustDraw(const TableState& state, int seat) {
     return !AnswerTest(state, seat, Judge::MustDraw).AnyHeld();
+}
+
+CardSet ComputerPlayable(const TableState& state, int seat, const CardSet& sparingDraw) {
+    return state.TopPower == power::kGlasnost ? HeldAnswers(state, seat, Judge::Computer)
+                                              : sparingDraw;
 }
 
 HumanPlay JudgeHumanPlay(const TableState& state, int n) {

@@ -54,8 +54,16 @@ private:
 // Whether card n of the seat answers what is in force, as the judge sees it.
 bool Answers(const TableState& state, int n, int seat, Judge judge);
 
+// The cards of the seat's hand that answer, as the judge sees it.
+CardSet HeldAnswers(const TableState& state, int seat, Judge judge);
+
 // Whether the seat holds nothing it may play now, so that it must draw.
 bool MustDraw(const TableState& state, int seat);
+
+// The cards of the seat's hand the computer may play, from those that spare it the draw
+// (HeldAnswers with Judge::MustDraw): the two judges differ under a Glasnost alone, so the
+// turn loop works the set out once a turn.
+CardSet ComputerPlayable(const TableState& state, int seat, const CardSet& sparingDraw);
 
 enum class HumanPlay { Refused, Answer, OrdinaryPlay };
 // How the human's double-click on card n is judged: an answer to a pending power, an

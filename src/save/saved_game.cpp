@@ -406,6 +406,10 @@ void ReadCards(GameReader& in, const json::Value& game, TableState& out) {
         }
     }
 
+    // The points come first: a hand counts its cards' points as they join it.
+    for (int n = 1; n <= kCardCount; ++n) {
+        out.Cards[n].Points = static_cast<int16_t>(point[static_cast<std::size_t>(n - 1)]);
+    }
     for (int s = 0; s < kSeatCount; ++s) {
         out.Players[s].CardCount = 0;
         for (const int64_t n : held[static_cast<std::size_t>(s)]) {
@@ -416,7 +420,6 @@ void ReadCards(GameReader& in, const json::Value& game, TableState& out) {
         if (holder[n] < 0) {
             out.Cards[n].Owner = static_cast<int16_t>(owner[static_cast<std::size_t>(n - 1)]);
         }
-        out.Cards[n].Points = static_cast<int16_t>(point[static_cast<std::size_t>(n - 1)]);
         out.DrawOrder[n] = static_cast<int16_t>(order[static_cast<std::size_t>(n - 1)]);
     }
     for (const int64_t n : shown) {

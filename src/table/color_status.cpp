@@ -7,7 +7,7 @@
 namespace bsz {
 
 void ShowColorInForce(GameContext& ctx) {
-    if (!ctx.Ui.Shows()) {
+    if (!ctx.Paints) {
         return;
     }
     if (const CardColour* colour = ColourOf(ctx.State.TopColor)) {

@@ -1,6 +1,5 @@
 #include "table/hand_view.h"
 
-#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <span>
@@ -14,13 +13,6 @@
 #include "geometry/hand_window.h"
 
 namespace bsz {
-namespace {
-
-// A window past the hand's end would show empty rows; keep it on the hand. The row is part
-// of the table (it is saved), so it is kept whether or not anything is painted.
-void KeepWindowOnHand(PlayerRecord& player) {
-    player.ScrollRow = std::clamp<int16_t>(player.ScrollRow, 1, LastScrollRow(player.CardCount));
-}
 
 void PaintHand(GameContext& ctx, int seat) {
     const PlayerRecord& player = ctx.State.Players[seat];
@@ -61,20 +53,8 @@ void PaintHand(GameContext& ctx, int seat) {
     ShowCount(ctx, seat);
 }
 
-}  // namespace
-
-void ShowHand(GameContext& ctx, int seat) {
-    PlayerRecord& player = ctx.State.Players[seat];
-    if (!player.Out) {
-        KeepWindowOnHand(player);
-    }
-    if (ctx.Ui.Shows()) {
-        PaintHand(ctx, seat);
-    }
-}
-
 void ShowCount(GameContext& ctx, int seat) {
-    if (!ctx.Ui.Shows()) {
+    if (!ctx.Paints) {
         return;
     }
     const PlayerRecord& player = ctx.State.Players[seat];

@@ -3,13 +3,30 @@
 // opponents' show the back unless they have been exposed.
 #pragma once
 
+#include <algorithm>
+
 #include "game/game_context.h"
+#include "geometry/hand_window.h"
 
 namespace bsz {
 
-// Keeps seat p's window on its hand and redraws its six boxes, its scroll bar and its
-// counter from the table state; where nothing is painted only the window is kept.
-void ShowHand(GameContext& ctx, int seat);
+// Redraws seat p's six boxes, its scroll bar and its counter from the table state.
+void PaintHand(GameContext& ctx, int seat);
+
+// Keeps seat p's window on its hand and redraws it; where nothing is painted only the
+// window is kept. A window past the hand's end would show empty rows. The row is part of
+// the table (it is saved), so it is kept whether or not anything is painted; the moves
+// ask this many times a turn, so it is kept here, where it costs a comparison or two.
+inline void ShowHand(GameContext& ctx, int seat) {
+    PlayerRecord& player = ctx.State.Players[seat];
+    if (!player.Out) {
+        player.ScrollRow =
+            std::clamp<int16_t>(player.ScrollRow, 1, LastScrollRow(player.CardCount));
+    }
+    if (ctx.Paints) {
+        PaintHand(ctx, seat);
+    }
+}
 
 // Writes seat p's counter: its card count, in yellow on red at its last card. A seat out
 // of the hand keeps the counter it had when it went out. Nothing where nothing is painted.

@@ -96,7 +96,7 @@ long RevealIterations(int gameSpeed) { return kRevealIterations[SpeedIndex(gameS
 // Where nothing is painted a flight moves only what the table keeps: the window's row.
 void FlyToPile(GameContext& ctx, int card, int seat) {
     ScrollToPlayedCard(ctx, card, seat);
-    if (!ctx.Ui.Shows()) {
+    if (!ctx.Paints) {
         return;
     }
     const PlayerRecord& player = ctx.State.Players[seat];
@@ -123,7 +123,7 @@ void FlyToPile(GameContext& ctx, int card, int seat) {
 }
 
 void FlyToHand(GameContext& ctx, int card, int seat) {
-    if (!ctx.Ui.Shows()) {
+    if (!ctx.Paints) {
         ScrollToLastCard(ctx, seat);
         return;
     }
@@ -138,7 +138,7 @@ void FlyToHand(GameContext& ctx, int card, int seat) {
 }
 
 void FlyToHandFast(GameContext& ctx, int card, int seat) {
-    if (!ctx.Ui.Shows()) {
+    if (!ctx.Paints) {
         ScrollToLastCard(ctx, seat);
         return;
     }

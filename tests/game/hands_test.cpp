@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "cards/catalog_cards.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
 
@@ -90,6 +93,49 @@ TEST_F(HandOwnerTest, AReorderedHandKeepsItsCards) {
     EXPECT_EQ(Order(1), (std::vector<int>{cards::Red(4), cards::Red(2, Copy::Second),
                                           cards::Red(3, Copy::Second), cards::Red(3)}));
     EXPECT_EQ(state.Cards[cards::Red(4)].HandPos, 1);
+    ExpectSound();
+}
+
+// The points of each colour in a seat's hand, held or face up, as a walk of the catalog
+// finds them: what the index keeps as the cards come and go.
+HandIndex::ColourPoints WalkedPoints(const TableState& state, const CardSet& cards) {
+    HandIndex::ColourPoints totals{};
+    cards.ForEachUp([&](int n) {
+        const std::size_t colour = kWeighingColourOf[static_cast<std::size_t>(n)];
+        if (colour < totals.size()) {
+            totals[colour] += state.Cards[n].Points;
+        }
+    });
+    return totals;
+}
+
+TEST_F(HandOwnerTest, TheColourPointsFollowEveryMoveOfACard) {
+    const int wild = cards::WildDraw4();
+    const std::vector<std::pair<std::string, std::function<void()>>> moves = {
+        {"dealt", [] {}},
+        {"shown", [&] { SetFaceUp(state, cards::Red(3), true); }},
+        {"shown twice", [&] { SetFaceUp(state, cards::Red(3), true); }},
+        {"a shown card played", [&] { TakeFromHand(state, cards::Red(3)); }},
+        {"drawn",
+         [&] {
+             Give(2, {cards::Blue(5), cards::Green(9), wild});
+         }},
+        {"a hand laid open", [&] { TurnHandFaceUp(state, 2); }},
+        {"hidden again", [&] { SetFaceUp(state, cards::Green(9), false); }},
+        {"given back to the pile", [&] { ReturnToDrawPile(state, cards::Blue(5)); }},
+        {"joined at a place", [&] { AddToHand(state, 1, cards::Yellow(7), 1); }},
+        {"a hand discarded", [&] { DiscardHand(state, 2); }},
+        {"collected", [&] { CollectCards(state); }},
+    };
+    for (const auto& [name, move] : moves) {
+        move();
+        for (int s = 0; s <= 3; ++s) {
+            EXPECT_EQ(state.Hands.HeldPoints(s), WalkedPoints(state, state.Hands.Held(s)))
+                << name << ", seat " << s;
+            EXPECT_EQ(state.Hands.FaceUpPoints(s), WalkedPoints(state, state.Hands.FaceUp(s)))
+                << name << ", seat " << s;
+        }
+    }
     ExpectSound();
 }
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "cards/catalog.h"
+#include "cards/catalog_cards.h"
 #include "save/json.h"
 #include "sim/auto_play.h"
 
@@ -73,6 +75,35 @@ TEST(SavedGameTest, AGameReadsBackAsTheGameItWas) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(rnd.Next(), game.Rnd.Next());
         }
+    }
+}
+
+// The computers weigh a colour by the points of the cards in hand, which the index of the
+// hands counts as each card joins a hand: they must be the file's points, which scoring
+// may have rewritten, and not the points the table had before it was read.
+TEST(SavedGameTest, AReadHandCountsThePointsOfTheFile) {
+    GameInProgress game(3);
+    const auto hand = game.State.Hands.InOrder(1);
+    const auto coloured = std::find_if(hand.begin(), hand.end(), [](int n) {
+        return kWeighingColourOf[static_cast<std::size_t>(n)] < kNoWeighingColour;
+    });
+    ASSERT_NE(coloured, hand.end());
+    game.State.Cards[*coloured].Points = 777;
+    const std::string text = WriteSavedGame(game.State, game.Rnd);
+
+    TableState restored = StartUpTable();
+    Random rnd(99);
+    std::string reason;
+    ASSERT_TRUE(ReadSavedGame(text, restored, rnd, reason)) << reason;
+    for (int s = 0; s <= 3; ++s) {
+        HandIndex::ColourPoints walked{};
+        restored.Hands.Held(s).ForEachUp([&](int n) {
+            const std::size_t colour = kWeighingColourOf[static_cast<std::size_t>(n)];
+            if (colour < walked.size()) {
+                walked[colour] += restored.Cards[n].Points;
+            }
+        });
+        EXPECT_EQ(restored.Hands.HeldPoints(s), walked) << "seat " << s;
     }
 }
 
