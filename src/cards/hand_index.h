@@ -43,6 +43,17 @@ public:
     const ColourPoints& HeldPoints(int seat) const { return hands_[seat].HeldPoints; }
     const ColourPoints& FaceUpPoints(int seat) const { return hands_[seat].FaceUpPoints; }
 
+    // Whether the seat's points by colour are those of the cards it holds and shows, each as
+    // it was counted: for the invariant checker, since a total gone wrong shows nowhere else.
+    bool PointsAddUp(int seat) const {
+        const Hand& hand = hands_[seat];
+        ColourPoints held{};
+        ColourPoints shown{};
+        hand.Held.ForEachUp([&](int n) { AddPoints(held, n, 1); });
+        hand.FaceUp.ForEachUp([&](int n) { AddPoints(shown, n, 1); });
+        return held == hand.HeldPoints && shown == hand.FaceUpPoints;
+    }
+
     // Writers: called by the hands module alone.
     void Receive(int seat, int n) {
         hands_[seat].Held.Add(n);

@@ -60,6 +60,9 @@ void CheckIndex(const TableState& state, int seat, std::vector<std::string>& out
         out.push_back(IndexOf(seat) + " orders " + std::to_string(order.size()) +
                       " cards but counts " + std::to_string(count));
     }
+    if (!state.Hands.PointsAddUp(seat)) {
+        out.push_back(IndexOf(seat) + " keeps points by colour its cards do not add up to");
+    }
 }
 
 void CheckHands(const TableState& state, std::vector<std::string>& out) {
@@ -203,7 +206,7 @@ bool HandsAreSound(const TableState& state, CardSet& held) {
             }
         }
         if (misplaced != 0 || !(ordered == state.Hands.Held(seat)) ||
-            !(shown == state.Hands.FaceUp(seat))) {
+            !(shown == state.Hands.FaceUp(seat)) || !state.Hands.PointsAddUp(seat)) {
             return false;
         }
         held = held | ordered;

@@ -23,9 +23,10 @@ bool TableIsSound(const TableState& state);
 
 // Asks TableIsSound's question of one table after each of its moves, looking again only at
 // what the moves since the last answer can have changed: the hands and the counts are checked
-// in full, of the draw pile only where its new top lay in the pile last seen, and every
-// other card is compared with the table last found sound. Where that comparison fails, as
-// after a reshuffle or a new deal, the table is checked in full.
+// in full (but for the hands' points by colour, which only the full check adds up), of the draw
+// pile only where its new top lay in the pile last seen, and every other card is compared with the
+// table last found sound. Where that comparison fails, as after a reshuffle or a new deal, the
+// table is checked in full.
 class TableWatch {
 public:
     bool IsSound(const TableState& state);

@@ -212,6 +212,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto& test) { return test.param.Name; });
 
+// The points by colour are left to the full check: walking every held card for them after
+// every move would cost the watch as much again as the rest of its walk.
+TEST_F(InvariantsTest, PointsByColourThatDoNotAddUpAreFoundByTheFullCheck) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "a card shown" : "a card held");
+        TableState table = state;
+        const int n = shown ? cards::Green(8, Deck::Second, Copy::Second) : cards::Red(3);
+        table.Hands.CountPoints(shown ? 2 : 1, n, shown ? 1 : 0, 99);
+        EXPECT_FALSE(TableIsSound(table));
+        const std::vector<std::string> violations = InvariantViolations(table);
+        ASSERT_FALSE(violations.empty());
+        EXPECT_NE(violations.front().find(" keeps points by colour its cards do not add up to"),
+                  std::string::npos)
+            << violations.front();
+    }
+}
+
 TEST_F(InvariantsTest, TheLastCardPlayedMayHaveBeenDealtSince) {
     // The flags outlast the hand and a reshuffle of the pile, which may deal the card out.
     RecordLastPlayed(state, cards::Brimstone);
