@@ -91,9 +91,7 @@ void DealUnseen(TableState& table, std::span<const int16_t> unseen, SplitMix& rn
     // sorted first so that the deal does not hang on how the race's partition left them.
     const auto shuffle = [&rnd](std::span<int16_t> part) {
         std::sort(part.begin(), part.end());
-        for (std::size_t i = part.size(); i > 1; --i) {
-            std::swap(part[i - 1], part[static_cast<std::size_t>(rnd.Below(static_cast<int>(i)))]);
-        }
+        ShuffleWith(part, rnd);
     };
     shuffle(std::span(deck).first(handPlaces));
     shuffle(std::span(deck).subspan(handPlaces));

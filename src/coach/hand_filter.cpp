@@ -36,33 +36,19 @@ private:
 using PlaceCards = std::array<CardList, kMaxOpponents + 1>;
 
 // How many unseen cards each place holds: every face-down card of a seat, and the pile.
-PlaceCounts HiddenCounts(const TableState& table, int unseenCount) {
+PlaceCounts HiddenCounts(const TableState& table) {
     PlaceCounts counts{};
-    int inHands = 0;
-    for (int s = 1; s <= table.NumOppos; ++s) {
-        for (const int16_t n : table.Hands.InOrder(s)) {
-            counts[static_cast<std::size_t>(s)] += table.Cards[n].FaceUp ? 0 : 1;
-        }
-        inHands += counts[static_cast<std::size_t>(s)];
-    }
-    counts[kGuessedInPile] = unseenCount - inHands;
+    ForEachUnseenPlace(
+        table, [&counts](int place, int16_t) { ++counts[static_cast<std::size_t>(place)]; });
     return counts;
 }
 
-// The cards that lie at each unseen place of the table now: the face-down cards of each
-// seat in hand order, and the pile's from the top.
+// The cards that lie at each unseen place of the table now, in the order of the walk.
 PlaceCards CardsAtPlaces(const TableState& table) {
     PlaceCards places;
-    for (int s = 1; s <= table.NumOppos; ++s) {
-        for (const int16_t n : table.Hands.InOrder(s)) {
-            if (!table.Cards[n].FaceUp) {
-                places[static_cast<std::size_t>(s)].push_back(n);
-            }
-        }
-    }
-    for (int i = 1; i <= kCardCount && table.DrawOrder[i] != 0; ++i) {
-        places[kGuessedInPile].push_back(table.DrawOrder[i]);
-    }
+    ForEachUnseenPlace(table, [&places](int place, int16_t n) {
+        places[static_cast<std::size_t>(place)].push_back(n);
+    });
     return places;
 }
 
@@ -132,13 +118,6 @@ bool SameKind(const CardRecord& a, const CardRecord& b) {
 
 double Uniform(SplitMix& rnd) { return static_cast<double>(rnd.Next() >> 11) * 0x1.0p-53; }
 
-template <typename T>
-void Shuffle(std::span<T> items, SplitMix& rnd) {
-    for (std::size_t i = items.size(); i > 1; --i) {
-        std::swap(items[i - 1], items[static_cast<std::size_t>(rnd.Below(static_cast<int>(i)))]);
-    }
-}
-
 // Moves random cards of the guess from the places that hold too many to those that hold
 // too few, so that every place holds as many as the table's.
 void Settle(HandGuess& guess, const CardSet& unseen, const PlaceCounts& wanted, SplitMix& rnd) {
@@ -148,13 +127,13 @@ void Settle(HandGuess& guess, const CardSet& unseen, const PlaceCounts& wanted, 
         CardList& cards = places[p];
         const auto keep = static_cast<std::size_t>(wanted[p]);
         if (cards.size() > keep) {
-            Shuffle(cards.Span(), rnd);
+            ShuffleWith(cards.Span(), rnd);
             for (const int16_t n : cards.Span().subspan(keep)) {
                 spare.push_back(n);
             }
         }
     }
-    Shuffle(spare.Span(), rnd);
+    ShuffleWith(spare.Span(), rnd);
     std::size_t next = 0;
     for (std::size_t p = 0; p < places.size(); ++p) {
         for (auto have = places[p].size(); have < static_cast<std::size_t>(wanted[p]); ++have) {
@@ -258,7 +237,7 @@ void HandFilter::Start(const TableState& table) {
     unseen_ = UnseenSet(table);
     rnd_ = SplitMix(KnownTableSeed(table));
     const std::vector<int16_t> unseen = UnseenCards(table);
-    const PlaceCounts counts = HiddenCounts(table, static_cast<int>(unseen.size()));
+    const PlaceCounts counts = HiddenCounts(table);
     counts_ = counts;
     std::vector<int16_t> deck = unseen;
     const int n = std::max(settings_.Particles, 1);
@@ -266,7 +245,7 @@ void HandFilter::Start(const TableState& table) {
     for (HandGuess& guess : guesses_) {
         guess.Place.fill(kNotGuessed);
         guess.Weight = 1.0 / n;
-        Shuffle(std::span(deck), rnd_);
+        ShuffleWith(std::span(deck), rnd_);
         std::size_t next = 0;
         for (std::size_t p = 0; p < counts.size(); ++p) {
             for (int k = 0; k < counts[p]; ++k) {
@@ -282,7 +261,7 @@ void HandFilter::Sync(const TableState& table) {
         return;
     }
     const CardSet now = UnseenSet(table);
-    const PlaceCounts wanted = HiddenCounts(table, now.Size());
+    const PlaceCounts wanted = HiddenCounts(table);
     if (now == unseen_ && wanted == counts_) {
         return;
     }
@@ -384,7 +363,7 @@ bool GuessesFit(const TableState& table, const HandGuesses& guesses) {
     if (guesses.Guesses.empty() || !(guesses.Unseen == UnseenSet(table))) {
         return false;
     }
-    const PlaceCounts wanted = HiddenCounts(table, guesses.Unseen.Size());
+    const PlaceCounts wanted = HiddenCounts(table);
     for (const HandGuess& guess : guesses.Guesses) {
         PlaceCounts counts{};
         bool placed = true;
@@ -411,7 +390,7 @@ void DealGuessed(TableState& table, std::span<const int16_t> unseen, const HandG
     }
     PlaceCards guessed = GuessedCards(guesses.Guesses[i], guesses.Unseen);
     for (CardList& cards : guessed) {
-        Shuffle(cards.Span(), rnd);
+        ShuffleWith(cards.Span(), rnd);
     }
     Lay(table, unseen, guessed);
 }

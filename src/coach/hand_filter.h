@@ -14,6 +14,7 @@
 
 #include "cards/card_set.h"
 #include "cards/table_state.h"
+#include "coach/knowledge.h"
 #include "coach/mix.h"
 #include "game/platform.h"
 
@@ -21,7 +22,7 @@ namespace bsz::coach {
 
 // A card's place in a guess: a seat's hand (1..NumOppos), the draw pile, or none for a card
 // the human can see.
-inline constexpr int8_t kGuessedInPile = 0;
+inline constexpr int8_t kGuessedInPile = kUnseenInPile;
 inline constexpr int8_t kNotGuessed = -1;
 
 struct HandGuess {

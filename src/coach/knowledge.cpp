@@ -11,31 +11,13 @@ namespace {
 // Where a card the human can see lies; every unseen card lies at one place, unknown.
 constexpr int64_t kSomewhereUnseen = 100;
 
-// Each place of a card the human cannot see, in one fixed order: the other hands'
-// face-down places seat by seat in hand order, then the draw pile from the top. The first
-// card of a hand stays the pile's by its owner while it lies on the play pile, face up, so
-// the pile is read from its order.
-template <typename Visit>
-void ForEachUnseenPlace(const TableState& table, Visit visit) {
-    for (int s = 1; s <= table.NumOppos; ++s) {
-        for (const int16_t n : table.Hands.InOrder(s)) {
-            if (!table.Cards[n].FaceUp) {
-                visit(n);
-            }
-        }
-    }
-    for (int i = 1; i <= kCardCount && table.DrawOrder[i] != 0; ++i) {
-        visit(table.DrawOrder[i]);
-    }
-}
-
 // The unseen cards dealt in catalog order to their places in that order: where they
 // really lie is forgotten.
 void ForgetUnseen(TableState& table) {
     const std::vector<int16_t> unseen = UnseenCards(table);
     Redealing dealtFor;
     std::size_t k = 0;
-    ForEachUnseenPlace(table, [&](int16_t place) { dealtFor[place] = unseen[k++]; });
+    ForEachUnseenPlace(table, [&](int, int16_t place) { dealtFor[place] = unseen[k++]; });
     Redeal(table, unseen, dealtFor);
 }
 
@@ -43,7 +25,7 @@ void ForgetUnseen(TableState& table) {
 
 CardSet UnseenSet(const TableState& table) {
     CardSet unseen;
-    ForEachUnseenPlace(table, [&unseen](int16_t n) { unseen.Add(n); });
+    ForEachUnseenPlace(table, [&unseen](int, int16_t n) { unseen.Add(n); });
     return unseen;
 }
 

@@ -12,6 +12,28 @@
 
 namespace bsz::coach {
 
+// The place of an unseen card in the draw pile, beside the seats 1..NumOppos whose
+// face-down cards are the others.
+inline constexpr int kUnseenInPile = 0;
+
+// Visits each place of a card the human cannot see, in one fixed order, as visit(place, n):
+// the other hands' face-down cards seat by seat in hand order, then the draw pile from the
+// top. The first card of a hand stays the pile's by its owner while it lies on the play
+// pile, face up, so the pile is read from its order.
+template <typename Visit>
+void ForEachUnseenPlace(const TableState& table, Visit visit) {
+    for (int s = 1; s <= table.NumOppos; ++s) {
+        for (const int16_t n : table.Hands.InOrder(s)) {
+            if (!table.Cards[n].FaceUp) {
+                visit(s, n);
+            }
+        }
+    }
+    for (int i = 1; i <= kCardCount && table.DrawOrder[i] != 0; ++i) {
+        visit(kUnseenInPile, table.DrawOrder[i]);
+    }
+}
+
 // The cards the human cannot see: face down in another hand, or in the draw pile. The first
 // card of a hand stays the pile's by its owner while it lies on the play pile, face up, so
 // the pile is read from its order.

@@ -2,7 +2,10 @@
 // and the mixing of numbers into one seed. Nothing here touches the game's generator.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 
 namespace bsz::coach {
 
@@ -28,5 +31,14 @@ public:
 private:
     uint64_t state_;
 };
+
+// Puts the items in random order, every order equally likely: Fisher-Yates, one number
+// from the top down for each item.
+template <typename T>
+void ShuffleWith(std::span<T> items, SplitMix& rnd) {
+    for (std::size_t i = items.size(); i > 1; --i) {
+        std::swap(items[i - 1], items[static_cast<std::size_t>(rnd.Below(static_cast<int>(i)))]);
+    }
+}
 
 }  // namespace bsz::coach

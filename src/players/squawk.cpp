@@ -40,7 +40,7 @@ void PlaceBalloons(TableState& state) {
 
 void Squawk(GameContext& ctx, int seat, std::string_view line) {
     // A balloon nobody sees closes at once: a platform that paints nothing is spared it.
-    if (seat <= 0 || !ctx.Controls.Talk.Checked || !ctx.Ui.Shows()) {
+    if (seat <= 0 || !ctx.Controls.Talk.Checked || !ctx.Paints) {
         return;
     }
     const PlayerRecord& speaker = ctx.State.Players[seat];

@@ -212,7 +212,7 @@ void Complain(GameContext& ctx, const Tally& tally) {
 void PrintHandScores(GameContext& ctx, const Tally& tally) {
     TableState& state = ctx.State;
     OpenScoreSheet(ctx);
-    const bool shows = ctx.Ui.Shows();
+    const bool shows = ctx.Paints;
     for (int s = 0; s <= state.NumOppos; ++s) {
         PlayerRecord& player = state.Players[s];
         player.Score = static_cast<float>(static_cast<double>(player.Score) + tally.HandTotal[s]);
@@ -236,7 +236,7 @@ void ScoreHand(GameContext& ctx) {
     ctx.Controls.ColorStatus = {"", kTableGreen, false};
     // The boxes list what the opponents held for the player to read; a platform that
     // paints nothing is spared them, and the text they would carry.
-    if (ctx.Controls.ShowCards.Checked && ctx.Ui.Shows()) {
+    if (ctx.Controls.ShowCards.Checked && ctx.Paints) {
         ShowOpponentsCards(ctx);
     }
     FindWinner(state);
