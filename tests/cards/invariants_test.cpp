@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"CardOrderedAtTwoSeats",
                  [](TableState& s) {
                      const int16_t last = s.Hands.At(1, 3);
-                     s.Hands.Receive(2, last);
+                     s.Hands.Receive(2, last, HandIndex::kColoursWeighed, 0, false);
                      s.Hands.Place(2, 2, last);
                      s.Players[2].CardCount = 2;
                      s.Cards[last].Owner = 2;
@@ -223,7 +223,7 @@ TEST_F(InvariantsTest, PointsByColourThatDoNotAddUpAreFoundByTheFullCheck) {
         SCOPED_TRACE(shown ? "a card shown" : "a card held");
         TableState table = state;
         const int n = shown ? cards::Green(8, Deck::Second, Copy::Second) : cards::Red(3);
-        table.Hands.CountPoints(shown ? 2 : 1, n, shown ? 1 : 0, 99);
+        table.Hands.Receive(shown ? 2 : 1, n, shown ? 1 : 0, 99, shown);
         EXPECT_FALSE(TableIsSound(table));
         const std::vector<std::string> violations = InvariantViolations(table);
         ASSERT_FALSE(violations.empty());

@@ -230,7 +230,7 @@ TEST(SavedGameTest, ADamagedOrForeignFileIsRefusedWhole) {
         {"a colour that is no letter", InGame([](TableState& s) { s.TopColor = '\x01'; }),
          "letter code"},
         {"a card in two hands", InGame([held](TableState& s) {
-             s.Hands.Receive(1, held);
+             s.Hands.Receive(1, held, HandIndex::kColoursWeighed, 0, false);
              s.Hands.Place(1, s.Players[1].CardCount + 1, held);
              ++s.Players[1].CardCount;
          }),
