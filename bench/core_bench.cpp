@@ -79,7 +79,7 @@ void BM_ShuffleFullDeck(benchmark::State& run) {
     Table<> t;
     for (auto _ : run) {
         Shuffle(t.ctx);
-        benchmark::DoNotOptimize(t.state.DrawOrder[1]);
+        benchmark::DoNotOptimize(PileCard(t.state, 1));
     }
 }
 BENCHMARK(BM_ShuffleFullDeck);

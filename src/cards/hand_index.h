@@ -55,16 +55,15 @@ public:
     }
 
     // Writers: called by the hands module alone.
-    void Receive(int seat, int n) {
-        hands_[seat].Held.Add(n);
-        counted_[n] = {};
-    }
-    // The received card's colour (its place in the weighing order, or none) and points.
-    void CountPoints(int seat, int n, int colour, int points) {
+    // The card joins the seat's cards with its colour (its place in the weighing order, or
+    // none), its points and its face, and is counted as such.
+    void Receive(int seat, int n, int colour, int points, bool faceUp) {
         Hand& hand = hands_[seat];
+        hand.Held.Add(n);
         counted_[n] = {static_cast<uint8_t>(colour), static_cast<int16_t>(points)};
         AddPoints(hand.HeldPoints, n, 1);
-        if (hand.FaceUp.Has(n)) {
+        if (faceUp) {
+            hand.FaceUp.Add(n);
             AddPoints(hand.FaceUpPoints, n, 1);
         }
     }
@@ -77,17 +76,27 @@ public:
         hand.Order[static_cast<std::size_t>(handPos - 1)] = static_cast<int16_t>(n);
         ++hand.Placed;
     }
+    // Place at the end of the hand, handPos being the one after the last, with nothing to move.
+    void PlaceLast(int seat, int handPos, int n) {
+        Hand& hand = hands_[seat];
+        CheckIndex("last hand position", handPos, hand.Placed + 1, hand.Placed + 1);
+        hand.Order[static_cast<std::size_t>(hand.Placed)] = static_cast<int16_t>(n);
+        ++hand.Placed;
+    }
     // Every card behind the released one moves a place forward, and is shown to `moved`.
     template <typename Moved>
     void Release(int seat, int handPos, int n, Moved moved) {
         Hand& hand = hands_[seat];
-        CheckIndex("hand position", handPos, 1, hand.Placed);
-        for (int p = handPos; p < hand.Placed; ++p) {
-            const int16_t card = hand.Order[static_cast<std::size_t>(p)];
-            hand.Order[static_cast<std::size_t>(p - 1)] = card;
+        // Read once: what `moved` writes may lie anywhere, as far as the compiler knows.
+        const int placed = hand.Placed;
+        CheckIndex("hand position", handPos, 1, placed);
+        int16_t* const order = hand.Order.data();
+        for (int p = handPos; p < placed; ++p) {
+            const int16_t card = order[p];
+            order[p - 1] = card;
             moved(card);
         }
-        --hand.Placed;
+        hand.Placed = static_cast<int16_t>(placed - 1);
         AddPoints(hand.HeldPoints, n, -1);
         if (hand.FaceUp.Has(n)) {
             AddPoints(hand.FaceUpPoints, n, -1);

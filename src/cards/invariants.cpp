@@ -1,7 +1,5 @@
 #include "cards/invariants.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -103,11 +101,23 @@ void CheckPlayersIn(const TableState& state, std::vector<std::string>& out) {
     }
 }
 
+// The entries above the pile's top were emptied as their cards were drawn.
 void CheckDrawOrder(const TableState& state, std::vector<std::string>& out) {
+    const auto where = [](int k) { return "DrawOrder(" + std::to_string(k) + ")"; };
+    const int taken = state.DrawTaken;
+    if (taken < 0 || taken > kCardCount) {
+        out.push_back("DrawTaken is " + std::to_string(taken));
+        return;
+    }
+    for (int k = 1; k <= taken; ++k) {
+        if (state.DrawOrder[k] != 0) {
+            out.push_back(where(k) + " above the pile's top holds " +
+                          std::to_string(state.DrawOrder[k]));
+        }
+    }
     RangedArray<bool, 1, kCardCount> seen;
     bool ended = false;
-    const auto where = [](int k) { return "DrawOrder(" + std::to_string(k) + ")"; };
-    for (int k = 1; k <= kCardCount; ++k) {
+    for (int k = taken + 1; k <= kCardCount; ++k) {
         const int n = state.DrawOrder[k];
         if (n == 0) {
             ended = true;
@@ -225,7 +235,16 @@ bool PlayersInIsSound(const TableState& state) {
 // The draw pile, gathering its cards in pile. A card it holds twice shows as a set smaller
 // than the entries; a card of a hand's as one whose owner is not the pile.
 bool DrawOrderIsSound(const TableState& state, CardSet& pile) {
-    int k = 1;
+    const int taken = state.DrawTaken;
+    if (static_cast<unsigned>(taken) > static_cast<unsigned>(kCardCount)) {
+        return false;
+    }
+    // Above the top every entry is empty.
+    int16_t drawn = 0;
+    for (int k = 1; k <= taken; ++k) {
+        drawn = static_cast<int16_t>(drawn | state.DrawOrder[k]);
+    }
+    int k = taken + 1;
     bool owned = true;
     for (; k <= kCardCount; ++k) {
         const int n = state.DrawOrder[k];
@@ -238,7 +257,7 @@ bool DrawOrderIsSound(const TableState& state, CardSet& pile) {
         pile.Add(n);
         owned &= state.Cards[n].Owner == kInDrawPile;
     }
-    if (!owned || pile.Size() != k - 1) {
+    if (drawn != 0 || !owned || pile.Size() != k - taken - 1) {
         return false;
     }
     // Past the first empty entry every entry is empty.
@@ -301,10 +320,10 @@ bool SeatsAndPileAreSound(const TableState& state) {
            PlayersInIsSound(state) && SeatingIsSound(state) && PileIsSound(state);
 }
 
-// The entries of the draw pile up to its first empty one, found by halving on the way a sound
-// pile is laid out; whoever relies on it compares the entries themselves.
+// The cards of the draw pile from its top to its first empty entry, found by halving on the way
+// a sound pile is laid out; whoever relies on it compares the entries themselves.
 int PileSizeIfSound(const TableState& state) {
-    int low = 0;
+    int low = state.DrawTaken;
     int high = kCardCount;
     while (low < high) {
         const int middle = (low + high + 1) / 2;
@@ -314,7 +333,7 @@ int PileSizeIfSound(const TableState& state) {
             high = middle - 1;
         }
     }
-    return low;
+    return low - state.DrawTaken;
 }
 
 }  // namespace
@@ -344,8 +363,8 @@ bool TableWatch::IsSound(const TableState& state) {
 
 void TableWatch::Remember(const TableState& state) {
     std::memcpy(&cards_, &state.Cards, sizeof cards_);
-    std::copy(state.DrawOrder.begin(), state.DrawOrder.end(), pile_.begin());
-    pileTop_ = 0;
+    pile_ = state.DrawOrder;
+    pileTaken_ = state.DrawTaken;
     pileSize_ = PileSizeIfSound(state);
 }
 
@@ -388,24 +407,23 @@ bool TableWatch::HandsAsIndexed(const TableState& state, CardSet& held) {
     return static_cast<std::size_t>(every.Size()) == ordered && NoHandAtAnEmptySeat(state);
 }
 
-// Cards are taken from the top of the pile and none is put in: what is left of it is the end
-// of the pile last seen, from the entry that is its top now, and everything after it is
-// empty. A pile laid anew, as for a new hand, fails here first, before the hands are walked.
+// Cards are taken from the top of the pile and none is put in: the pile last seen with the
+// entries of the cards drawn since emptied is the pile now, entry for entry. A pile laid anew,
+// as for a new hand, fails here first, before the hands are walked.
 bool TableWatch::PileAsTaken(const TableState& state, CardSet& taken) {
-    const int16_t* now = &state.DrawOrder[1];
-    const int16_t* before = pile_.data() + pileTop_;
-    int count = 0;
-    while (count < pileSize_ && before[count] != now[0]) {
-        ++count;
-    }
-    if (std::memcmp(now, before + count, kCardCount * sizeof(int16_t)) != 0) {
+    const int drawn = state.DrawTaken - pileTaken_;
+    if (drawn < 0 || drawn > pileSize_) {
         return false;
     }
-    for (int k = 0; k < count; ++k) {
-        taken.Add(before[k]);
+    for (int k = pileTaken_ + 1; k <= state.DrawTaken; ++k) {
+        taken.Add(pile_[k]);
+        pile_[k] = 0;
     }
-    pileTop_ += count;
-    pileSize_ -= count;
+    pileTaken_ = state.DrawTaken;
+    pileSize_ -= drawn;
+    if (!(pile_ == state.DrawOrder)) {
+        return false;
+    }
     inPile_ = inPile_ - taken;
     return true;
 }

@@ -1,12 +1,11 @@
 // The invariants the game keeps during a game: hands agree with the cards' owners and
 // are numbered without gaps, PlayersIn counts the seats still in, the draw pile holds
-// each card once and only cards in the pile, the opponents have distinct personas and
+// each card once and only cards in the pile, packed from a top within DrawOrder with every
+// entry above it emptied, the opponents have distinct personas and
 // slots, and the pile's count, power, attacker and colour in force agree. Tests and the
 // simulator check them after every action.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,10 +22,10 @@ bool TableIsSound(const TableState& state);
 
 // Asks TableIsSound's question of one table after each of its moves, looking again only at
 // what the moves since the last answer can have changed: the hands and the counts are checked
-// in full (but for the hands' points by colour, which only the full check adds up), of the draw
-// pile only where its new top lay in the pile last seen, and every other card is compared with the
-// table last found sound. Where that comparison fails, as after a reshuffle or a new deal, the
-// table is checked in full.
+// in full (but for the hands' points by colour, which only the full check adds up), the draw
+// pile against the pile last seen less the cards drawn since, and every other card is compared
+// with the table last found sound. Where that comparison fails, as after a reshuffle or a new deal,
+// the table is checked in full.
 class TableWatch {
 public:
     bool IsSound(const TableState& state);
@@ -39,10 +38,9 @@ private:
 
     bool known_ = false;  // the copies below are of a table found sound
     RangedArray<CardRecord, 1, kCardCount> cards_;
-    // The draw pile is pile_[pileTop_] on, pileSize_ cards; past kCardCount entries it is
-    // always empty, so that a whole pile's worth of entries can be read from any top.
-    std::array<int16_t, std::size_t{2} * kCardCount> pile_{};
-    int pileTop_ = 0;
+    // The draw pile last seen: its entries, the count drawn before its top and its cards.
+    RangedArray<int16_t, 1, kCardCount> pile_;
+    int pileTaken_ = 0;
     int pileSize_ = 0;
     CardSet held_;    // the cards of every hand
     CardSet inPile_;  // the cards of the draw pile

@@ -1,9 +1,12 @@
 // The table state: every variable the game knows, under the game's own names, in three
 // parts: the game itself, the flags of the run and the display. The rules, the computer
-// players, the scoring and the display all read and write it directly.
+// players, the scoring and the display all read and write it directly, but for the draw
+// pile, which goes through the few functions after the game's value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "cards/card_kinds.h"
@@ -73,7 +76,10 @@ struct BalloonSpot {
 // happened (with the random generator's state, kept beside it). This is what is saved.
 struct GameValue {
     RangedArray<CardRecord, 1, kCardCount> Cards;
+    // The draw pile, top first, from the entry after the DrawTaken ones drawn since it was
+    // laid (see PileCard below).
     RangedArray<int16_t, 1, kCardCount> DrawOrder;
+    int16_t DrawTaken = 0;
     RangedArray<PlayerRecord, 0, kMaxSeat> Players;
     RangedGrid<int32_t, 1, kMaxSeat, 0, kMaxSeat> Grudge;
     // Not a variable of the rules: the index of the hands, kept with Owner, HandPos,
@@ -109,6 +115,43 @@ struct GameValue {
     // it (0: a game started without one).
     uint32_t DealNumber = 0;
 };
+
+// The draw pile is read and laid through these alone: DrawOrder holds it top first and
+// packed from the entry after the DrawTaken ones drawn since it was laid, every other entry
+// empty, so that a draw moves the top on instead of the whole pile up.
+
+// The card k places down the draw pile (1: its top); 0 when the pile holds fewer than k.
+inline int16_t PileCard(const GameValue& game, int k) {
+    const int at = game.DrawTaken + k;
+    return at <= kCardCount ? game.DrawOrder[at] : int16_t{0};
+}
+
+inline bool PileHoldsFewerThan(const GameValue& game, int k) { return PileCard(game, k) == 0; }
+
+inline bool PileIsEmpty(const GameValue& game) { return PileHoldsFewerThan(game, 1); }
+
+inline int PileSize(const GameValue& game) {
+    int size = 0;
+    while (!PileHoldsFewerThan(game, size + 1)) {
+        ++size;
+    }
+    return size;
+}
+
+// The cards of the draw pile, top first: for a reader that walks it, or a writer that puts
+// one card in another's place.
+inline std::span<int16_t> PileFromTop(GameValue& game) {
+    return {game.DrawOrder.begin() + game.DrawTaken, static_cast<std::size_t>(PileSize(game))};
+}
+inline std::span<const int16_t> PileFromTop(const GameValue& game) {
+    return {game.DrawOrder.begin() + game.DrawTaken, static_cast<std::size_t>(PileSize(game))};
+}
+
+// The pile emptied, to be laid anew from DrawOrder(1) on.
+inline void ClearPile(GameValue& game) {
+    game.DrawOrder.Fill(0);
+    game.DrawTaken = 0;
+}
 
 // What the program does while it runs a game: flags of the turn loop, of the deal and of
 // the dialogs. None of it is saved.

@@ -49,10 +49,9 @@ void Redeal(TableState& table, std::span<const int16_t> unseen, const Redealing&
     for (const HiddenPlace& p : places) {
         AddToHand(table, p.Seat, dealtFor[p.Card], p.HandPos);
     }
-    for (int i = 1; i <= kCardCount; ++i) {
-        const int16_t n = table.DrawOrder[i];
-        if (n != 0 && isUnseen[n]) {
-            table.DrawOrder[i] = dealtFor[n];
+    for (int16_t& n : PileFromTop(table)) {
+        if (isUnseen[n]) {
+            n = dealtFor[n];
         }
     }
 }

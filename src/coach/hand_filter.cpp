@@ -99,12 +99,7 @@ void LaySeat(TableState& table, int seat, const CardList& cards) {
             ReturnToDrawPile(table, in);
             AddToHand(table, owner, out, inPos);
         } else {
-            for (int i = 1; i <= kCardCount && table.DrawOrder[i] != 0; ++i) {
-                if (table.DrawOrder[i] == in) {
-                    table.DrawOrder[i] = out;
-                    break;
-                }
-            }
+            std::ranges::replace(PileFromTop(table), in, out);
         }
         AddToHand(table, seat, in, outPos);
     });

@@ -29,8 +29,8 @@ void ForEachUnseenPlace(const TableState& table, Visit visit) {
             }
         }
     }
-    for (int i = 1; i <= kCardCount && table.DrawOrder[i] != 0; ++i) {
-        visit(kUnseenInPile, table.DrawOrder[i]);
+    for (const int16_t n : PileFromTop(table)) {
+        visit(kUnseenInPile, n);
     }
 }
 

@@ -132,7 +132,7 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
     for (; drawn < n; ++drawn) {
         // The pile is empty: the cards drawn so far are told before its reshuffle, or
         // before the news that nothing is left.
-        if (state.DrawOrder[1] == 0) {
+        if (PileIsEmpty(state)) {
             tell();
         }
         const int16_t c = TakeTopCard(ctx);
@@ -140,7 +140,7 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
             break;
         }
         ReceiveCard(state, seat, c);
-        if (state.DrawOrder[1] == 0) {
+        if (PileIsEmpty(state)) {
             ctx.Controls.DrawPile.Look = DrawPileLook::EmptyOutline;
         }
         FlyToHand(ctx, c, seat);

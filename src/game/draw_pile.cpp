@@ -6,17 +6,6 @@
 #include "game/hands.h"
 
 namespace bsz {
-namespace {
-
-int PileSize(const TableState& state) {
-    int size = 0;
-    while (size < kCardCount && state.DrawOrder[size + 1] != 0) {
-        ++size;
-    }
-    return size;
-}
-
-}  // namespace
 
 void ResetDeck(TableState& state) {
     EmptyHands(state);
@@ -43,7 +32,7 @@ void Shuffle(GameContext& ctx) {
     ctx.Ui.Redraw();
 
     // The cards of the pile: every card in no hand and in play, laid out in number order.
-    state.DrawOrder.Fill(0);
+    ClearPile(state);
     int eligible = 0;
     for (int n = 1; n <= kCardCount; ++n) {
         CardRecord& c = state.Cards[n];
@@ -74,9 +63,9 @@ void Shuffle(GameContext& ctx) {
 
 int16_t TakeTopCard(GameContext& ctx) {
     TableState& state = ctx.State;
-    if (state.DrawOrder[1] == 0) {
+    if (PileIsEmpty(state)) {
         Shuffle(ctx);
-        if (state.DrawOrder[1] != 0) {
+        if (!PileIsEmpty(state)) {
             ctx.Ui.Report({.Kind = PlayEventKind::Reshuffled, .Count = PileSize(state)});
         } else {
             ctx.Ui.Report({.Kind = PlayEventKind::DrawPileEmpty});
@@ -85,11 +74,9 @@ int16_t TakeTopCard(GameContext& ctx) {
             return 0;
         }
     }
-    const int16_t top = state.DrawOrder[1];
-    for (int i = 1; i < kCardCount; ++i) {
-        state.DrawOrder[i] = state.DrawOrder[i + 1];
-    }
-    state.DrawOrder[kCardCount] = 0;
+    const int at = ++state.DrawTaken;
+    const int16_t top = state.DrawOrder[at];
+    state.DrawOrder[at] = 0;
     return top;
 }
 

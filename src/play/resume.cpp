@@ -45,8 +45,8 @@ void ShowRestoredGame(GameContext& ctx) {
     }
     MarkSeats(state, controls);
     ShowDirection(ctx);
-    controls.DrawPile = {
-        state.DrawOrder[1] == 0 ? DrawPileLook::EmptyOutline : DrawPileLook::CardBack, true};
+    controls.DrawPile = {PileIsEmpty(state) ? DrawPileLook::EmptyOutline : DrawPileLook::CardBack,
+                         true};
     controls.PlayPile = {
         static_cast<PictureId>(state.TopCard == 0 ? kNoPicture
                                                   : FaceBitmapId(state.Cards[state.TopCard])),

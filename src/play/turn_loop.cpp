@@ -87,7 +87,7 @@ bool TakeTurn(GameContext& ctx, bool mustDraw, const CardSet& sparingDraw) {
 }  // namespace
 
 bool HandIsBlocked(const TableState& state) {
-    if (state.DrawOrder[1] != 0) {
+    if (!PileIsEmpty(state)) {
         return false;
     }
     // A played card, or the first card of the hand, would be shuffled back in.

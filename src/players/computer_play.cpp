@@ -222,8 +222,7 @@ private:
         }
         return false;
     }
-    // The draw pile is packed from its first entry.
-    bool PileHoldsFewerThan(int k) const { return state_.DrawOrder[k] == 0; }
+    bool PileHoldsFewerThan(int k) const { return bsz::PileHoldsFewerThan(state_, k); }
     int32_t WeighByGrudge(int32_t score) const {
         return RoundedQuotient(int64_t{g1_} * score, average_);
     }

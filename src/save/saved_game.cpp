@@ -164,7 +164,7 @@ std::string GameText(const TableState& state, const Random& rnd,
     for (int n = 1; n <= kCardCount; ++n) {
         owners.push_back(state.Cards[n].Owner);
         points.push_back(state.Cards[n].Points);
-        drawOrder.push_back(state.DrawOrder[n]);
+        drawOrder.push_back(PileCard(state, n));
         if (state.Cards[n].FaceUp) {
             faceUp.push_back(n);
         }
@@ -422,6 +422,8 @@ void ReadCards(GameReader& in, const json::Value& game, TableState& out) {
         }
         out.DrawOrder[n] = static_cast<int16_t>(order[static_cast<std::size_t>(n - 1)]);
     }
+    // A saved pile is written from its top.
+    out.DrawTaken = 0;
     for (const int64_t n : shown) {
         const int card = static_cast<int>(n);
         if (out.Cards[card].FaceUp) {

@@ -43,11 +43,8 @@ struct Breakage {
 
 // The top card of the draw pile, taken off it into the seat's hand.
 void DrawTopCard(TableState& s, int seat) {
-    const int16_t top = s.DrawOrder[1];
-    for (int i = 1; i < kCardCount; ++i) {
-        s.DrawOrder[i] = s.DrawOrder[i + 1];
-    }
-    s.DrawOrder[kCardCount] = 0;
+    const int16_t top = PileCard(s, 1);
+    s.DrawOrder[++s.DrawTaken] = 0;
     AddToHand(s, seat, top);
 }
 
@@ -127,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"CardOrderedAtTwoSeats",
                  [](TableState& s) {
                      const int16_t last = s.Hands.At(1, 3);
-                     s.Hands.Receive(2, last);
+                     s.Hands.Receive(2, last, HandIndex::kColoursWeighed, 0, false);
                      s.Hands.Place(2, 2, last);
                      s.Players[2].CardCount = 2;
                      s.Cards[last].Owner = 2;
@@ -136,20 +133,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "of owner 2"},
         Breakage{"PlayersInDiffers", [](TableState& s) { s.Players[3].Out = true; },
                  "PlayersIn is 4"},
-        Breakage{"PileRepeatsACard", [](TableState& s) { s.DrawOrder[2] = s.DrawOrder[1]; },
-                 "repeats card"},
+        Breakage{"PileRepeatsACard",
+                 [](TableState& s) { PileFromTop(s)[1] = PileFromTop(s)[0]; }, "repeats card"},
         Breakage{"PileHoldsAHandCard",
-                 [](TableState& s) { s.DrawOrder[3] = cards::Red(2, Copy::Second); },
+                 [](TableState& s) { PileFromTop(s)[2] = cards::Red(2, Copy::Second); },
                  "with owner 1"},
-        Breakage{"PileHasAHole", [](TableState& s) { s.DrawOrder[1] = 0; },
+        Breakage{"PileHasAHole", [](TableState& s) { PileFromTop(s)[0] = 0; },
                  "follows an empty entry"},
         Breakage{"PileCardPlayedWhereItLies",
-                 [](TableState& s) { s.Cards[s.DrawOrder[5]].Owner = kPlayed; }, "with owner -2"},
+                 [](TableState& s) { s.Cards[PileCard(s, 5)].Owner = kPlayed; }, "with owner -2"},
         Breakage{"PileKeepsACardDealtToAHand",
-                 [](TableState& s) { AddToHand(s, 3, s.DrawOrder[4]); }, "with owner 3"},
+                 [](TableState& s) { AddToHand(s, 3, PileCard(s, 4)); }, "with owner 3"},
+        // The top moved on past a card that was never drawn, or up to an entry drawn empty.
+        Breakage{"PileTopSkipsACard", [](TableState& s) { ++s.DrawTaken; },
+                 "above the pile's top holds"},
+        Breakage{"PileTopBeforeTheFirstEntry", [](TableState& s) { --s.DrawTaken; },
+                 "DrawTaken is -1"},
+        Breakage{"PileTopPastTheLastEntry", [](TableState& s) { s.DrawTaken = kCardCount + 1; },
+                 "DrawTaken is 217"},
         Breakage{"CardTakenOffThePileToNoSeat",
                  [](TableState& s) {
-                     const int16_t top = s.DrawOrder[1];
+                     const int16_t top = PileCard(s, 1);
                      DrawTopCard(s, 3);
                      TakeFromHand(s, top);
                      s.Cards[top].Owner = 6;
@@ -219,7 +223,7 @@ TEST_F(InvariantsTest, PointsByColourThatDoNotAddUpAreFoundByTheFullCheck) {
         SCOPED_TRACE(shown ? "a card shown" : "a card held");
         TableState table = state;
         const int n = shown ? cards::Green(8, Deck::Second, Copy::Second) : cards::Red(3);
-        table.Hands.CountPoints(shown ? 2 : 1, n, shown ? 1 : 0, 99);
+        table.Hands.Receive(shown ? 2 : 1, n, shown ? 1 : 0, 99, shown);
         EXPECT_FALSE(TableIsSound(table));
         const std::vector<std::string> violations = InvariantViolations(table);
         ASSERT_FALSE(violations.empty());
@@ -238,11 +242,7 @@ TEST_F(InvariantsTest, TheLastCardPlayedMayHaveBeenDealtSince) {
 
 TEST_F(InvariantsTest, TheFirstCardTurnedUpIsInThePileButNotInTheQueue) {
     // The card turned up to start a hand keeps owner -1 without a place in DrawOrder.
-    const int16_t first = state.DrawOrder[1];
-    for (int i = 1; i < kCardCount; ++i) {
-        state.DrawOrder[i] = state.DrawOrder[i + 1];
-    }
-    state.DrawOrder[kCardCount] = 0;
+    const int16_t first = TakeTopCard(ctx);
     EXPECT_EQ(state.Cards[first].Owner, kInDrawPile);
     ExpectSound();
 }
@@ -250,7 +250,7 @@ TEST_F(InvariantsTest, TheFirstCardTurnedUpIsInThePileButNotInTheQueue) {
 TEST_F(InvariantsTest, TheWatchFollowsATableThroughDrawsPlaysAndAReshuffle) {
     TableWatch watch;
     ASSERT_TRUE(watch.IsSound(state));
-    for (int round = 0; round < 300 && state.DrawOrder[1] != 0; ++round) {
+    for (int round = 0; round < 300 && !PileIsEmpty(state); ++round) {
         DrawTopCard(state, round % 4);
         if (round % 3 == 0) {
             TakeFromHand(state, state.Hands.At(round % 4, 1));
@@ -323,26 +323,42 @@ const GameBreakage kGameBreakages[] = {
      }},
     {"PileCardDealtToAHand",
      [](TableState& s) {
-         if (s.DrawOrder[3] == 0) {
+         if (PileHoldsFewerThan(s, 3)) {
              return false;
          }
-         AddToHand(s, 3, s.DrawOrder[3]);
+         AddToHand(s, 3, PileCard(s, 3));
          return true;
      }},
     {"PileRepeatsItsTop",
      [](TableState& s) {
-         if (s.DrawOrder[2] == 0) {
+         if (PileHoldsFewerThan(s, 2)) {
              return false;
          }
-         s.DrawOrder[2] = s.DrawOrder[1];
+         PileFromTop(s)[1] = PileCard(s, 1);
          return true;
      }},
     {"PileTopPlayedWhereItLies",
      [](TableState& s) {
-         if (s.DrawOrder[1] == 0) {
+         if (PileIsEmpty(s)) {
              return false;
          }
-         s.Cards[s.DrawOrder[1]].Owner = kPlayed;
+         s.Cards[PileCard(s, 1)].Owner = kPlayed;
+         return true;
+     }},
+    {"PileTopSkipsACard",
+     [](TableState& s) {
+         if (PileIsEmpty(s)) {
+             return false;
+         }
+         ++s.DrawTaken;
+         return true;
+     }},
+    {"PileTopBackOnADrawnEntry",
+     [](TableState& s) {
+         if (s.DrawTaken == 0) {
+             return false;
+         }
+         --s.DrawTaken;
          return true;
      }},
     {"PlayedCardClaimedByASeat",
@@ -354,17 +370,15 @@ const GameBreakage kGameBreakages[] = {
          s.Cards[n].Owner = 1;
          return true;
      }},
-    {"PlayedCardBehindThePile",
+    // In an entry apart from the pile: above its top, or behind it past an empty entry.
+    {"PlayedCardApartFromThePile",
      [](TableState& s) {
          const int16_t n = CardOutOfPlay(s);
-         int end = 1;
-         while (end <= kCardCount && s.DrawOrder[end] != 0) {
-             ++end;
-         }
-         if (n == 0 || end >= kCardCount) {
+         const int behind = s.DrawTaken + PileSize(s) + 2;
+         if (n == 0 || (s.DrawTaken == 0 && behind > kCardCount)) {
              return false;
          }
-         s.DrawOrder[end + 1] = n;
+         s.DrawOrder[s.DrawTaken > 0 ? 1 : behind] = n;
          return true;
      }},
 };

@@ -27,19 +27,11 @@ std::vector<TableState> Tables() {
     return tables;
 }
 
-int PileSize(const TableState& table) {
-    int size = 0;
-    while (size < kCardCount && table.DrawOrder[size + 1] != 0) {
-        ++size;
-    }
-    return size;
-}
-
 // Whether two tables hold the same cards at the same places, pile order included.
 bool SamePlaces(const TableState& a, const TableState& b) {
     for (int n = 1; n <= kCardCount; ++n) {
         if (a.Cards[n].Owner != b.Cards[n].Owner || a.Cards[n].HandPos != b.Cards[n].HandPos ||
-            a.DrawOrder[n] != b.DrawOrder[n]) {
+            PileCard(a, n) != PileCard(b, n)) {
             return false;
         }
     }

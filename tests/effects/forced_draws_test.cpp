@@ -158,7 +158,7 @@ TEST_F(ForcedDrawsTest, AnExhaustedDeckStopsTheDrawAfterOneMessage) {
         Give(1 + n % 3, {n});
     }
     // One card left in the pile and no discards.
-    state.DrawOrder.Fill(0);
+    ClearPile(state);
     state.DrawOrder[1] = kFirstDeckSize;
     const int before = Count(2);
     StartImmediateDraw(state, 1, 4);
@@ -182,11 +182,9 @@ TEST_F(ForcedDrawsTest, DrawingShowsTheCountTheScrollBarAndTheEmptyPile) {
     EXPECT_TRUE(controls.CardScroller[slot].Visible);
 
     // Leave one card in the pile; drawing it leaves the dotted outline.
-    for (int k = 2; k <= kCardCount; ++k) {
-        if (state.DrawOrder[k] != 0) {
-            state.Cards[state.DrawOrder[k]].Owner = kOutOfPlay;
-            state.DrawOrder[k] = 0;
-        }
+    for (int16_t& n : PileFromTop(state).subspan(1)) {
+        state.Cards[n].Owner = kOutOfPlay;
+        n = 0;
     }
     DrawCards(ctx, 1, 1, DrawCause::NothingToPlay);
     EXPECT_EQ(controls.DrawPile.Look, DrawPileLook::EmptyOutline);

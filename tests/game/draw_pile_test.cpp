@@ -16,13 +16,7 @@ using cards::Deck;
 
 class DrawPileTest : public test::TableFixture {
 protected:
-    int PileSize() const {
-        int k = 0;
-        while (k < kCardCount && state.DrawOrder[k + 1] != 0) {
-            ++k;
-        }
-        return k;
-    }
+    int PileSize() const { return bsz::PileSize(state); }
 };
 
 TEST_F(DrawPileTest, ShufflesEveryCardOfTheFullGameOnceEach) {
@@ -88,23 +82,40 @@ TEST_F(DrawPileTest, ShufflesASingleEligibleCard) {
     state.Cards[cards::Yellow(1)].Owner = kPlayed;
     Shuffle(ctx);
     EXPECT_EQ(PileSize(), 1);
-    EXPECT_EQ(state.DrawOrder[1], cards::Yellow(1));
+    EXPECT_EQ(PileCard(state, 1), cards::Yellow(1));
 }
 
-TEST_F(DrawPileTest, TakeTopCardTakesFromTheTopAndMovesThePileUp) {
+TEST_F(DrawPileTest, TakeTopCardTakesFromTheTopAndTheNextCardIsTheTop) {
     Seat(3);
     Shuffle(ctx);
-    const int16_t first = state.DrawOrder[1];
-    const int16_t second = state.DrawOrder[2];
+    const int16_t first = PileCard(state, 1);
+    const int16_t second = PileCard(state, 2);
     EXPECT_EQ(TakeTopCard(ctx), first);
-    EXPECT_EQ(state.DrawOrder[1], second);
+    EXPECT_EQ(PileCard(state, 1), second);
     EXPECT_EQ(PileSize(), kCardCount - 1);
     EXPECT_EQ(state.Cards[first].Owner, kInDrawPile) << "the caller places the card";
+    ExpectSound();
+}
+
+// The whole deck drawn to the last card, a card played: the pile is laid anew from it.
+TEST_F(DrawPileTest, APileDrawnToItsLastCardIsLaidAnewFromThePlayedOnes) {
+    Seat(3);
+    Shuffle(ctx);
+    for (int k = 1; k <= kCardCount; ++k) {
+        AddToHand(state, k % 4, TakeTopCard(ctx));
+    }
+    ASSERT_TRUE(PileIsEmpty(state));
+    const int played = state.Hands.At(2, 1);
+    TakeFromHand(state, played);
+    EXPECT_EQ(TakeTopCard(ctx), played);
+    EXPECT_TRUE(ui.Boxes.empty());
+    EXPECT_TRUE(PileIsEmpty(state));
+    ExpectSound();
 }
 
 TEST_F(DrawPileTest, AnEmptyPileIsReshuffledFromThePlayedCards) {
     Seat(2);
-    state.DrawOrder.Fill(0);
+    ClearPile(state);
     for (int n = 1; n <= kCardCount; ++n) {
         state.Cards[n].Owner = 1;
     }
@@ -118,7 +129,7 @@ TEST_F(DrawPileTest, NoCardAnywhereShowsTheMessageAndGivesNothing) {
     for (int n = 1; n <= kFirstDeckSize; ++n) {
         state.Cards[n].Owner = static_cast<int16_t>(n % 3);
     }
-    state.DrawOrder.Fill(0);
+    ClearPile(state);
     rnd.Script({0.5});
     EXPECT_EQ(TakeTopCard(ctx), 0);
     ASSERT_EQ(ui.Boxes.size(), 1u);

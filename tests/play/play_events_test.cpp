@@ -2,7 +2,10 @@
 // the reports account for every card that enters or leaves a hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <span>
+#include <vector>
 
 #include "effects/forced_draws.h"
 #include "effects/play_card.h"
@@ -65,14 +68,15 @@ protected:
 
     // The cards come off the draw pile next, in this order.
     void PutOnTop(std::initializer_list<int> cards) {
-        int k = 1;
+        std::vector<int16_t> pile(cards.begin(), cards.end());
         for (int n : cards) {
             TakeFromPile(n);
-            for (int j = kCardCount; j > k; --j) {
-                state.DrawOrder[j] = state.DrawOrder[j - 1];
-            }
-            state.DrawOrder[k++] = static_cast<int16_t>(n);
         }
+        const std::span<const int16_t> rest = PileFromTop(state);
+        pile.insert(pile.end(), rest.begin(), rest.end());
+        pile.resize(kCardCount);
+        ClearPile(state);
+        std::ranges::copy(pile, state.DrawOrder.begin());
     }
 };
 
@@ -242,7 +246,7 @@ TEST_F(PlayEventsTest, SkipsReportEverySeatPassedOver) {
 
 TEST_F(PlayEventsTest, AnEmptyDrawPileIsReshuffledOrReportedEmptyInTheMiddleOfADraw) {
     Seat(3);
-    state.DrawOrder.Fill(0);
+    ClearPile(state);
     for (int n = 1; n <= kCardCount; ++n) {
         state.Cards[n].Owner = n <= 10 ? kPlayed : kOutOfPlay;
     }
@@ -254,7 +258,7 @@ TEST_F(PlayEventsTest, AnEmptyDrawPileIsReshuffledOrReportedEmptyInTheMiddleOfAD
 
     // Two cards from the pile, the reshuffle of five played cards, two from the new pile.
     ui.Reported.clear();
-    state.DrawOrder.Fill(0);
+    ClearPile(state);
     for (int n = 1; n <= kCardCount; ++n) {
         CardRecord& c = state.Cards[n];
         if (c.Owner < 0) {

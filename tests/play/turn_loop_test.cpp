@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <utility>
 
 #include "game/draw_pile.h"
@@ -25,9 +26,10 @@ protected:
     int Count(int seat) const { return state.Players[seat].CardCount; }
 
     void PutOnTopOfThePile(int card) {
-        for (int k = 1; k <= kCardCount; ++k) {
-            if (state.DrawOrder[k] == card) {
-                std::swap(state.DrawOrder[k], state.DrawOrder[1]);
+        const std::span<int16_t> pile = PileFromTop(state);
+        for (int16_t& n : pile) {
+            if (n == card) {
+                std::swap(n, pile.front());
             }
         }
     }
@@ -142,7 +144,7 @@ TEST_F(TurnLoopTest, AHandWhereNobodyCanMoveAndNothingIsLeftEndsAtOnce) {
         const bool playable = c.Color == 'R' || c.Face == '5' || c.Color == 'W';
         Give(playable ? 0 : 1 + next++ % 2, {n});
     }
-    state.DrawOrder.Fill(0);
+    ClearPile(state);
     state.Cards[cards::Red(5, Copy::Second)].Owner =
         kOutOfPlay;  // the card in force is gone from the game
     state.TopColor = 'R';
@@ -182,7 +184,7 @@ TEST_F(TurnLoopTest, TheHumansOwnMovesCountTowardTheCap) {
             state.Cards[n].Owner = kOutOfPlay;
         }
     }
-    state.DrawOrder.Fill(0);
+    ClearPile(state);
     InForce(cards::Blue(cards::Reverse));
     state.CurrentPlayer = 0;
     for (int move = 0; move < 2 * kMaxTurnsPerHand && !state.HandOver; ++move) {

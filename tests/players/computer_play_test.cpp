@@ -85,7 +85,7 @@ protected:
     }
 
     void FillPile(int cards) {
-        state.DrawOrder.Fill(0);
+        ClearPile(state);
         int k = 0;
         for (int n = 1; n <= kCardCount && k < cards; ++n) {
             if (state.Cards[n].Owner == kInDrawPile) {

@@ -65,6 +65,9 @@ TEST(SavedGameTest, AGameReadsBackAsTheGameItWas) {
         ASSERT_TRUE(ReadSavedGame(text, restored, rnd, reason)) << reason;
         EXPECT_EQ(WriteSavedGame(restored, rnd), text);
         ExpectSameCards(restored, game.State);
+        // The pile is written from its top, wherever its top had come to.
+        EXPECT_GT(game.State.DrawTaken, 0);
+        EXPECT_TRUE(std::ranges::equal(PileFromTop(restored), PileFromTop(game.State)));
         for (int s = 0; s <= kMaxSeat; ++s) {
             const auto hand = restored.Hands.InOrder(s);
             const auto original = game.State.Hands.InOrder(s);
@@ -227,7 +230,7 @@ TEST(SavedGameTest, ADamagedOrForeignFileIsRefusedWhole) {
         {"a colour that is no letter", InGame([](TableState& s) { s.TopColor = '\x01'; }),
          "letter code"},
         {"a card in two hands", InGame([held](TableState& s) {
-             s.Hands.Receive(1, held);
+             s.Hands.Receive(1, held, HandIndex::kColoursWeighed, 0, false);
              s.Hands.Place(1, s.Players[1].CardCount + 1, held);
              ++s.Players[1].CardCount;
          }),
@@ -237,7 +240,7 @@ TEST(SavedGameTest, ADamagedOrForeignFileIsRefusedWhole) {
         {"an owner that is not the hand",
          InGame([held](TableState& s) { s.Cards[held].Owner = kPlayed; }), "owner"},
         {"a card twice in the draw pile",
-         InGame([](TableState& s) { s.DrawOrder[2] = s.DrawOrder[1]; }), "repeats card"},
+         InGame([](TableState& s) { PileFromTop(s)[1] = PileCard(s, 1); }), "repeats card"},
         {"a count pending under no draw", InGame([](TableState& s) {
              s.TopDraw = '4';
              s.TopPower = kNone;

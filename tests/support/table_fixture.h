@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -68,14 +69,12 @@ protected:
 
     // Takes the card out of the draw pile, if it is there, closing the gap.
     void TakeFromPile(int n) {
-        int k = 1;
-        while (k <= kCardCount && state.DrawOrder[k] != n) {
-            ++k;
+        const std::span<int16_t> pile = PileFromTop(state);
+        const auto at = std::ranges::find(pile, n);
+        if (at != pile.end()) {
+            std::shift_left(at, pile.end(), 1);
+            pile.back() = 0;
         }
-        for (; k < kCardCount; ++k) {
-            state.DrawOrder[k] = state.DrawOrder[k + 1];
-        }
-        state.DrawOrder[kCardCount] = 0;
     }
 
     // Adds the cards to the end of the seat's hand, in order.
