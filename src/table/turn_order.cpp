@@ -5,12 +5,17 @@
 namespace bsz {
 namespace {
 
-// Walks from p in steps of `step` to the first seat still in the hand. With nobody in
-// the hand there is no such seat; the walk stops after one round instead of circling.
+// Walks from p in steps of `step` (1, or -1 against the direction) to the first seat still
+// in the hand. With nobody in the hand there is no such seat; the walk stops after one
+// round instead of circling. A step wraps at one end or the other, as selects rather than
+// WrapSeat's loops.
 int16_t WalkToSeatIn(const TableState& state, int p, int step) {
+    const int last = state.NumOppos;
     int seat = p;
-    for (int i = 0; i <= state.NumOppos; ++i) {
-        seat = WrapSeat(state, seat + step);
+    for (int i = 0; i <= last; ++i) {
+        seat += step;
+        seat = seat < 0 ? last : seat;
+        seat = seat > last ? 0 : seat;
         if (!state.Players[seat].Out) {
             break;
         }
