@@ -554,17 +554,6 @@ Rank ChosenWhateverTheFavourite(const GroupBests& groups, int32_t floor) {
 // The best-scored of the cards that score at least floor; of equal scores the lowest card
 // number.
 int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, int32_t floor) {
-    // A lone card needs no weighing when it clears the floor whatever its score: a plain
-    // card scores its points or one more.
-    if (playable.HasOne()) {
-        int lone = 0;
-        playable.ForEachUp([&lone](int n) { lone = n; });
-        if (floor == std::numeric_limits<int32_t>::min() ||
-            (kGroups[static_cast<std::size_t>(lone)] == Group::Plain &&
-             state.Cards[lone].Points >= floor)) {
-            return static_cast<int16_t>(lone);
-        }
-    }
     GroupBests groups;
     groups.fill(kNoRank);
     // The plain cards are ranked by their points alone, without a question per card.
