@@ -26,8 +26,11 @@ constexpr int32_t kNoScore = -999;
 // of the true one, so that it rounds alike and is a half only where the true one is:
 // integers give the same answer without the division.
 int32_t RoundedQuotient(int64_t p, int64_t q) {
-    constexpr int64_t kExact = int64_t{1} << 51;
-    if (q <= 0 || q >= kExact || p >= kExact || p <= -kExact) {
+    constexpr uint64_t kExact = uint64_t{1} << 51;
+    // q in 1..kExact - 1 and |p| below kExact, each as one unsigned comparison.
+    const bool exact = (static_cast<uint64_t>(q) - 1 < kExact - 1) &
+                       (static_cast<uint64_t>(p) + (kExact - 1) < 2 * kExact - 1);
+    if (!exact) {
         return static_cast<int32_t>(std::lrint(static_cast<double>(p) / static_cast<double>(q)));
     }
     const int64_t magnitude = p < 0 ? -p : p;
