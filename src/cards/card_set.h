@@ -42,14 +42,6 @@ public:
         return static_cast<int>((bytes * 0x0101010101010101) >> 56);
     }
 
-    // Whether the set holds exactly one card: one word is not empty, and has one bit.
-    constexpr bool HasOne() const {
-        const uint64_t all = words_[0] | words_[1] | words_[2] | words_[3];
-        const int filled = static_cast<int>(words_[0] != 0) + static_cast<int>(words_[1] != 0) +
-                           static_cast<int>(words_[2] != 0) + static_cast<int>(words_[3] != 0);
-        return (filled == 1) & ((all & (all - 1)) == 0);
-    }
-
     constexpr CardSet operator&(const CardSet& other) const {
         CardSet both;
         for (std::size_t i = 0; i < kWords; ++i) {

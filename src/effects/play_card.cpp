@@ -201,6 +201,18 @@ void ApplyGlasnost(GameContext& ctx, int s, int v) {
     }
 }
 
+// The cards whose number alone gives them an effect of their own, beyond what their face
+// and draw value say.
+constexpr CardSet kCardsWithOwnEffect =
+    kWildDraws | CardSet{card::kMysteryDraw, card::kMagicRed5,    card::kQuitter, card::kGlasnost,
+                         card::kMad,         card::kHolyDefender, card::kFucker,  card::kAids};
+
+// Whether the card does nothing but pass the turn on: most cards played are such.
+bool OnlyPassesTheTurn(const CardRecord& c, int card) {
+    const bool passingFace = c.Face != 'R' && c.Face != 'S' && c.Face != 'D';
+    return passingFace & (c.DrawValue != '2') & !kCardsWithOwnEffect.Has(card);
+}
+
 void ApplyVictimCard(GameContext& ctx, int card, int s) {
     TableState& state = ctx.State;
     if (card == card::kMad && state.PlayersIn <= 3) {
@@ -264,6 +276,10 @@ void PlayCard(GameContext& ctx, int card, int seat) {
 void ApplyEffect(GameContext& ctx, int card, int s) {
     TableState& state = ctx.State;
     const CardRecord& c = state.Cards[card];
+    if (OnlyPassesTheTurn(c, card)) {
+        AdvanceTurn(state);
+        return;
+    }
     if ((card == card::kFucker && IsAttackPending(state.TopPower)) || c.Face == 'R') {
         ReverseDirection(ctx);
     }

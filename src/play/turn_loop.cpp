@@ -71,12 +71,17 @@ bool TakeTurn(GameContext& ctx, bool mustDraw, const CardSet& sparingDraw) {
         }
     }
     CheckBastardCards(ctx);
-    if (state.CurrentPlayer == 0 && !state.HandOver && MustDraw(state, 0)) {
-        DrawCards(ctx, 0, 1, DrawCause::NothingToPlay);
-        state.HumanHasDrawn = true;
-    }
-    if (state.CurrentPlayer == 0 && (state.Players[0].Out || MustDraw(state, 0))) {
-        Pass(ctx);
+    // The human's hand is judged again only where a card came into it.
+    if (state.CurrentPlayer == 0) {
+        bool humanMustDraw = MustDraw(state, 0);
+        if (!state.HandOver && humanMustDraw) {
+            DrawCards(ctx, 0, 1, DrawCause::NothingToPlay);
+            state.HumanHasDrawn = true;
+            humanMustDraw = MustDraw(state, 0);
+        }
+        if (state.Players[0].Out || humanMustDraw) {
+            Pass(ctx);
+        }
     }
     if (state.PlayersIn <= 1) {
         EndWithLastSeat(ctx);

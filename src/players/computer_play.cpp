@@ -26,16 +26,18 @@ constexpr int32_t kNoScore = -999;
 // of the true one, so that it rounds alike and is a half only where the true one is:
 // integers give the same answer without the division.
 int32_t RoundedQuotient(int64_t p, int64_t q) {
-    constexpr int64_t kExact = int64_t{1} << 51;
-    if (q <= 0 || q >= kExact || p >= kExact || p <= -kExact) {
+    constexpr uint64_t kExact = uint64_t{1} << 51;
+    // q in 1..kExact - 1 and |p| below kExact, each as one unsigned comparison.
+    const bool exact = (static_cast<uint64_t>(q) - 1 < kExact - 1) &
+                       (static_cast<uint64_t>(p) + (kExact - 1) < 2 * kExact - 1);
+    if (!exact) {
         return static_cast<int32_t>(std::lrint(static_cast<double>(p) / static_cast<double>(q)));
     }
     const int64_t magnitude = p < 0 ? -p : p;
     int64_t rounded = magnitude / q;
     const int64_t twiceRest = 2 * (magnitude % q);
-    if (twiceRest > q || (twiceRest == q && rounded % 2 != 0)) {
-        ++rounded;
-    }
+    // Whether to round up, as flags rather than branches: the rest is as good as random.
+    rounded += static_cast<int64_t>((twiceRest > q) | ((twiceRest == q) & ((rounded & 1) != 0)));
     return static_cast<int32_t>(p < 0 ? -rounded : rounded);
 }
 
@@ -141,6 +143,7 @@ private:
         if (lookedFurther_) {
             return;
         }
+        LookAround();
         lookedFurther_ = true;
         n2_ = NextSeat(state_, n1_);
         pv_ = PreviousSeat(state_, seat_);
@@ -150,14 +153,14 @@ private:
     // The human bears no grudges: to him every seat weighs 1.
     int32_t Grudge(int target) const { return seat_ > 0 ? state_.Grudge(seat_, target) : 1; }
     // Grudges are at least 1, so the average is too; the floor only keeps a table whose
-    // grudges were never set from dividing by zero.
+    // grudges were never set from dividing by zero. The seat's grudge against itself is
+    // added with the others' and taken off again, which spares the walk a test at every seat.
     int32_t AverageGrudge() const {
         int32_t sum = 1;
         for (int t = 0; t <= state_.NumOppos; ++t) {
-            if (t != seat_) {
-                sum += Grudge(t);
-            }
+            sum += Grudge(t);
         }
+        sum -= Grudge(seat_);
         return std::max(1, RoundedQuotient(sum, state_.NumOppos));
     }
 
@@ -227,15 +230,15 @@ private:
         return RoundedQuotient(int64_t{g1_} * score, average_);
     }
 
-    int32_t DrawTwo(int32_t score) const;
+    int32_t DrawTwo(int32_t score);
     int32_t Spreader(int32_t score) const;
-    int32_t Reverse(int32_t score) const;
-    int32_t ReverseSkip(int32_t score) const;
-    int32_t Skip(int32_t score) const;
-    int32_t DoubleSkip(int32_t score) const;
-    int32_t NextSeatWildDraw(int32_t score) const;
-    int32_t DelayedBlast(int32_t score) const;
-    int32_t MysteryDraw() const;
+    int32_t Reverse(int32_t score);
+    int32_t ReverseSkip(int32_t score);
+    int32_t Skip(int32_t score);
+    int32_t DoubleSkip(int32_t score);
+    int32_t NextSeatWildDraw(int32_t score);
+    int32_t DelayedBlast(int32_t score);
+    int32_t MysteryDraw();
 
     const TableState& state_;
     int seat_;
@@ -251,7 +254,8 @@ private:
     int favourite_ = 0;
 };
 
-int32_t Scorer::DrawTwo(int32_t score) const {
+int32_t Scorer::DrawTwo(int32_t score) {
+    LookAround();
     if (state_.TopFace == 'D') {
         score *= 10;
     }
@@ -281,7 +285,8 @@ int32_t Scorer::Spreader(int32_t score) const {
     return score;
 }
 
-int32_t Scorer::Reverse(int32_t score) const {
+int32_t Scorer::Reverse(int32_t score) {
+    LookFurther();
     if (state_.TopFace == 'R') {
         score *= 8;
     }
@@ -296,7 +301,8 @@ int32_t Scorer::Reverse(int32_t score) const {
     return score;
 }
 
-int32_t Scorer::ReverseSkip(int32_t score) const {
+int32_t Scorer::ReverseSkip(int32_t score) {
+    LookAround();
     score = WeighByGrudge(score);
     if (OnOneCard(n1_)) {
         score *= 6;
@@ -304,7 +310,8 @@ int32_t Scorer::ReverseSkip(int32_t score) const {
     return score;
 }
 
-int32_t Scorer::Skip(int32_t score) const {
+int32_t Scorer::Skip(int32_t score) {
+    LookAround();
     score = WeighByGrudge(score);
     if (OnOneCard(n1_)) {
         score *= 8;
@@ -312,7 +319,8 @@ int32_t Scorer::Skip(int32_t score) const {
     return score;
 }
 
-int32_t Scorer::DoubleSkip(int32_t score) const {
+int32_t Scorer::DoubleSkip(int32_t score) {
+    LookFurther();
     score = RoundedQuotient(int64_t{g1_} * score * g2_, int64_t{average_} * average_);
     if (OnOneCard(n1_) || OnOneCard(n2_)) {
         score = RoundedQuotient(int64_t{15} * score, 2);
@@ -320,7 +328,8 @@ int32_t Scorer::DoubleSkip(int32_t score) const {
     return score;
 }
 
-int32_t Scorer::NextSeatWildDraw(int32_t score) const {
+int32_t Scorer::NextSeatWildDraw(int32_t score) {
+    LookAround();
     score = WeighByGrudge(score);
     // Against a seat on its last card only a pending count is worth adding to.
     if (OnOneCard(n1_)) {
@@ -332,7 +341,8 @@ int32_t Scorer::NextSeatWildDraw(int32_t score) const {
     return score;
 }
 
-int32_t Scorer::DelayedBlast(int32_t score) const {
+int32_t Scorer::DelayedBlast(int32_t score) {
+    LookFurther();
     score = WeighByGrudge(score);
     if (OnOneCard(n1_)) {
         score *= 8;
@@ -347,7 +357,8 @@ int32_t Scorer::DelayedBlast(int32_t score) const {
 }
 
 // Its count is the face it is played on.
-int32_t Scorer::MysteryDraw() const {
+int32_t Scorer::MysteryDraw() {
+    LookAround();
     const int v = FaceValue(state_.TopFace);
     int32_t score = state_.TopFace == kSixtyNineFace ? 690 : v * 10;
     score = WeighByGrudge(score);
@@ -364,12 +375,6 @@ int32_t Scorer::Score(int n) {
     const CardRecord& c = state_.Cards[n];
     const int32_t points = c.Points;
     const Group group = kGroups[static_cast<std::size_t>(n)];
-    if (group != Group::Plain && group != Group::PennState) {
-        LookAround();
-        if (group == Group::Reverse || group == Group::DoubleSkip || group == Group::DelayedBlast) {
-            LookFurther();
-        }
-    }
     switch (group) {
         case Group::DrawTwo:
             return DrawTwo(points);
@@ -467,9 +472,11 @@ static_assert(RankOf(4, 3) + kPoint == RankOf(5, 3));
 
 // The plain cards of each colour in the weighing order form a group, since the favourite
 // colour's point lifts them all alike; every other card is in the last group. Each group
-// keeps the rank of its best card.
+// keeps the rank of its best card. The array has a slot to spare, which is never read: an
+// even number of ranks is filled in whole 16-byte stores, and the walk over the plain
+// cards compiles to fewer instructions.
 constexpr std::size_t kPointlessGroup = kWeighingOrder.size();
-using GroupBests = std::array<Rank, kPointlessGroup + 1>;
+using GroupBests = std::array<Rank, kPointlessGroup + 2>;
 
 // Every card's weighing group, by card number.
 constexpr std::array<uint8_t, kCardCount + 1> kWeighingGroups = [] {
@@ -481,6 +488,18 @@ constexpr std::array<uint8_t, kCardCount + 1> kWeighingGroups = [] {
             static_cast<uint8_t>(weighed ? static_cast<std::size_t>(colour) : kPointlessGroup);
     }
     return groups;
+}();
+
+// The cards that are not plain, which are scored one by one: a plain card scores its
+// points.
+constexpr CardSet kScoredCards = [] {
+    CardSet cards;
+    for (int n = 1; n <= kCardCount; ++n) {
+        if (kGroups[static_cast<std::size_t>(n)] != Group::Plain) {
+            cards.Add(n);
+        }
+    }
+    return cards;
 }();
 
 // The best-scored card that scores at least floor for each favourite colour the seat could
@@ -511,55 +530,59 @@ std::size_t TopGroup(const GroupBests& groups) {
     return top;
 }
 
-// Whether the best card of all is the choice whatever the favourite colour: there is one,
-// it clears the floor, and no other colour's best plain card, lifted by the point, would
-// beat it. It is so in most choices, which then need no leaders and no tally of the
-// colours.
-bool ChosenWhateverTheFavourite(const GroupBests& groups, std::size_t top, int32_t floor) {
-    const Rank best = groups[top];
-    bool challenged = false;
-    for (std::size_t f = 0; f < kPointlessGroup; ++f) {
-        const Rank own = groups[f];
-        challenged |= (f != top) & (own != kNoRank) & (own + kPoint > best);
+// The best card of all if it is the choice whatever the favourite colour, or kNoRank: there
+// is one, it clears the floor, and no other colour's best plain card, lifted by the point,
+// would beat it. It is so in most choices, which then need no leaders and no tally of the
+// colours. The best card's challengers are the best of every colour group when the best
+// card is in the last group, and the runner-up among them when it is not; the two best
+// colour groups are kept as maxima, without a branch.
+Rank ChosenWhateverTheFavourite(const GroupBests& groups, int32_t floor) {
+    Rank first = groups[0];
+    Rank second = kNoRank;
+    for (std::size_t g = 1; g < kPointlessGroup; ++g) {
+        const Rank rank = groups[g];
+        const Rank lower = rank < first ? rank : first;
+        second = lower > second ? lower : second;
+        first = rank > first ? rank : first;
     }
-    return !challenged && best != kNoRank && ScoreOf(best) >= floor;
+    const Rank pointless = groups[kPointlessGroup];
+    const bool lastLeads = pointless >= first;
+    const Rank best = lastLeads ? pointless : first;
+    const Rank challenger = lastLeads ? first : second;
+    const bool challenged = (challenger != kNoRank) & (challenger + kPoint > best);
+    return !challenged && best != kNoRank && ScoreOf(best) >= floor ? best : kNoRank;
 }
 
 // The best-scored of the cards that score at least floor; of equal scores the lowest card
 // number.
 int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, int32_t floor) {
-    // A lone card needs no weighing when it clears the floor whatever its score: a plain
-    // card scores its points or one more.
-    if (playable.HasOne()) {
-        int lone = 0;
-        playable.ForEachUp([&lone](int n) { lone = n; });
-        if (floor == std::numeric_limits<int32_t>::min() ||
-            (kGroups[static_cast<std::size_t>(lone)] == Group::Plain &&
-             state.Cards[lone].Points >= floor)) {
-            return static_cast<int16_t>(lone);
-        }
-    }
-    Scorer scorer(state, seat);
     GroupBests groups;
     groups.fill(kNoRank);
-    playable.ForEachUp([&](int n) {
-        const auto card = static_cast<std::size_t>(n);
-        Rank& group = groups[kWeighingGroups[card]];
-        // A plain card scores its points.
-        const int32_t score =
-            kGroups[card] == Group::Plain ? state.Cards[n].Points : scorer.Score(n);
-        group = std::max(group, RankOf(score, n));
+    // The plain cards are ranked by their points alone, without a question per card.
+    const CardSet scored = playable & kScoredCards;
+    (playable - scored).ForEachUp([&](int n) {
+        Rank& group = groups[kWeighingGroups[static_cast<std::size_t>(n)]];
+        group = std::max(group, RankOf(state.Cards[n].Points, n));
     });
-    // The colours are tallied only when the favourite's point could change the choice.
-    const std::size_t top = TopGroup(groups);
-    if (ChosenWhateverTheFavourite(groups, top, floor)) {
-        return static_cast<int16_t>(CardOf(groups[top]));
+    // The cards that are not plain are few in a hand, and all in the last group.
+    if (!scored.Empty()) {
+        Scorer scorer(state, seat);
+        Rank best = groups[kPointlessGroup];
+        scored.ForEachUp([&](int n) { best = std::max(best, RankOf(scorer.Score(n), n)); });
+        groups[kPointlessGroup] = best;
     }
+    // The colours are tallied only when the favourite's point could change the choice.
+    const Rank sure = ChosenWhateverTheFavourite(groups, floor);
+    if (sure != kNoRank) {
+        return static_cast<int16_t>(CardOf(sure));
+    }
+    const std::size_t top = TopGroup(groups);
     const std::array<int32_t, kWeighingOrder.size()> leaders = Leaders(groups, top, floor);
     const bool settled =
         leaders[0] == leaders[1] && leaders[0] == leaders[2] && leaders[0] == leaders[3];
     const int32_t chosen =
-        settled ? leaders[0] : leaders[static_cast<std::size_t>(scorer.FavouriteColour())];
+        settled ? leaders[0]
+                : leaders[static_cast<std::size_t>(Scorer(state, seat).FavouriteColour())];
     return chosen == kNoCard ? kNoPlay : static_cast<int16_t>(chosen);
 }
 

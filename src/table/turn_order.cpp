@@ -1,21 +1,39 @@
 #include "table/turn_order.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "table/hand_view.h"
 
 namespace bsz {
 namespace {
 
-// Walks from p in steps of `step` to the first seat still in the hand. With nobody in
-// the hand there is no such seat; the walk stops after one round instead of circling.
+// The first seat still in the hand from p in steps of `step` (1, or -1 against the
+// direction). Most often it is the next seat; otherwise the seats still in are taken as
+// bits, and the first of them round the table is found at once, however many are out.
+// With nobody in the hand there is no such seat, and the answer is p itself, as a walk
+// once round the table would end.
 int16_t WalkToSeatIn(const TableState& state, int p, int step) {
-    int seat = p;
-    for (int i = 0; i <= state.NumOppos; ++i) {
-        seat = WrapSeat(state, seat + step);
-        if (!state.Players[seat].Out) {
-            break;
-        }
+    const int last = state.NumOppos;
+    int next = p + step;
+    next = next < 0 ? last : next;
+    next = next > last ? 0 : next;
+    if (!state.Players[next].Out) {
+        return static_cast<int16_t>(next);
     }
-    return static_cast<int16_t>(seat);
+    uint32_t in = 0;
+    for (int s = 0; s <= last; ++s) {
+        in |= static_cast<uint32_t>(!state.Players[s].Out) << s;
+    }
+    if (in == 0 || step == 0) {
+        return static_cast<int16_t>(p);
+    }
+    if (step > 0) {
+        const uint32_t after = in & ~((2U << p) - 1);
+        return static_cast<int16_t>(std::countr_zero(after != 0 ? after : in));
+    }
+    const uint32_t before = in & ((1U << p) - 1);
+    return static_cast<int16_t>(31 - std::countl_zero(before != 0 ? before : in));
 }
 
 }  // namespace

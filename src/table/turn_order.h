@@ -10,9 +10,10 @@ namespace bsz {
 
 // n folded into 0..NumOppos by adding or subtracting NumOppos + 1 as often as needed.
 int16_t WrapSeat(const TableState& state, int n);
-// The first seat after p in Direction that is not out (p itself when it is the only one).
+// The first seat after seat p (0..NumOppos) in Direction that is not out (p itself when
+// it is the only one).
 int16_t NextSeat(const TableState& state, int p);
-// The first seat before p, against Direction, that is not out.
+// The first seat before seat p (0..NumOppos), against Direction, that is not out.
 int16_t PreviousSeat(const TableState& state, int p);
 
 // Passes the turn to the next seat in turn; nothing when no seat is in the hand.

@@ -72,6 +72,21 @@ TEST_F(TurnLoopTest, TheHumanWithNothingToPlayDrawsAndPassesByHimself) {
     EXPECT_TRUE(state.HandOver) << "seat 1 went out";
 }
 
+// Seat 2's red 2 leaves the human nothing to play; the green 2 drawn for him fits, so the
+// turn stays with him.
+TEST_F(TurnLoopTest, TheHumanKeepsTheTurnWhenTheCardDrawnForHimFits) {
+    Give(0, {cards::Blue(3, Copy::Second)});
+    Give(1, {cards::Blue(7), cards::Yellow(8)});
+    Give(2, {cards::Red(2), cards::Blue(7, Copy::Second)});
+    PutOnTopOfThePile(cards::Green(2));
+    state.CurrentPlayer = 2;
+    RunTurns(ctx);
+    EXPECT_EQ(state.CurrentPlayer, 0);
+    EXPECT_EQ(state.Cards[cards::Green(2)].Owner, 0);
+    EXPECT_TRUE(state.HumanHasDrawn);
+    EXPECT_EQ(Count(1), 2) << "seat 1 had no turn";
+}
+
 TEST_F(TurnLoopTest, TheLastSeatLeftEndsTheHandAndScoresLikeAWinner) {
     // Seat 1's Quitter is pending against seat 2, who answers with AIDS: both are out.
     Give(0, {cards::Blue(3, Copy::Second), cards::Blue(7, Copy::Second)});

@@ -367,6 +367,11 @@ const ChoiceCase kChoiceCases[] = {
       .Hand = {cards::Red(5), cards::Green(5)},
       .FaceUp = {{1, cards::Aids}}},
      cards::Red(5)},
+    // The Mystery Draw on a 1 scores 10, the red 9 as much with the favourite's point, and
+    // the lower card number takes the tie: the point decides against a card of no colour.
+    {"TheFavouritesPointLiftsAPlainCardOverAnEqualCardOfNoColour",
+     {.Top = cards::Red(1), .Hand = {cards::Red(9), cards::MysteryDraw}},
+     cards::Red(9)},
     {"TheShitterOutranksEverythingWhenItMayGo",
      {.Top = cards::MagicRed5, .Power = '5', .Hand = {cards::Brimstone, cards::Shitter}},
      cards::Shitter},

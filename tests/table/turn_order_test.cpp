@@ -56,6 +56,15 @@ INSTANTIATE_TEST_SUITE_P(SeatOneOut, AdvanceTurnTest,
                                     std::to_string(c.From);
                          });
 
+TEST_F(TurnOrderTest, AWalkSkipsSeatsOutOnBothSidesOfTheWrap) {
+    Seat(3);
+    state.Players[0].Out = true;
+    state.Players[3].Out = true;
+    state.PlayersIn = 2;
+    EXPECT_EQ(NextSeat(state, 2), 1);
+    EXPECT_EQ(PreviousSeat(state, 1), 2);
+}
+
 TEST_F(TurnOrderTest, AdvanceTurnDoesNothingWithNobodyIn) {
     Seat(3);
     for (int s = 0; s <= 3; ++s) {
