@@ -54,8 +54,12 @@ private:
     std::vector<PlayEvent> kept_;
 };
 
-// A platform that paints nothing, as a playout's: no flight is worked out frame by frame.
-using PlayoutPlatform = QuietPlatform;
+// A platform that paints nothing and that nobody follows, as a playout's: no flight is
+// worked out frame by frame, nobody talks.
+class PlayoutPlatform : public QuietPlatform {
+public:
+    bool Followed() const override { return false; }
+};
 
 template <typename Ui = SilentPlatform>
 struct Table {

@@ -20,6 +20,8 @@ public:
     BoxAnswer ShowMessage(const MessageBoxRequest& box) override;
     char NewColor(char topColor) override;
     int GetEm(const std::vector<VictimLine>& victims) override;
+    // Nobody reads a playout's talk, events or windows.
+    bool Followed() const override { return false; }
     // Play is held only by the score sheet, which a playout closes at once.
     void WaitForEvent() override { controls_.Scores.Visible = false; }
 

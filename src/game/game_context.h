@@ -18,6 +18,8 @@ struct GameContext {
     // Whether the platform paints, asked once: a platform's answer never changes, and the
     // moves of a hand ask it a dozen times a turn.
     const bool Paints = Ui.Shows();
+    // Whether anybody follows the play, asked once for the same reason.
+    const bool Followed = Ui.Followed();
 };
 
 }  // namespace bsz

@@ -113,6 +113,11 @@ public:
     // boxes and counters that nobody sees. The table state ends every move as it would on
     // a screen.
     virtual bool Shows() const { return true; }
+    // Whether anybody follows the play: a log, a balloon, a test, a saved game. Only a
+    // playout of the coach, whose table is thrown away at the hand's end, has nobody; the
+    // game then skips what only an onlooker would read (the talk, the events, the windows'
+    // rows), and a run plays by the same rules but spends its random numbers otherwise.
+    virtual bool Followed() const { return true; }
     // Paints the controls model at once.
     virtual void Redraw() = 0;
     // Handles the pending events once and returns.
