@@ -434,6 +434,10 @@ void Speak(GameContext& ctx, int seat, int n) {
         return;
     }
     state.RefusalStreak = 0;
+    // The rest is talk; the ladders above are kept for the table whoever follows.
+    if (!ctx.Followed) {
+        return;
+    }
     const int d = DrawCount(c.DrawValue);
     if (c.Power == power::kWildDraw) {
         TalkAttack(ctx, 1, seat, d + PendingCount(state.TopDraw));

@@ -1,6 +1,7 @@
 // Table talk: whether a persona remarks on what just happened, and which line it says.
 // Every operation draws its random numbers whether Talk is on or off, so that a game
-// plays the same either way; only Squawk looks at the option. Chances are 32-bit floats.
+// plays the same either way; only Squawk looks at the option. Where nobody follows the play
+// (GameContext::Followed false) nothing is said and no number drawn. Chances are 32-bit floats.
 #pragma once
 
 #include "game/game_context.h"
