@@ -43,6 +43,10 @@ void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
 
 layout::Point CornerOf(const layout::Rect& r) { return {r.Left, r.Top}; }
 
+// Nothing painted and nobody following: the windows' rows, the redraws and the waits are
+// for nobody, as in a playout of the coach, whose human's clicks set his row themselves.
+bool Unseen(const GameContext& ctx) { return !ctx.Paints && !ctx.Followed; }
+
 void SetFlyingPictures(GameContext& ctx, PictureId picture) {
     ctx.Controls.FlyingCard[0].Picture = picture;
     ctx.Controls.FlyingCard[1].Picture = picture;
@@ -95,6 +99,9 @@ long RevealIterations(int gameSpeed) { return kRevealIterations[SpeedIndex(gameS
 
 // Where nothing is painted a flight moves only what the table keeps: the window's row.
 void FlyToPile(GameContext& ctx, int card, int seat) {
+    if (Unseen(ctx)) {
+        return;
+    }
     ScrollToPlayedCard(ctx, card, seat);
     if (!ctx.Paints) {
         return;
@@ -124,7 +131,9 @@ void FlyToPile(GameContext& ctx, int card, int seat) {
 
 void FlyToHand(GameContext& ctx, int card, int seat) {
     if (!ctx.Paints) {
-        ScrollToLastCard(ctx, seat);
+        if (!Unseen(ctx)) {
+            ScrollToLastCard(ctx, seat);
+        }
         return;
     }
     FlyingPicture& flying = ctx.Controls.FlyingCard[0];
@@ -139,7 +148,9 @@ void FlyToHand(GameContext& ctx, int card, int seat) {
 
 void FlyToHandFast(GameContext& ctx, int card, int seat) {
     if (!ctx.Paints) {
-        ScrollToLastCard(ctx, seat);
+        if (!Unseen(ctx)) {
+            ScrollToLastCard(ctx, seat);
+        }
         return;
     }
     Land(ctx, card, seat, LandingBox(ctx, seat));
@@ -148,6 +159,10 @@ void FlyToHandFast(GameContext& ctx, int card, int seat) {
 }
 
 void RevealCard(GameContext& ctx, int card) {
+    // The card ends face down or up as it was: only the onlooker sees the difference.
+    if (Unseen(ctx)) {
+        return;
+    }
     ctx.Ui.Redraw();
     CardRecord& c = ctx.State.Cards[card];
     const int owner = c.Owner;
@@ -174,6 +189,9 @@ void RevealCard(GameContext& ctx, int card) {
 }
 
 void Pause(GameContext& ctx) {
+    if (Unseen(ctx)) {
+        return;
+    }
     ctx.Ui.Redraw();
     const long wait = PauseIterations(ctx.State.GameSpeed);
     if (wait > 0) {

@@ -3,7 +3,8 @@
 // its holder is shown face up for a moment. The pace follows GameSpeed: a flight is a
 // fixed number of redrawn frames, and the pauses are counted waits the platform maps to
 // time. Where nothing is painted (Platform::Shows() false) a move keeps only what the table
-// keeps, the windows' rows, and works out no frame.
+// keeps, the windows' rows, and works out no frame; where nobody follows either
+// (Platform::Followed() false) it keeps no row, and the reveals and pauses are skipped.
 #pragma once
 
 #include "game/game_context.h"
