@@ -39,7 +39,7 @@ void DrawPending(GameContext& ctx) {
     const bool lucky = n > 0 && Holds(state, victim, card::kLuckOfTheIrish);
     if (lucky) {
         RevealCard(ctx, card::kLuckOfTheIrish);
-        ctx.Ui.Report({.Kind = PlayEventKind::LuckSpared, .Seat = victim});
+        ReportEvent(ctx, {.Kind = PlayEventKind::LuckSpared, .Seat = victim});
         --n;
     }
     // The first card forces its draw though nobody played it; the grudge still falls on
@@ -66,14 +66,14 @@ void ResolvePending(GameContext& ctx) {
     TableState& state = ctx.State;
     switch (state.TopPower) {
         case power::kSkip:
-            ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
+            ReportEvent(ctx, {.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
             AdvanceTurn(state);
             SpendPower(state);
             break;
         case power::kDoubleSkip:
-            ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
+            ReportEvent(ctx, {.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
             AdvanceTurn(state);
-            ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
+            ReportEvent(ctx, {.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
             AdvanceTurn(state);
             SpendPower(state);
             break;
@@ -102,7 +102,7 @@ int DrawSparedByLuck(GameContext& ctx, int seat, int count, DrawCause cause, int
     if (Holds(ctx.State, seat, card::kLuckOfTheIrish)) {
         RevealCard(ctx, card::kLuckOfTheIrish);
         if (count > 0) {
-            ctx.Ui.Report({.Kind = PlayEventKind::LuckSpared, .Seat = seat});
+            ReportEvent(ctx, {.Kind = PlayEventKind::LuckSpared, .Seat = seat});
         }
         --count;
     }
@@ -120,12 +120,12 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
     int told = 0;
     const auto tell = [&] {
         if (drawn > told) {
-            ctx.Ui.Report({.Kind = PlayEventKind::CardsDrawn,
-                           .Seat = seat,
-                           .Other = by,
-                           .Count = drawn - told,
-                           .Draw = cause,
-                           .Before = told});
+            ReportEvent(ctx, {.Kind = PlayEventKind::CardsDrawn,
+                              .Seat = seat,
+                              .Other = by,
+                              .Count = drawn - told,
+                              .Draw = cause,
+                              .Before = told});
             told = drawn;
         }
     };

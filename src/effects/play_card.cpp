@@ -42,12 +42,13 @@ void ApplyWildDraw(GameContext& ctx, int card, int s) {
     // The Delayed Blast skips the next player before it strikes.
     if (card == card::kDelayedBlast && state.PlayersIn > 2) {
         AdvanceTurn(state);
-        ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
+        ReportEvent(ctx, {.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
     }
     const int before = PendingCount(state.TopDraw);
     AddToPendingDraw(state, DrawCount(state.Cards[card].DrawValue));
     if (before > 0) {
-        ctx.Ui.Report(
+        ReportEvent(
+            ctx,
             {.Kind = PlayEventKind::StackRaised, .Seat = s, .Count = PendingCount(state.TopDraw)});
     }
     AdvanceTurn(state);
@@ -56,11 +57,12 @@ void ApplyWildDraw(GameContext& ctx, int card, int s) {
 // A defender has turned a pending wild draw or Quitter on the seat now in turn.
 void ReportStackPassed(GameContext& ctx, int card, int s) {
     const TableState& state = ctx.State;
-    ctx.Ui.Report({.Kind = PlayEventKind::StackPassed,
-                   .Seat = s,
-                   .Other = state.CurrentPlayer,
-                   .Card = card,
-                   .Count = state.TopPower == power::kWildDraw ? PendingCount(state.TopDraw) : 0});
+    ReportEvent(ctx,
+                {.Kind = PlayEventKind::StackPassed,
+                 .Seat = s,
+                 .Other = state.CurrentPlayer,
+                 .Card = card,
+                 .Count = state.TopPower == power::kWildDraw ? PendingCount(state.TopDraw) : 0});
 }
 
 void ApplyMysteryDraw(GameContext& ctx, int s) {
@@ -244,7 +246,8 @@ void PlayCard(GameContext& ctx, int card, int seat) {
     FlyToPile(ctx, card, seat);
 
     const int b = TakeFromHand(state, card);
-    ctx.Ui.Report(
+    ReportEvent(
+        ctx,
         {.Kind = PlayEventKind::CardPlayed, .Seat = seat, .Card = card, .Count = player.CardCount});
     if (ctx.Paints) {
         ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
@@ -301,9 +304,9 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
         // On the Brimstone itself the Magic Red 5 cancels the whole pending count.
         if (state.BrimstoneOnTop) {
             if (PendingCount(state.TopDraw) > 0) {
-                ctx.Ui.Report({.Kind = PlayEventKind::StackCancelled,
-                               .Seat = s,
-                               .Count = PendingCount(state.TopDraw)});
+                ReportEvent(ctx, {.Kind = PlayEventKind::StackCancelled,
+                                  .Seat = s,
+                                  .Count = PendingCount(state.TopDraw)});
             }
             CancelPendingDraw(state);
         }
@@ -345,7 +348,7 @@ void ApplyEffect(GameContext& ctx, int card, int s) {
 }
 
 void ExposeHand(GameContext& ctx, int seat) {
-    ctx.Ui.Report({.Kind = PlayEventKind::HandExposed, .Seat = seat});
+    ReportEvent(ctx, {.Kind = PlayEventKind::HandExposed, .Seat = seat});
     TurnHandFaceUp(ctx.State, seat);
     ShowHand(ctx, seat);
     SpendPower(ctx.State);

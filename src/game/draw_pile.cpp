@@ -66,9 +66,9 @@ int16_t TakeTopCard(GameContext& ctx) {
     if (PileIsEmpty(state)) {
         Shuffle(ctx);
         if (!PileIsEmpty(state)) {
-            ctx.Ui.Report({.Kind = PlayEventKind::Reshuffled, .Count = PileSize(state)});
+            ReportEvent(ctx, {.Kind = PlayEventKind::Reshuffled, .Count = PileSize(state)});
         } else {
-            ctx.Ui.Report({.Kind = PlayEventKind::DrawPileEmpty});
+            ReportEvent(ctx, {.Kind = PlayEventKind::DrawPileEmpty});
             ctx.Ui.ShowMessage({"What a game!", "There are no more cards left in the deck!",
                                 BoxButtons::Ok, BoxIcon::Exclamation, 0});
             return 0;

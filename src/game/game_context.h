@@ -22,4 +22,11 @@ struct GameContext {
     const bool Followed = Ui.Followed();
 };
 
+// Tells the platform of an event of play where anybody follows it; a playout builds none.
+inline void ReportEvent(GameContext& ctx, const PlayEvent& event) {
+    if (ctx.Followed) {
+        ctx.Ui.Report(event);
+    }
+}
+
 }  // namespace bsz

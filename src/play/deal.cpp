@@ -113,7 +113,7 @@ void FirstCardEffect(GameContext& ctx, int c) {
         ClearPendingDraw(state);
         SpendPower(state);
     } else if (c == card::kGlasnost) {
-        ctx.Ui.Report({.Kind = PlayEventKind::HandExposed, .Seat = dealer});
+        ReportEvent(ctx, {.Kind = PlayEventKind::HandExposed, .Seat = dealer});
         TurnHandFaceUp(state, dealer);
         ShowHand(ctx, dealer);
         SpendPower(state);
@@ -128,7 +128,7 @@ void FirstCardEffect(GameContext& ctx, int c) {
         ClearPendingDraw(state);
     } else if (c == card::kDelayedBlast) {
         // It passes over the dealer, as a played one passes over the next seat.
-        ctx.Ui.Report({.Kind = PlayEventKind::Skipped, .Seat = dealer});
+        ReportEvent(ctx, {.Kind = PlayEventKind::Skipped, .Seat = dealer});
         AdvanceTurn(state);
         ResolvePending(ctx);
     } else {
@@ -166,7 +166,8 @@ void StartHand(GameContext& ctx) {
     ctx.Ui.Redraw();
 
     const int count = DealCount(ctx);
-    ctx.Ui.Report({.Kind = PlayEventKind::HandDealt, .Seat = state.CurrentPlayer, .Count = count});
+    ReportEvent(ctx,
+                {.Kind = PlayEventKind::HandDealt, .Seat = state.CurrentPlayer, .Count = count});
     ctx.Ui.SetWindowPointer(Pointer::NoDrop);
     for (int s = 0; s <= state.NumOppos; ++s) {
         ctx.Controls.HowMany[state.Players[s].Slot].Visible = true;
@@ -176,7 +177,7 @@ void StartHand(GameContext& ctx) {
 
     const int16_t first = TakeTopCard(ctx);
     const CardRecord& c = state.Cards[first];
-    ctx.Ui.Report({.Kind = PlayEventKind::FirstCard, .Card = first});
+    ReportEvent(ctx, {.Kind = PlayEventKind::FirstCard, .Card = first});
     ctx.Controls.PlayPile.Picture = static_cast<PictureId>(FaceBitmapId(c));
     TurnUpFirstCard(state, first);
     if (state.TopColor == kWildColor) {

@@ -77,10 +77,10 @@ void CloseScoreSheet(GameContext& ctx, bool byClick) {
     }
     RecordFinishedGame(ctx);
     for (const int seat : end.WinnerSeats) {
-        ctx.Ui.Report({.Kind = PlayEventKind::GameWon,
-                       .Seat = seat,
-                       .Count = end.WinnerCount,
-                       .Score = state.Players[seat].Score});
+        ReportEvent(ctx, {.Kind = PlayEventKind::GameWon,
+                          .Seat = seat,
+                          .Count = end.WinnerCount,
+                          .Score = state.Players[seat].Score});
     }
     ctx.Ui.ShowMessage({"GAME OVER", GameOverText(end), BoxButtons::Ok, BoxIcon::None, 0});
     ClearTable(ctx);

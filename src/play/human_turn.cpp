@@ -82,12 +82,12 @@ void CardDoubleClicked(GameContext& ctx, int k) {
     switch (JudgeHumanPlay(state, card)) {
         case HumanPlay::Refused:
             // The beep alone is easily missed: which card, on what, goes to the log too.
-            ctx.Ui.Report(
-                {.Kind = PlayEventKind::CardRefused,
-                 .Seat = 0,
-                 .Card = card,
-                 .Count = state.TopPower == power::kWildDraw ? PendingCount(state.TopDraw) : 0,
-                 .Color = state.TopColor});
+            ReportEvent(
+                ctx, {.Kind = PlayEventKind::CardRefused,
+                      .Seat = 0,
+                      .Card = card,
+                      .Count = state.TopPower == power::kWildDraw ? PendingCount(state.TopDraw) : 0,
+                      .Color = state.TopColor});
             ctx.Ui.Beep();
             return;
         case HumanPlay::Answer:
@@ -126,7 +126,7 @@ void DrawPileDoubleClicked(GameContext& ctx) {
     }
     CountMove(state);
     if (state.HumanHasDrawn) {
-        ctx.Ui.Report({.Kind = PlayEventKind::Passed, .Seat = 0});
+        ReportEvent(ctx, {.Kind = PlayEventKind::Passed, .Seat = 0});
         AdvanceTurn(state);
         RunTurns(ctx);
         return;

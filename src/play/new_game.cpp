@@ -120,7 +120,7 @@ bool NewGame(GameContext& ctx, uint32_t deal) {
     }
     RecordAbandonedGame(ctx.Ui, stateBefore, controlsBefore.Scores);
     state.DealNumber = deal;
-    ctx.Ui.Report({.Kind = PlayEventKind::GameStarted, .Deal = deal});
+    ReportEvent(ctx, {.Kind = PlayEventKind::GameStarted, .Deal = deal});
 
     ResetDeck(state);
     Shuffle(ctx);

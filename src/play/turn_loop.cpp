@@ -32,7 +32,7 @@ void EndWithLastSeat(GameContext& ctx) {
         if (state.Players[s].Out) {
             continue;
         }
-        ctx.Ui.Report({.Kind = PlayEventKind::LastSeatIn, .Seat = s});
+        ReportEvent(ctx, {.Kind = PlayEventKind::LastSeatIn, .Seat = s});
         DiscardHand(state, s);
     }
 }
@@ -41,7 +41,7 @@ void EndWithLastSeat(GameContext& ctx) {
 void Pass(GameContext& ctx) {
     TableState& state = ctx.State;
     if (!state.Players[state.CurrentPlayer].Out) {
-        ctx.Ui.Report({.Kind = PlayEventKind::Passed, .Seat = state.CurrentPlayer});
+        ReportEvent(ctx, {.Kind = PlayEventKind::Passed, .Seat = state.CurrentPlayer});
     }
     AdvanceTurn(state);
 }
@@ -123,7 +123,7 @@ void RunTurns(GameContext& ctx) {
     const TurnsRunningGuard running(state);
     while (true) {
         if (!state.HandOver && state.TurnsThisHand >= kMaxTurnsPerHand) {
-            ctx.Ui.Report({.Kind = PlayEventKind::TurnLimit});
+            ReportEvent(ctx, {.Kind = PlayEventKind::TurnLimit});
             state.HandOver = true;
         }
         // The table changes only where a card moves; the answer stands until then.
@@ -147,7 +147,7 @@ void RunTurns(GameContext& ctx) {
             // Nobody can move and nothing can be drawn: the hand ends where it stands
             // instead of passing round for ever, and everybody scores what he holds.
             if (HandIsBlocked(state)) {
-                ctx.Ui.Report({.Kind = PlayEventKind::HandBlocked});
+                ReportEvent(ctx, {.Kind = PlayEventKind::HandBlocked});
                 state.HandOver = true;
                 continue;
             }

@@ -56,7 +56,8 @@ void NameColor(GameContext& ctx, int seat) {
         // colour in force that no card could follow.
         NameColorInForce(ctx.State, ColourOf(picked) != nullptr ? picked : kCardColours[0].Letter);
     }
-    ctx.Ui.Report({.Kind = PlayEventKind::ColorNamed, .Seat = seat, .Color = ctx.State.TopColor});
+    ReportEvent(ctx,
+                {.Kind = PlayEventKind::ColorNamed, .Seat = seat, .Color = ctx.State.TopColor});
 }
 
 }  // namespace bsz

@@ -27,7 +27,7 @@ void CheckBastardCards(GameContext& ctx) {
     if (j < 0 || j > state.NumOppos || !HoldsAllFour(state, j)) {
         return;
     }
-    ctx.Ui.Report({.Kind = PlayEventKind::BastardCards, .Seat = j});
+    ReportEvent(ctx, {.Kind = PlayEventKind::BastardCards, .Seat = j});
     ctx.Ui.ShowMessage(
         {kAppTitle,
          TrimmedName(state.Players[j].Name) + " holds all four Bastard Cards and wins the hand.",

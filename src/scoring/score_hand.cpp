@@ -216,10 +216,10 @@ void PrintHandScores(GameContext& ctx, const Tally& tally) {
     for (int s = 0; s <= state.NumOppos; ++s) {
         PlayerRecord& player = state.Players[s];
         player.Score = static_cast<float>(static_cast<double>(player.Score) + tally.HandTotal[s]);
-        ctx.Ui.Report({.Kind = PlayEventKind::HandScored,
-                       .Seat = s,
-                       .Total = tally.HandTotal[s],
-                       .Score = player.Score});
+        ReportEvent(ctx, {.Kind = PlayEventKind::HandScored,
+                          .Seat = s,
+                          .Total = tally.HandTotal[s],
+                          .Score = player.Score});
         if (!shows) {
             continue;
         }
@@ -241,7 +241,7 @@ void ScoreHand(GameContext& ctx) {
     }
     FindWinner(state);
     if (state.Players[state.CurrentPlayer].CardCount <= 0) {
-        ctx.Ui.Report({.Kind = PlayEventKind::HandWon, .Seat = state.CurrentPlayer});
+        ReportEvent(ctx, {.Kind = PlayEventKind::HandWon, .Seat = state.CurrentPlayer});
     }
     WriteScoringPoints(state);
 

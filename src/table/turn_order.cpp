@@ -64,7 +64,7 @@ void AdvanceTurn(TableState& state) {
 
 void ReverseDirection(GameContext& ctx) {
     ctx.State.Direction = static_cast<int16_t>(-ctx.State.Direction);
-    ctx.Ui.Report({.Kind = PlayEventKind::Reversed, .Count = ctx.State.Direction});
+    ReportEvent(ctx, {.Kind = PlayEventKind::Reversed, .Count = ctx.State.Direction});
     ShowDirection(ctx);
 }
 
@@ -74,11 +74,11 @@ void ShowDirection(GameContext& ctx) {
 }
 
 void DropOut(GameContext& ctx, int p, DropCause cause, int by) {
-    ctx.Ui.Report({.Kind = PlayEventKind::DroppedOut,
-                   .Seat = p,
-                   .Other = by,
-                   .Count = ctx.State.Players[p].CardCount,
-                   .Drop = cause});
+    ReportEvent(ctx, {.Kind = PlayEventKind::DroppedOut,
+                      .Seat = p,
+                      .Other = by,
+                      .Count = ctx.State.Players[p].CardCount,
+                      .Drop = cause});
     ctx.State.Players[p].Out = true;
     ctx.State.PlayersIn = static_cast<int16_t>(ctx.State.PlayersIn - 1);
     ShowHand(ctx, p);
