@@ -6,29 +6,41 @@
 
 namespace bsz {
 
+// Seeding the engine writes its 312 words of state; that waits for the first number.
 void Random::Seed(uint64_t seed) {
-    engine_.seed(seed);
+    pendingSeed_ = seed;
+    seedPending_ = true;
     script_.clear();
+    Redirect();
 }
 
 void Random::Script(std::initializer_list<double> numbers) {
     script_.insert(script_.end(), numbers.begin(), numbers.end());
+    Redirect();
 }
 
 void Random::Script(const std::vector<double>& numbers) {
     script_.insert(script_.end(), numbers.begin(), numbers.end());
+    Redirect();
 }
 
-double Random::NextScripted() {
-    const double r = script_.front();
-    script_.pop_front();
-    return r;
+double Random::NextDetour() {
+    if (!script_.empty()) {
+        const double r = script_.front();
+        script_.pop_front();
+        Redirect();
+        return r;
+    }
+    engine_.seed(pendingSeed_);
+    seedPending_ = false;
+    Redirect();
+    return NextOfEngine();
 }
 
 RandomState Random::State() const {
     std::ostringstream engine;
     engine.imbue(std::locale::classic());
-    engine << engine_;
+    engine << (seedPending_ ? std::mt19937_64(pendingSeed_) : engine_);
     return {engine.str(), {script_.begin(), script_.end()}};
 }
 
@@ -41,7 +53,9 @@ bool Random::Restore(const RandomState& state) {
         return false;
     }
     engine_ = engine;
+    seedPending_ = false;
     script_.assign(state.Script.begin(), state.Script.end());
+    Redirect();
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The random generator of the game: uniform in [0, 1). The front end seeds it once from
-// the clock; tests seed it, or script the next numbers it returns.
+// the clock; tests seed it, or script the next numbers it returns. A seeding takes effect at
+// the first number drawn: a playout of the coach, seeded afresh each time, often draws none.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ class Random {
 public:
     explicit Random(uint64_t seed = 1) : engine_(seed) {}
 
+    // The numbers from the seed on are the same whether drawn at once or later.
     void Seed(uint64_t seed);
     // The given numbers are returned first, in order, before the generator's own.
     void Script(std::initializer_list<double> numbers);
@@ -34,21 +36,28 @@ public:
     bool Restore(const RandomState& state);
 
     double Next() {
-        if (!script_.empty()) [[unlikely]] {
-            return NextScripted();
+        if (detour_) [[unlikely]] {
+            return NextDetour();
         }
-        // 53 random bits make a double in [0, 1) the same on every platform, which the
-        // standard distributions do not promise.
-        return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+        return NextOfEngine();
     }
     // Int(r * k): an integer in 0..k-1.
     int Below(int k) { return static_cast<int>(Next() * k); }
 
 private:
-    double NextScripted();
+    // A scripted number, or the engine's first after its seeding.
+    double NextDetour();
+    // 53 random bits make a double in [0, 1) the same on every platform, which the
+    // standard distributions do not promise.
+    double NextOfEngine() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+    void Redirect() { detour_ = seedPending_ || !script_.empty(); }
 
     std::mt19937_64 engine_;
     std::deque<double> script_;
+    uint64_t pendingSeed_ = 0;
+    bool seedPending_ = false;
+    // Numbers are scripted or the engine is still to be seeded: Next takes the slower way.
+    bool detour_ = false;
 };
 
 // A seed from the clock, for the one seeding at start-up.
