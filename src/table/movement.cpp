@@ -43,10 +43,6 @@ void Fly(GameContext& ctx, layout::Point from, layout::Point to) {
 
 layout::Point CornerOf(const layout::Rect& r) { return {r.Left, r.Top}; }
 
-// Nothing painted and nobody following: the windows' rows, the redraws and the waits are
-// for nobody, as in a playout of the coach, whose human's clicks set his row themselves.
-bool Unseen(const GameContext& ctx) { return !ctx.Paints && !ctx.Followed; }
-
 void SetFlyingPictures(GameContext& ctx, PictureId picture) {
     ctx.Controls.FlyingCard[0].Picture = picture;
     ctx.Controls.FlyingCard[1].Picture = picture;
@@ -97,11 +93,10 @@ void Land(GameContext& ctx, int card, int seat, int box) {
 long PauseIterations(int gameSpeed) { return kPauseIterations[SpeedIndex(gameSpeed)]; }
 long RevealIterations(int gameSpeed) { return kRevealIterations[SpeedIndex(gameSpeed)]; }
 
+namespace on_table {
+
 // Where nothing is painted a flight moves only what the table keeps: the window's row.
 void FlyToPile(GameContext& ctx, int card, int seat) {
-    if (Unseen(ctx)) {
-        return;
-    }
     ScrollToPlayedCard(ctx, card, seat);
     if (!ctx.Paints) {
         return;
@@ -131,9 +126,7 @@ void FlyToPile(GameContext& ctx, int card, int seat) {
 
 void FlyToHand(GameContext& ctx, int card, int seat) {
     if (!ctx.Paints) {
-        if (!Unseen(ctx)) {
-            ScrollToLastCard(ctx, seat);
-        }
+        ScrollToLastCard(ctx, seat);
         return;
     }
     FlyingPicture& flying = ctx.Controls.FlyingCard[0];
@@ -148,9 +141,7 @@ void FlyToHand(GameContext& ctx, int card, int seat) {
 
 void FlyToHandFast(GameContext& ctx, int card, int seat) {
     if (!ctx.Paints) {
-        if (!Unseen(ctx)) {
-            ScrollToLastCard(ctx, seat);
-        }
+        ScrollToLastCard(ctx, seat);
         return;
     }
     Land(ctx, card, seat, LandingBox(ctx, seat));
@@ -159,10 +150,6 @@ void FlyToHandFast(GameContext& ctx, int card, int seat) {
 }
 
 void RevealCard(GameContext& ctx, int card) {
-    // The card ends face down or up as it was: only the onlooker sees the difference.
-    if (Unseen(ctx)) {
-        return;
-    }
     ctx.Ui.Redraw();
     CardRecord& c = ctx.State.Cards[card];
     const int owner = c.Owner;
@@ -189,9 +176,6 @@ void RevealCard(GameContext& ctx, int card) {
 }
 
 void Pause(GameContext& ctx) {
-    if (Unseen(ctx)) {
-        return;
-    }
     ctx.Ui.Redraw();
     const long wait = PauseIterations(ctx.State.GameSpeed);
     if (wait > 0) {
@@ -199,4 +183,5 @@ void Pause(GameContext& ctx) {
     }
 }
 
+}  // namespace on_table
 }  // namespace bsz

@@ -17,16 +17,51 @@ constexpr int FlightFrames(int gameSpeed) { return (3 - gameSpeed) * 16 + 1; }
 long PauseIterations(int gameSpeed);
 long RevealIterations(int gameSpeed);
 
+// The moves as a table that is painted or followed makes them.
+namespace on_table {
+void FlyToPile(GameContext& ctx, int card, int seat);
+void FlyToHand(GameContext& ctx, int card, int seat);
+void FlyToHandFast(GameContext& ctx, int card, int seat);
+void RevealCard(GameContext& ctx, int card);
+void Pause(GameContext& ctx);
+}  // namespace on_table
+
+// Nothing painted and nobody following, as in a playout of the coach: a move is nothing at
+// all, not even a call. The rules read no window's row; the coach's human sets his own
+// before each of his clicks.
+inline bool MovesUnseen(const GameContext& ctx) { return !ctx.Paints && !ctx.Followed; }
+
 // Flies a card of the seat's hand to the play pile, which then shows it. The card is
 // still in the hand.
-void FlyToPile(GameContext& ctx, int card, int seat);
+inline void FlyToPile(GameContext& ctx, int card, int seat) {
+    if (!MovesUnseen(ctx)) {
+        on_table::FlyToPile(ctx, card, seat);
+    }
+}
 // Flies a card just given to the seat (counted in CardCount) into its last place.
-void FlyToHand(GameContext& ctx, int card, int seat);
+inline void FlyToHand(GameContext& ctx, int card, int seat) {
+    if (!MovesUnseen(ctx)) {
+        on_table::FlyToHand(ctx, card, seat);
+    }
+}
 // Puts a card just given to the seat into its last place without a flight.
-void FlyToHandFast(GameContext& ctx, int card, int seat);
-// Shows a held card face up in its owner's hand for one reveal wait.
-void RevealCard(GameContext& ctx, int card);
+inline void FlyToHandFast(GameContext& ctx, int card, int seat) {
+    if (!MovesUnseen(ctx)) {
+        on_table::FlyToHandFast(ctx, card, seat);
+    }
+}
+// Shows a held card face up in its owner's hand for one reveal wait; it ends face up or
+// down as it was.
+inline void RevealCard(GameContext& ctx, int card) {
+    if (!MovesUnseen(ctx)) {
+        on_table::RevealCard(ctx, card);
+    }
+}
 // Redraws the table and waits one pause.
-void Pause(GameContext& ctx);
+inline void Pause(GameContext& ctx) {
+    if (!MovesUnseen(ctx)) {
+        on_table::Pause(ctx);
+    }
+}
 
 }  // namespace bsz
