@@ -70,11 +70,9 @@ int SecondSpeaker(GameContext& ctx, int victim, int attacker, int s) {
 
 }  // namespace
 
+namespace heard {
+
 void TalkDraw2Chain(GameContext& ctx, int seat) {
-    // Talk that nobody follows is not worth a number of the generator.
-    if (!ctx.Followed) {
-        return;
-    }
     const int k = ctx.State.Draw2Streak;
     if (k >= talk_lines::kDraw2Chain.kFirst && k <= talk_lines::kDraw2Chain.kLast) {
         Say(ctx, seat, talk_lines::kDraw2Chain, k);
@@ -82,9 +80,6 @@ void TalkDraw2Chain(GameContext& ctx, int seat) {
 }
 
 void TalkRefusal(GameContext& ctx, int seat) {
-    if (!ctx.Followed) {
-        return;
-    }
     const int k = ctx.State.RefusalStreak;
     if (k >= talk_lines::kRefusal.kFirst && k <= talk_lines::kRefusal.kLast) {
         Say(ctx, seat, talk_lines::kRefusal, k);
@@ -92,9 +87,6 @@ void TalkRefusal(GameContext& ctx, int seat) {
 }
 
 void TalkAttack(GameContext& ctx, int mode, int attacker, int cards) {
-    if (!ctx.Followed) {
-        return;
-    }
     // Nobody at the table made the attack, so nobody gloats.
     if (attacker == kNoAttacker) {
         return;
@@ -112,9 +104,6 @@ void TalkAttack(GameContext& ctx, int mode, int attacker, int cards) {
 }
 
 void TalkVictim(GameContext& ctx, int victim, int cards) {
-    if (!ctx.Followed) {
-        return;
-    }
     const double r = ctx.Rnd.Next();
     if (!BigDrawMoves(ctx.State.Players[victim].Whine, cards, r)) {
         return;
@@ -123,9 +112,6 @@ void TalkVictim(GameContext& ctx, int victim, int cards) {
 }
 
 void TalkBystander(GameContext& ctx, int victim, int attacker, int cards) {
-    if (!ctx.Followed) {
-        return;
-    }
     const TableState& state = ctx.State;
     // Both computer seats of a table of two are involved: nobody is left to look on.
     if (victim > 0 && attacker > 0 && state.NumOppos == 2) {
@@ -156,9 +142,6 @@ void TalkBystander(GameContext& ctx, int victim, int attacker, int cards) {
 }
 
 void TalkDropOut(GameContext& ctx, int gone, int other) {
-    if (!ctx.Followed) {
-        return;
-    }
     const TableState& state = ctx.State;
     // Both computer seats of a table of two are involved: nobody is left to see it.
     if (gone > 0 && other > 0 && state.NumOppos == 2) {
@@ -184,9 +167,6 @@ void TalkDropOut(GameContext& ctx, int gone, int other) {
 }
 
 void TalkScore(GameContext& ctx, int seat, float ratio) {
-    if (!ctx.Followed) {
-        return;
-    }
     const PlayerRecord& player = ctx.State.Players[seat];
     if (player.Whine == 0.0f || ratio == 0.0f) {
         return;
@@ -204,4 +184,5 @@ void TalkScore(GameContext& ctx, int seat, float ratio) {
     }
 }
 
+}  // namespace heard
 }  // namespace bsz
