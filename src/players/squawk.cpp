@@ -39,8 +39,9 @@ void PlaceBalloons(TableState& state) {
 }
 
 void Squawk(GameContext& ctx, int seat, std::string_view line) {
-    // A balloon nobody sees closes at once: a platform that paints nothing is spared it.
-    if (seat <= 0 || !ctx.Controls.Talk.Checked || !ctx.Paints) {
+    // A balloon nobody sees closes at once: a platform that paints nothing, or a game that
+    // nobody follows, is spared it.
+    if (seat <= 0 || !ctx.Controls.Talk.Checked || !ctx.Paints || !ctx.Followed) {
         return;
     }
     const PlayerRecord& speaker = ctx.State.Players[seat];

@@ -378,5 +378,23 @@ TEST_F(TalkTest, TalkOffDrawsTheSameNumbersAndDeathStaysQuiet) {
     EXPECT_TRUE(ui.Balloons.empty());
 }
 
+TEST_F(TalkTest, WhereNobodyFollowsNobodySpeaksAndNoNumberIsDrawn) {
+    SeatTalkers(7);
+    ui.IsFollowed = false;
+    GameContext unfollowed{state, controls, ui, rnd};
+    rnd.Seed(7);
+    for (int i = 0; i < 20; ++i) {
+        TalkRound(unfollowed);
+    }
+    for (int streak = 2; streak <= 12; ++streak) {
+        state.Draw2Streak = state.RefusalStreak = static_cast<int16_t>(streak);
+        TalkDraw2Chain(unfollowed, 1);
+        TalkRefusal(unfollowed, 1);
+    }
+    Squawk(unfollowed, 1, "ZAP!");
+    EXPECT_EQ(rnd.Next(), Random(7).Next());
+    EXPECT_TRUE(ui.Balloons.empty());
+}
+
 }  // namespace
 }  // namespace bsz

@@ -31,6 +31,8 @@ public:
     std::deque<std::function<void()>> Events;
     std::function<void()> OnRedraw;
     bool HelpIsOpen = false;
+    // Whether anybody follows the play; a context built while it is false skips the talk.
+    bool IsFollowed = true;
     ScreenSize ScreenTwips{1920 * 15, 1080 * 15};
     // The desktop's screens; none means one screen of ScreenTwips.
     std::vector<ScreenArea> ScreenAreas;
@@ -61,6 +63,7 @@ public:
     char NewColor(char topColor) override;
     int GetEm(const std::vector<VictimLine>& victims) override;
     void ShowBalloon(const BalloonRequest& balloon) override;
+    bool Followed() const override { return IsFollowed; }
     void Redraw() override;
     void YieldToEvents() override;
     void WaitForEvent() override;
