@@ -165,7 +165,11 @@ struct MidGame : Table<Ui> {
             state.CurrentPlayer = 1;
         }
     }
-    bool HandGoesOn() const { return !state.HandOver && state.PlayersIn > 1; }
+    // A hand can circle for ever; the turn loop stops it after kMaxTurnsPerHand turns, and so
+    // does the bench, whose figure would otherwise be that of the one endless hand it reaches.
+    bool HandGoesOn() const {
+        return !state.HandOver && state.PlayersIn > 1 && state.TurnsThisHand < kMaxTurnsPerHand;
+    }
 };
 
 void BM_ComputerPlay(benchmark::State& run) {
@@ -178,8 +182,9 @@ void BM_ComputerPlay(benchmark::State& run) {
 BENCHMARK(BM_ComputerPlay);
 
 // One whole computer turn as the turn loop takes it: the draw when nothing can be played,
-// the choice, the play and what it leaves pending. A finished hand is dealt anew off the
-// clock. Run with the events ignored and with them kept, which is the price of the log.
+// the choice, the play and what it leaves pending, and the turn counted. A finished hand is
+// dealt anew off the clock. Run with the events ignored and with them kept, which is the price of
+// the log.
 template <typename Ui>
 void TimeComputerTurns(benchmark::State& run, MidGame<Ui>& t) {
     TableState& state = t.state;
@@ -201,6 +206,7 @@ void TimeComputerTurns(benchmark::State& run, MidGame<Ui>& t) {
                 ResolvePending(t.ctx);
             }
         }
+        CountMove(state);
         if (!t.HandGoesOn()) {
             run.PauseTiming();
             t.Deal();
