@@ -226,8 +226,10 @@ private:
         return false;
     }
     bool PileHoldsFewerThan(int k) const { return bsz::PileHoldsFewerThan(state_, k); }
+    // The next seat's grudge against the average; where it is the average, as while nobody
+    // has attacked anybody, the score stands as it is, without a division.
     int32_t WeighByGrudge(int32_t score) const {
-        return RoundedQuotient(int64_t{g1_} * score, average_);
+        return g1_ == average_ ? score : RoundedQuotient(int64_t{g1_} * score, average_);
     }
 
     int32_t DrawTwo(int32_t score);
@@ -450,18 +452,16 @@ void Speak(GameContext& ctx, int seat, int n) {
 constexpr int32_t kNoCard = std::numeric_limits<int32_t>::max();
 
 // A scored card as one number that orders the cards as the choice does: the score in the
-// upper half, and in the lower the amount by which the card number falls short of
-// kNoCard, so that a higher score, or the same score with a lower card number, is the
-// higher rank. One comparison then weighs two cards, and the best is a maximum.
+// upper half, and in the lower the card number's complement, so that a higher score, or the
+// same score with a lower card number, is the higher rank. One comparison then weighs two
+// cards, and the best is a maximum.
 using Rank = int64_t;
 constexpr Rank RankOf(int32_t score, int32_t card) {
     return static_cast<Rank>(static_cast<uint64_t>(static_cast<int64_t>(score)) << 32 |
-                             static_cast<uint32_t>(kNoCard - card));
+                             static_cast<uint32_t>(~card));
 }
 constexpr int32_t ScoreOf(Rank rank) { return static_cast<int32_t>(rank >> 32); }
-constexpr int32_t CardOf(Rank rank) {
-    return kNoCard - static_cast<int32_t>(static_cast<uint32_t>(rank));
-}
+constexpr int32_t CardOf(Rank rank) { return ~static_cast<int32_t>(static_cast<uint32_t>(rank)); }
 // No card at all, below every scored card.
 constexpr Rank kNoRank = RankOf(std::numeric_limits<int32_t>::min(), kNoCard);
 // The favourite colour's point, which lifts a plain card's score by one.
@@ -560,9 +560,12 @@ int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, 
     groups.fill(kNoRank);
     // The plain cards are ranked by their points alone, without a question per card.
     const CardSet scored = playable & kScoredCards;
+    // Card n's record is found from the first card's by its number.
+    const CardRecord* const records = &state.Cards[1];
     (playable - scored).ForEachUp([&](int n) {
-        Rank& group = groups[kWeighingGroups[static_cast<std::size_t>(n)]];
-        group = std::max(group, RankOf(state.Cards[n].Points, n));
+        const auto i = static_cast<std::size_t>(n);
+        Rank& group = groups[kWeighingGroups[i]];
+        group = std::max(group, RankOf(records[i - 1].Points, n));
     });
     // The cards that are not plain are few in a hand, and all in the last group.
     if (!scored.Empty()) {

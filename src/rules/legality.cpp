@@ -153,9 +153,7 @@ bool IsCandidate(const TableState& state, int n, int seat) {
 }
 
 AnswerTest::AnswerTest(const TableState& state, int seat, Judge judge)
-    : state_(state), seat_(seat), answers_(AnswersAmong(state, seat, judge, kEveryCard)) {}
-
-bool AnswerTest::AnyHeld() const { return state_.Hands.Held(seat_).Intersects(answers_); }
+    : answers_(AnswersAmong(state, seat, judge, kEveryCard)) {}
 
 bool Answers(const TableState& state, int n, int seat, Judge judge) {
     return AnswerTest(state, seat, judge)(n);
