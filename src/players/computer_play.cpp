@@ -490,18 +490,6 @@ constexpr std::array<uint8_t, kCardCount + 1> kWeighingGroups = [] {
     return groups;
 }();
 
-// The cards that are not plain, which are scored one by one: a plain card scores its
-// points.
-constexpr CardSet kScoredCards = [] {
-    CardSet cards;
-    for (int n = 1; n <= kCardCount; ++n) {
-        if (kGroups[static_cast<std::size_t>(n)] != Group::Plain) {
-            cards.Add(n);
-        }
-    }
-    return cards;
-}();
-
 // The best-scored card that scores at least floor for each favourite colour the seat could
 // have (by weighing index), or kNoCard. The favourite's point only lifts the best of its
 // own group, so each choice is between that card and the best card of all without it.
@@ -558,22 +546,17 @@ Rank ChosenWhateverTheFavourite(const GroupBests& groups, int32_t floor) {
 int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, int32_t floor) {
     GroupBests groups;
     groups.fill(kNoRank);
-    // The plain cards are ranked by their points alone, without a question per card.
-    const CardSet scored = playable & kScoredCards;
-    // Card n's record is found from the first card's by its number.
+    Scorer scorer(state, seat);
+    // One walk ranks every card: a plain card by its points alone, without a question, the
+    // few others by their scores. Card n's record is found from the first card's by its
+    // number.
     const CardRecord* const records = &state.Cards[1];
-    (playable - scored).ForEachUp([&](int n) {
+    playable.ForEachUp([&](int n) {
         const auto i = static_cast<std::size_t>(n);
+        const int32_t score = kGroups[i] == Group::Plain ? records[i - 1].Points : scorer.Score(n);
         Rank& group = groups[kWeighingGroups[i]];
-        group = std::max(group, RankOf(records[i - 1].Points, n));
+        group = std::max(group, RankOf(score, n));
     });
-    // The cards that are not plain are few in a hand, and all in the last group.
-    if (!scored.Empty()) {
-        Scorer scorer(state, seat);
-        Rank best = groups[kPointlessGroup];
-        scored.ForEachUp([&](int n) { best = std::max(best, RankOf(scorer.Score(n), n)); });
-        groups[kPointlessGroup] = best;
-    }
     // The colours are tallied only when the favourite's point could change the choice.
     const Rank sure = ChosenWhateverTheFavourite(groups, floor);
     if (sure != kNoRank) {
@@ -584,8 +567,7 @@ int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, 
     const bool settled =
         leaders[0] == leaders[1] && leaders[0] == leaders[2] && leaders[0] == leaders[3];
     const int32_t chosen =
-        settled ? leaders[0]
-                : leaders[static_cast<std::size_t>(Scorer(state, seat).FavouriteColour())];
+        settled ? leaders[0] : leaders[static_cast<std::size_t>(scorer.FavouriteColour())];
     return chosen == kNoCard ? kNoPlay : static_cast<int16_t>(chosen);
 }
 
