@@ -154,13 +154,19 @@ private:
     int32_t Grudge(int target) const { return seat_ > 0 ? state_.Grudge(seat_, target) : 1; }
     // Grudges are at least 1, so the average is too; the floor only keeps a table whose
     // grudges were never set from dividing by zero. The seat's grudge against itself is
-    // added with the others' and taken off again, which spares the walk a test at every seat.
+    // added with the others' and taken off again, which spares the walk a test at every seat;
+    // the walk reads the whole row, the seats past the table's counting nothing, so that it
+    // has no end to find. The human's grudges are 1 apiece.
     int32_t AverageGrudge() const {
         int32_t sum = 1;
-        for (int t = 0; t <= state_.NumOppos; ++t) {
-            sum += Grudge(t);
+        if (seat_ > 0) {
+            for (int t = 0; t <= kMaxSeat; ++t) {
+                sum += t <= state_.NumOppos ? state_.Grudge(seat_, t) : 0;
+            }
+            sum -= state_.Grudge(seat_, seat_);
+        } else {
+            sum += state_.NumOppos;
         }
-        sum -= Grudge(seat_);
         return std::max(1, RoundedQuotient(sum, state_.NumOppos));
     }
 
