@@ -112,9 +112,8 @@ CardSet AnswersAmong(const TableState& state, int seat, Judge judge, const CardS
     // An ordinary play matches and, when it is the Shitter, comes at one of its moments;
     // the human may lay the Shitter on any plain match as well. Most often neither the 69
     // nor the Shitter has a say, and the table's set is the answer.
-    const CardSet& matches = TableMatches(state);
     if (!cards.Has(card::kShitter) && !MeetsBySixtyNine(state, seat)) {
-        return cards & matches;
+        return cards & TableMatches(state);
     }
     CardSet answers = cards & Matching(state, seat);
     if (cards.Has(card::kShitter)) {
