@@ -34,11 +34,11 @@ int32_t RoundedQuotient(int64_t p, int64_t q) {
         return static_cast<int32_t>(std::lrint(static_cast<double>(p) / static_cast<double>(q)));
     }
     const int64_t magnitude = p < 0 ? -p : p;
-    int64_t rounded = magnitude / q;
-    const int64_t twiceRest = 2 * (magnitude % q);
-    // Whether to round up, as flags rather than branches: the rest is as good as random.
-    rounded += static_cast<int64_t>((twiceRest > q) | ((twiceRest == q) & ((rounded & 1) != 0)));
-    return static_cast<int32_t>(p < 0 ? -rounded : rounded);
+    const int64_t rounded = magnitude / q;
+    // Up past a half, or at a half to the even neighbour: an odd quotient's half counts as
+    // a little more than half. One comparison, no branch: the rest is as good as random.
+    const int64_t up = static_cast<int64_t>(2 * (magnitude % q) + (rounded & 1) > q);
+    return static_cast<int32_t>(p < 0 ? -(rounded + up) : rounded + up);
 }
 
 // How the scoring sees each card: the groups whose score follows one rule.
