@@ -62,7 +62,7 @@ void DrawPending(GameContext& ctx) {
     AdvanceTurn(state);
 }
 
-void ResolvePending(GameContext& ctx) {
+void detail::ResolvePendingPower(GameContext& ctx) {
     TableState& state = ctx.State;
     switch (state.TopPower) {
         case power::kSkip:

@@ -5,11 +5,38 @@
 #pragma once
 
 #include "game/game_context.h"
+#include "game/pile.h"
 
 namespace bsz {
 
-// Carries out TopPower against the seat in turn (CurrentPlayer).
-void ResolvePending(GameContext& ctx);
+namespace detail {
+// Whether a power in force asks for more than to be spent once its card is played.
+constexpr bool AsksForMore(char topPower) {
+    switch (topPower) {
+        case power::kSkip:
+        case power::kDoubleSkip:
+        case power::kQuitter:
+        case power::kDrawNow:
+        case power::kWildDraw:
+        case power::kMagicRed5:
+            return true;
+        default:
+            return false;
+    }
+}
+// Carries out a power that asks for more than to be spent.
+void ResolvePendingPower(GameContext& ctx);
+}  // namespace detail
+
+// Carries out TopPower against the seat in turn (CurrentPlayer). It is asked after every
+// card played, most of which leave a power that is only spent: that needs no further call.
+inline void ResolvePending(GameContext& ctx) {
+    if (detail::AsksForMore(ctx.State.TopPower)) {
+        detail::ResolvePendingPower(ctx);
+    } else {
+        SpendPower(ctx.State);
+    }
+}
 
 // The seat in turn draws the pending count, one card fewer when it holds the Luck o' the
 // Irish, and loses its turn: whether the draw was forced on it or it chose to take the

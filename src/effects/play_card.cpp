@@ -272,7 +272,12 @@ void PlayCard(GameContext& ctx, int card, int seat) {
     }
     ShowColorInForce(ctx);
 
-    ApplyEffect(ctx, card, state.CurrentPlayer);
+    // Most cards played only pass the turn on, which needs no call.
+    if (OnlyPassesTheTurn(state.Cards[card], card)) {
+        AdvanceTurn(state);
+    } else {
+        ApplyEffect(ctx, card, state.CurrentPlayer);
+    }
     RecordLastPlayed(state, card);
 }
 

@@ -22,7 +22,7 @@ bool HintAvailable(const TableState& state) {
 }
 
 Hint ChooseHint(const TableState& state) {
-    const CardSet playable = state.Hands.Held(0) & AnswerTest(state, 0, Judge::Human).Cards();
+    const CardSet playable = HeldAnswers(state, 0, Judge::Human);
     if (playable.Has(card::kShitter)) {
         return {HintTarget::Card, card::kShitter};
     }

@@ -12,15 +12,15 @@ namespace bsz {
 char ColorChoice(const TableState& state, int seat) {
     // Every own card counts, whatever its points; so does every card the seat has seen in
     // another hand, the human's included, because the colour would help its holder.
+    // Every seat's face-up cards are taken off, the seat's own as well, which are then given
+    // back: a walk without a test at every seat.
     std::array<int, kWeighingOrder.size()> totals{};
     for (std::size_t i = 0; i < totals.size(); ++i) {
-        totals[i] = state.Hands.HeldPoints(seat)[i];
+        totals[i] = state.Hands.HeldPoints(seat)[i] + state.Hands.FaceUpPoints(seat)[i];
     }
     for (int s = 0; s <= state.NumOppos; ++s) {
-        if (s != seat) {
-            for (std::size_t i = 0; i < totals.size(); ++i) {
-                totals[i] -= state.Hands.FaceUpPoints(s)[i];
-            }
+        for (std::size_t i = 0; i < totals.size(); ++i) {
+            totals[i] -= state.Hands.FaceUpPoints(s)[i];
         }
     }
 

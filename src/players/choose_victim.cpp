@@ -1,5 +1,7 @@
 #include "players/choose_victim.h"
 
+#include <cstdint>
+
 namespace bsz {
 
 int16_t ChooseVictim(const TableState& state, int seat) {
@@ -8,10 +10,11 @@ int16_t ChooseVictim(const TableState& state, int seat) {
     // Threats are reckoned in 64 bits so that no grudge can overflow them.
     RangedArray<int64_t, 0, kMaxSeat> threat;
     for (int i = 0; i <= state.NumOppos; ++i) {
-        state.Hands.Held(i).ForEachUp([&](int n) {
-            const CardRecord& c = state.Cards[n];
-            threat[i] += c.FaceUp ? c.Points : 16;
-        });
+        // The hidden cards are counted at once; the few face up are walked for their points.
+        const CardSet& held = state.Hands.Held(i);
+        const CardSet shown = held & state.Hands.FaceUp(i);
+        threat[i] = int64_t{16} * (held - shown).Size();
+        shown.ForEachUp([&](int n) { threat[i] += state.Cards[n].Points; });
 
         if (state.Players[i].CardCount == 1) {
             threat[i] = int64_t{16} * state.Players[seat].CardCount;

@@ -34,11 +34,11 @@ int32_t RoundedQuotient(int64_t p, int64_t q) {
         return static_cast<int32_t>(std::lrint(static_cast<double>(p) / static_cast<double>(q)));
     }
     const int64_t magnitude = p < 0 ? -p : p;
-    int64_t rounded = magnitude / q;
-    const int64_t twiceRest = 2 * (magnitude % q);
-    // Whether to round up, as flags rather than branches: the rest is as good as random.
-    rounded += static_cast<int64_t>((twiceRest > q) | ((twiceRest == q) & ((rounded & 1) != 0)));
-    return static_cast<int32_t>(p < 0 ? -rounded : rounded);
+    const int64_t rounded = magnitude / q;
+    // Up past a half, or at a half to the even neighbour: an odd quotient's half counts as
+    // a little more than half. One comparison, no branch: the rest is as good as random.
+    const int64_t up = static_cast<int64_t>(2 * (magnitude % q) + (rounded & 1) > q);
+    return static_cast<int32_t>(p < 0 ? -(rounded + up) : rounded + up);
 }
 
 // How the scoring sees each card: the groups whose score follows one rule.
@@ -154,13 +154,19 @@ private:
     int32_t Grudge(int target) const { return seat_ > 0 ? state_.Grudge(seat_, target) : 1; }
     // Grudges are at least 1, so the average is too; the floor only keeps a table whose
     // grudges were never set from dividing by zero. The seat's grudge against itself is
-    // added with the others' and taken off again, which spares the walk a test at every seat.
+    // added with the others' and taken off again, which spares the walk a test at every seat;
+    // the walk reads the whole row, the seats past the table's counting nothing, so that it
+    // has no end to find. The human's grudges are 1 apiece.
     int32_t AverageGrudge() const {
         int32_t sum = 1;
-        for (int t = 0; t <= state_.NumOppos; ++t) {
-            sum += Grudge(t);
+        if (seat_ > 0) {
+            for (int t = 0; t <= kMaxSeat; ++t) {
+                sum += t <= state_.NumOppos ? state_.Grudge(seat_, t) : 0;
+            }
+            sum -= state_.Grudge(seat_, seat_);
+        } else {
+            sum += state_.NumOppos;
         }
-        sum -= Grudge(seat_);
         return std::max(1, RoundedQuotient(sum, state_.NumOppos));
     }
 
@@ -226,8 +232,10 @@ private:
         return false;
     }
     bool PileHoldsFewerThan(int k) const { return bsz::PileHoldsFewerThan(state_, k); }
+    // The next seat's grudge against the average; where it is the average, as while nobody
+    // has attacked anybody, the score stands as it is, without a division.
     int32_t WeighByGrudge(int32_t score) const {
-        return RoundedQuotient(int64_t{g1_} * score, average_);
+        return g1_ == average_ ? score : RoundedQuotient(int64_t{g1_} * score, average_);
     }
 
     int32_t DrawTwo(int32_t score);
@@ -454,18 +462,16 @@ void Speak(GameContext& ctx, int seat, int n) {
 constexpr int32_t kNoCard = std::numeric_limits<int32_t>::max();
 
 // A scored card as one number that orders the cards as the choice does: the score in the
-// upper half, and in the lower the amount by which the card number falls short of
-// kNoCard, so that a higher score, or the same score with a lower card number, is the
-// higher rank. One comparison then weighs two cards, and the best is a maximum.
+// upper half, and in the lower the card number's complement, so that a higher score, or the
+// same score with a lower card number, is the higher rank. One comparison then weighs two
+// cards, and the best is a maximum.
 using Rank = int64_t;
 constexpr Rank RankOf(int32_t score, int32_t card) {
     return static_cast<Rank>(static_cast<uint64_t>(static_cast<int64_t>(score)) << 32 |
-                             static_cast<uint32_t>(kNoCard - card));
+                             static_cast<uint32_t>(~card));
 }
 constexpr int32_t ScoreOf(Rank rank) { return static_cast<int32_t>(rank >> 32); }
-constexpr int32_t CardOf(Rank rank) {
-    return kNoCard - static_cast<int32_t>(static_cast<uint32_t>(rank));
-}
+constexpr int32_t CardOf(Rank rank) { return ~static_cast<int32_t>(static_cast<uint32_t>(rank)); }
 // No card at all, below every scored card.
 constexpr Rank kNoRank = RankOf(std::numeric_limits<int32_t>::min(), kNoCard);
 // The favourite colour's point, which lifts a plain card's score by one.
@@ -492,18 +498,6 @@ constexpr std::array<uint8_t, kCardCount + 1> kWeighingGroups = [] {
             static_cast<uint8_t>(weighed ? static_cast<std::size_t>(colour) : kPointlessGroup);
     }
     return groups;
-}();
-
-// The cards that are not plain, which are scored one by one: a plain card scores its
-// points.
-constexpr CardSet kScoredCards = [] {
-    CardSet cards;
-    for (int n = 1; n <= kCardCount; ++n) {
-        if (kGroups[static_cast<std::size_t>(n)] != Group::Plain) {
-            cards.Add(n);
-        }
-    }
-    return cards;
 }();
 
 // The best-scored card that scores at least floor for each favourite colour the seat could
@@ -562,19 +556,17 @@ Rank ChosenWhateverTheFavourite(const GroupBests& groups, int32_t floor) {
 int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, int32_t floor) {
     GroupBests groups;
     groups.fill(kNoRank);
-    // The plain cards are ranked by their points alone, without a question per card.
-    const CardSet scored = playable & kScoredCards;
-    (playable - scored).ForEachUp([&](int n) {
-        Rank& group = groups[kWeighingGroups[static_cast<std::size_t>(n)]];
-        group = std::max(group, RankOf(state.Cards[n].Points, n));
+    Scorer scorer(state, seat);
+    // One walk ranks every card: a plain card by its points alone, without a question, the
+    // few others by their scores. Card n's record is found from the first card's by its
+    // number.
+    const CardRecord* const records = &state.Cards[1];
+    playable.ForEachUp([&](int n) {
+        const auto i = static_cast<std::size_t>(n);
+        const int32_t score = kGroups[i] == Group::Plain ? records[i - 1].Points : scorer.Score(n);
+        Rank& group = groups[kWeighingGroups[i]];
+        group = std::max(group, RankOf(score, n));
     });
-    // The cards that are not plain are few in a hand, and all in the last group.
-    if (!scored.Empty()) {
-        Scorer scorer(state, seat);
-        Rank best = groups[kPointlessGroup];
-        scored.ForEachUp([&](int n) { best = std::max(best, RankOf(scorer.Score(n), n)); });
-        groups[kPointlessGroup] = best;
-    }
     // The colours are tallied only when the favourite's point could change the choice.
     const Rank sure = ChosenWhateverTheFavourite(groups, floor);
     if (sure != kNoRank) {
@@ -585,8 +577,7 @@ int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, 
     const bool settled =
         leaders[0] == leaders[1] && leaders[0] == leaders[2] && leaders[0] == leaders[3];
     const int32_t chosen =
-        settled ? leaders[0]
-                : leaders[static_cast<std::size_t>(Scorer(state, seat).FavouriteColour())];
+        settled ? leaders[0] : leaders[static_cast<std::size_t>(scorer.FavouriteColour())];
     return chosen == kNoCard ? kNoPlay : static_cast<int16_t>(chosen);
 }
 

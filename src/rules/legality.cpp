@@ -58,16 +58,75 @@ constexpr MatchTable MakeMatchTable() {
 }
 constexpr MatchTable kMatchTable = MakeMatchTable();
 
-// Every card that matches the card in force for the seat, before the Shitter's rule: the
-// table's set, and the 6s on a 9 and the 9s on a 6 for the holder of the 69.
+// Every card that matches the card in force, before the 69's and the Shitter's rules.
+const CardSet& TableMatches(const TableState& state) {
+    return kMatchTable[kColourSlot[static_cast<unsigned char>(state.TopColor)]]
+                      [kFaceSlot[static_cast<unsigned char>(state.TopFace)]];
+}
+
+// The 6s on a 9, or the 9s on a 6, which match as well for the holder of the 69; nothing
+// on any other card.
+bool MeetsBySixtyNine(const TableState& state, int seat) {
+    return IsSixOrNine(state.TopFace) && Holds(state, seat, card::kSixtyNine);
+}
+CardSet MetBySixtyNine(const TableState& state) {
+    return CardsWithFace(state.TopFace == '6' ? '9' : '6');
+}
+
+// Every card that matches the card in force for the seat, before the Shitter's rule.
 CardSet Matching(const TableState& state, int seat) {
-    const char top = state.TopFace;
-    CardSet cards = kMatchTable[kColourSlot[static_cast<unsigned char>(state.TopColor)]]
-                               [kFaceSlot[static_cast<unsigned char>(top)]];
-    if (IsSixOrNine(top) && Holds(state, seat, card::kSixtyNine)) {
-        cards = cards | CardsWithFace(top == '6' ? '9' : '6');
+    return MeetsBySixtyNine(state, seat) ? TableMatches(state) | MetBySixtyNine(state)
+                                         : TableMatches(state);
+}
+
+// Every card number, for the answers among all cards.
+constexpr CardSet kEveryCard = [] {
+    CardSet cards;
+    for (int n = 1; n <= kCardCount; ++n) {
+        cards.Add(n);
     }
     return cards;
+}();
+
+// The cards among `cards` that answer what is in force, as the judge sees it. The
+// Shitter's moments are asked only when it is among them: most hands do not hold it.
+CardSet AnswersAmong(const TableState& state, int seat, Judge judge, const CardSet& cards) {
+    switch (state.TopPower) {
+        case power::kWildDraw: {
+            CardSet answers = cards & kWildDrawAnswers;
+            if (judge == Judge::Human && state.BrimstoneOnTop && cards.Has(card::kMagicRed5)) {
+                answers.Add(card::kMagicRed5);
+            }
+            return answers;
+        }
+        case power::kQuitter:
+            return cards & kDefenders;
+        case power::kGlasnost:
+            if (judge == Judge::MustDraw) {
+                return cards & kDefenders;
+            }
+            break;
+        default:
+            break;
+    }
+    // An ordinary play matches and, when it is the Shitter, comes at one of its moments;
+    // the human may lay the Shitter on any plain match as well. Most often neither the 69
+    // nor the Shitter has a say, and the table's set is the answer.
+    if (!cards.Has(card::kShitter) && !MeetsBySixtyNine(state, seat)) {
+        return cards & TableMatches(state);
+    }
+    CardSet answers = cards & Matching(state, seat);
+    if (cards.Has(card::kShitter)) {
+        const bool allowed = ShitterAllowed(state, seat);
+        if (judge == Judge::Human ? allowed : !allowed) {
+            if (allowed) {
+                answers.Add(card::kShitter);
+            } else {
+                answers.Remove(card::kShitter);
+            }
+        }
+    }
+    return answers;
 }
 
 }  // namespace
@@ -93,51 +152,18 @@ bool IsCandidate(const TableState& state, int n, int seat) {
 }
 
 AnswerTest::AnswerTest(const TableState& state, int seat, Judge judge)
-    : state_(state), seat_(seat) {
-    switch (state.TopPower) {
-        case power::kWildDraw:
-            answers_ = kWildDrawAnswers;
-            if (judge == Judge::Human && state.BrimstoneOnTop) {
-                answers_.Add(card::kMagicRed5);
-            }
-            return;
-        case power::kQuitter:
-            answers_ = kDefenders;
-            return;
-        case power::kGlasnost:
-            if (judge == Judge::MustDraw) {
-                answers_ = kDefenders;
-                return;
-            }
-            break;
-        default:
-            break;
-    }
-    // An ordinary play matches and, when it is the Shitter, comes at one of its moments;
-    // the human may lay the Shitter on any plain match as well.
-    answers_ = Matching(state, seat);
-    const bool allowed = ShitterAllowed(state, seat);
-    if (judge == Judge::Human ? allowed : !allowed) {
-        if (allowed) {
-            answers_.Add(card::kShitter);
-        } else {
-            answers_.Remove(card::kShitter);
-        }
-    }
-}
-
-bool AnswerTest::AnyHeld() const { return state_.Hands.Held(seat_).Intersects(answers_); }
+    : answers_(AnswersAmong(state, seat, judge, kEveryCard)) {}
 
 bool Answers(const TableState& state, int n, int seat, Judge judge) {
     return AnswerTest(state, seat, judge)(n);
 }
 
 CardSet HeldAnswers(const TableState& state, int seat, Judge judge) {
-    return state.Hands.Held(seat) & AnswerTest(state, seat, judge).Cards();
+    return AnswersAmong(state, seat, judge, state.Hands.Held(seat));
 }
 
 bool MustDraw(const TableState& state, int seat) {
-    return !AnswerTest(state, seat, Judge::MustDraw).AnyHeld();
+    return HeldAnswers(state, seat, Judge::MustDraw).Empty();
 }
 
 CardSet ComputerPlayable(const TableState& state, int seat, const CardSet& sparingDraw) {

@@ -42,12 +42,8 @@ public:
     bool operator()(int n) const { return answers_.Has(n); }
     // Every card that answers, held by the seat or not.
     const CardSet& Cards() const { return answers_; }
-    // Whether the seat holds a card that answers.
-    bool AnyHeld() const;
 
 private:
-    const TableState& state_;
-    int seat_;
     CardSet answers_;
 };
 

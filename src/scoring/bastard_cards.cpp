@@ -20,7 +20,7 @@ bool HoldsAllFour(const TableState& state, int seat) {
 
 }  // namespace
 
-void CheckBastardCards(GameContext& ctx) {
+void SettleBastardCards(GameContext& ctx) {
     TableState& state = ctx.State;
     // All four can lie in one hand only: the holder of the Holy Defender's.
     const int j = state.Cards[card::kHolyDefender].Owner;

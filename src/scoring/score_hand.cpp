@@ -1,5 +1,7 @@
 #include "scoring/score_hand.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "cards/player_name.h"
@@ -101,23 +103,24 @@ void WriteScoringPoints(TableState& state) {
 }
 
 // Special cards whose face is a digit count as that number too.
-float NumberOf(char face) {
-    return face >= '0' && face <= '9' ? static_cast<float>(face - '0') : 0;
-}
+int NumberOf(char face) { return face >= '0' && face <= '9' ? face - '0' : 0; }
 
+// Points and numbers are whole, and added up as such: the tally's floating totals take them
+// at the end, exactly, as they are small.
 void CountCards(const TableState& state, Tally& tally) {
     for (int s = 0; s <= state.NumOppos; ++s) {
+        int64_t total = 0;
+        int best = 0;
+        int highNumber = 0;
         state.Hands.Held(s).ForEachUp([&](int n) {
             const CardRecord& c = state.Cards[n];
-            tally.HandTotal[s] += c.Points;
-            if (c.Points > tally.BestCard[s]) {
-                tally.BestCard[s] = c.Points;
-            }
-            const float number = NumberOf(c.Face);
-            if (number > tally.HighNumber[s]) {
-                tally.HighNumber[s] = number;
-            }
+            total += c.Points;
+            best = std::max<int>(best, c.Points);
+            highNumber = std::max(highNumber, NumberOf(c.Face));
         });
+        tally.HandTotal[s] = static_cast<double>(total);
+        tally.BestCard[s] = static_cast<float>(best);
+        tally.HighNumber[s] = static_cast<float>(highNumber);
     }
 }
 

@@ -6,26 +6,25 @@
 #include "table/hand_view.h"
 
 namespace bsz {
-namespace {
 
-// The first seat still in the hand from p in steps of `step` (1, or -1 against the
-// direction). Most often it is the next seat; otherwise the seats still in are taken as
+// Without a direction of play there is no seat to step to. Most often one seat is out,
+// and the seat after it is the answer. Past more of them the seats still in are taken as
 // bits, and the first of them round the table is found at once, however many are out.
-// With nobody in the hand there is no such seat, and the answer is p itself, as a walk
-// once round the table would end.
-int16_t WalkToSeatIn(const TableState& state, int p, int step) {
-    const int last = state.NumOppos;
-    int next = p + step;
-    next = next < 0 ? last : next;
-    next = next > last ? 0 : next;
-    if (!state.Players[next].Out) {
-        return static_cast<int16_t>(next);
+// With nobody in the hand there is no such seat, and the answer is p itself, as a walk once
+// round the table would end.
+int16_t detail::SeatInPastOut(const TableState& state, int p, int step) {
+    if (step == 0) {
+        return static_cast<int16_t>(p);
+    }
+    const int beyond = NeighbourSeat(state, NeighbourSeat(state, p, step), step);
+    if (!state.Players[beyond].Out) {
+        return static_cast<int16_t>(beyond);
     }
     uint32_t in = 0;
-    for (int s = 0; s <= last; ++s) {
+    for (int s = 0; s <= state.NumOppos; ++s) {
         in |= static_cast<uint32_t>(!state.Players[s].Out) << s;
     }
-    if (in == 0 || step == 0) {
+    if (in == 0) {
         return static_cast<int16_t>(p);
     }
     if (step > 0) {
@@ -36,8 +35,6 @@ int16_t WalkToSeatIn(const TableState& state, int p, int step) {
     return static_cast<int16_t>(31 - std::countl_zero(before != 0 ? before : in));
 }
 
-}  // namespace
-
 int16_t WrapSeat(const TableState& state, int n) {
     const int seats = state.NumOppos + 1;
     while (n < 0) {
@@ -47,19 +44,6 @@ int16_t WrapSeat(const TableState& state, int n) {
         n -= seats;
     }
     return static_cast<int16_t>(n);
-}
-
-int16_t NextSeat(const TableState& state, int p) { return WalkToSeatIn(state, p, state.Direction); }
-
-int16_t PreviousSeat(const TableState& state, int p) {
-    return WalkToSeatIn(state, p, -state.Direction);
-}
-
-void AdvanceTurn(TableState& state) {
-    if (state.PlayersIn < 1) {
-        return;
-    }
-    state.CurrentPlayer = NextSeat(state, state.CurrentPlayer);
 }
 
 void ReverseDirection(GameContext& ctx) {

@@ -10,14 +10,42 @@ namespace bsz {
 
 // n folded into 0..NumOppos by adding or subtracting NumOppos + 1 as often as needed.
 int16_t WrapSeat(const TableState& state, int n);
+
+namespace detail {
+// The seat next to p in steps of `step` (1, or -1 against the direction), round the table.
+inline int NeighbourSeat(const TableState& state, int p, int step) {
+    const int last = state.NumOppos;
+    int next = p + step;
+    next = next < 0 ? last : next;
+    return next > last ? 0 : next;
+}
+// The first seat still in the hand from p in steps of `step`, when the seat next to it is
+// out; p itself when nobody else is in, or nobody at all.
+int16_t SeatInPastOut(const TableState& state, int p, int step);
+// The first seat still in the hand from p in steps of `step`. It is asked several times a
+// turn and is most often the next seat, which is found here without a call.
+inline int16_t SeatInFrom(const TableState& state, int p, int step) {
+    const int next = NeighbourSeat(state, p, step);
+    return !state.Players[next].Out ? static_cast<int16_t>(next) : SeatInPastOut(state, p, step);
+}
+}  // namespace detail
+
 // The first seat after seat p (0..NumOppos) in Direction that is not out (p itself when
 // it is the only one).
-int16_t NextSeat(const TableState& state, int p);
+inline int16_t NextSeat(const TableState& state, int p) {
+    return detail::SeatInFrom(state, p, state.Direction);
+}
 // The first seat before seat p (0..NumOppos), against Direction, that is not out.
-int16_t PreviousSeat(const TableState& state, int p);
+inline int16_t PreviousSeat(const TableState& state, int p) {
+    return detail::SeatInFrom(state, p, -state.Direction);
+}
 
 // Passes the turn to the next seat in turn; nothing when no seat is in the hand.
-void AdvanceTurn(TableState& state);
+inline void AdvanceTurn(TableState& state) {
+    if (state.PlayersIn >= 1) {
+        state.CurrentPlayer = NextSeat(state, state.CurrentPlayer);
+    }
+}
 // Turns the direction of play round and shows its arrow.
 void ReverseDirection(GameContext& ctx);
 // Shows the arrow of the direction of play.

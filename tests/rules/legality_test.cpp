@@ -41,6 +41,8 @@ TEST_P(PlayTest, JudgesThePlayForTheHumanAndTheComputer) {
     }
     EXPECT_EQ(JudgeHumanPlay(state, c.Played), c.Human);
     EXPECT_EQ(IsCandidate(state, c.Played, 0), c.Candidate);
+    // The hand's answers are worked out apart from those among all cards.
+    EXPECT_EQ(HeldAnswers(state, 0, Judge::Human).Has(c.Played), c.Human != HumanPlay::Refused);
 }
 
 const PlayCase kPlayCases[] = {

@@ -99,6 +99,16 @@ TEST_F(TurnOrderTest, TheOnlySeatInIsItsOwnNeighbour) {
     EXPECT_EQ(PreviousSeat(state, 2), 2);
 }
 
+TEST_F(TurnOrderTest, WithoutADirectionTheTurnStaysWhereItIs) {
+    Seat(3);
+    state.Direction = 0;
+    state.Players[2].Out = true;
+    for (int p : {1, 2}) {
+        EXPECT_EQ(NextSeat(state, p), p) << "seat " << p;
+        EXPECT_EQ(PreviousSeat(state, p), p) << "seat " << p;
+    }
+}
+
 TEST_F(TurnOrderTest, WithEverySeatOutTheNeighbourSearchEnds) {
     Seat(3);
     for (int s = 0; s <= 3; ++s) {
