@@ -61,7 +61,7 @@ void Shuffle(GameContext& ctx) {
     ctx.Ui.Redraw();
 }
 
-int16_t TakeTopCard(GameContext& ctx) {
+int16_t TakeTopCardReshuffling(GameContext& ctx) {
     TableState& state = ctx.State;
     if (PileIsEmpty(state)) {
         Shuffle(ctx);
@@ -74,10 +74,7 @@ int16_t TakeTopCard(GameContext& ctx) {
             return 0;
         }
     }
-    const int at = ++state.DrawTaken;
-    const int16_t top = state.DrawOrder[at];
-    state.DrawOrder[at] = 0;
-    return top;
+    return TakePileTop(state);
 }
 
 }  // namespace bsz
