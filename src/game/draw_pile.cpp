@@ -36,10 +36,10 @@ void Shuffle(GameContext& ctx) {
     int eligible = 0;
     for (int n = 1; n <= kCardCount; ++n) {
         CardRecord& c = state.Cards[n];
-        if (c.Owner == kPlayed) {
+        // Played or in the pile already, the two owners next to each other: one question.
+        if (static_cast<unsigned>(c.Owner - kPlayed) <=
+            static_cast<unsigned>(kInDrawPile - kPlayed)) {
             c.Owner = kInDrawPile;
-        }
-        if (c.Owner == kInDrawPile) {
             c.FaceUp = false;
             c.HandPos = 0;
             state.DrawOrder[++eligible] = static_cast<int16_t>(n);

@@ -33,17 +33,6 @@ void AddToHand(TableState& state, int seat, int n, int handPos) {
     }
 }
 
-int TakeFromHand(TableState& state, int n) {
-    CardRecord& c = state.Cards[n];
-    const int seat = c.Owner;
-    const int handPos = c.HandPos;
-    c.Owner = kPlayed;
-    c.HandPos = 0;
-    --state.Players[seat].CardCount;
-    state.Hands.Release(seat, handPos, n, [&state](int moved) { --state.Cards[moved].HandPos; });
-    return handPos;
-}
-
 void ReturnToDrawPile(TableState& state, int n) {
     TakeFromHand(state, n);
     CardRecord& c = state.Cards[n];

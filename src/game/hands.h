@@ -31,8 +31,17 @@ inline void PlaceCard(TableState& state, int seat, int n) {
 // The card joins the hand at once, at the end or, given a position 1..n + 1, there.
 void AddToHand(TableState& state, int seat, int n, int handPos = 0);
 // The card leaves its holder's hand for the play pile and the gap closes; returns the
-// hand position it had.
-int TakeFromHand(TableState& state, int n);
+// hand position it had. Every card played comes this way, which is written where it is.
+inline int TakeFromHand(TableState& state, int n) {
+    CardRecord& c = state.Cards[n];
+    const int seat = c.Owner;
+    const int handPos = c.HandPos;
+    c.Owner = kPlayed;
+    c.HandPos = 0;
+    --state.Players[seat].CardCount;
+    state.Hands.Release(seat, handPos, n, [&state](int moved) { --state.Cards[moved].HandPos; });
+    return handPos;
+}
 // A card of a hand goes back into the draw pile, face down, and the gap closes; the
 // caller gives it its place in the pile.
 void ReturnToDrawPile(TableState& state, int n);

@@ -22,21 +22,6 @@ void TurnUpFirstCard(TableState& state, int n) {
     state.TopDraw = draw == kNoLetter ? kNothingPending : draw;
 }
 
-void PutPlayedCardInForce(TableState& state, int n) {
-    const CardRecord& c = state.Cards[n];
-    state.TopColor = c.Color;
-    if (n != card::kMysteryDraw) {
-        state.TopFace = c.Face;
-    }
-    if (!IsDefender(n)) {
-        state.TopPower = PowerOf(c);
-    }
-    // The Quitter has no effect between two players.
-    if (n == card::kQuitter && state.PlayersIn == 2) {
-        state.TopPower = kNone;
-    }
-}
-
 void PutFaceInForce(TableState& state, int n) { state.TopFace = state.Cards[n].Face; }
 
 void NameColorInForce(TableState& state, char color) { state.TopColor = color; }
