@@ -124,7 +124,15 @@ public:
         }
         AddPoints(hand.FaceUpPoints, n, faceUp ? 1 : -1);
     }
-    void Empty(int seat) { hands_[seat] = Hand{}; }
+    // The order past the last place is never read, and is left as it was.
+    void Empty(int seat) {
+        Hand& hand = hands_[seat];
+        hand.Held.Clear();
+        hand.FaceUp.Clear();
+        hand.Placed = 0;
+        hand.HeldPoints = {};
+        hand.FaceUpPoints = {};
+    }
 
 private:
     struct Hand {
