@@ -1,12 +1,6 @@
 #include "game/pile.h"
 
 namespace bsz {
-namespace {
-
-// The power a card puts in force: its own, or none.
-char PowerOf(const CardRecord& c) { return c.Power == kNoLetter ? kNone : c.Power; }
-
-}  // namespace
 
 void PutCardInForce(TableState& state, int n) {
     const CardRecord& c = state.Cards[n];

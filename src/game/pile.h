@@ -15,6 +15,9 @@ void PutCardInForce(TableState& state, int n);
 // The first card of a hand is turned up: its colour, face and power are in force, and
 // its draw count is pending.
 void TurnUpFirstCard(TableState& state, int n);
+// The power a card puts in force: its own, or none.
+inline char PowerOf(const CardRecord& c) { return c.Power == kNoLetter ? kNone : c.Power; }
+
 // Card n is played on the pile: its colour, face and power come into force, except the
 // face below a Mystery Draw and the power a defender answers, which stay. Written here, where
 // every card played reads it.
@@ -25,7 +28,7 @@ inline void PutPlayedCardInForce(TableState& state, int n) {
         state.TopFace = c.Face;
     }
     if (!IsDefender(n)) {
-        state.TopPower = c.Power == kNoLetter ? kNone : c.Power;
+        state.TopPower = PowerOf(c);
     }
     // The Quitter has no effect between two players.
     if (n == card::kQuitter && state.PlayersIn == 2) {
