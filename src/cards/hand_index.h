@@ -60,7 +60,7 @@ public:
     void Receive(int seat, int n, int colour, int points, bool faceUp) {
         Hand& hand = hands_[seat];
         hand.Held.Add(n);
-        counted_[n] = {static_cast<uint8_t>(colour), static_cast<int16_t>(points)};
+        counted_[n] = CountedAs(colour, points);
         AddPoints(hand.HeldPoints, n, 1);
         if (faceUp) {
             hand.FaceUp.Add(n);
@@ -90,17 +90,21 @@ public:
         // Read once: what `moved` writes may lie anywhere, as far as the compiler knows.
         const int placed = hand.Placed;
         CheckIndex("hand position", handPos, 1, placed);
-        int16_t* const order = hand.Order.data();
-        for (int p = handPos; p < placed; ++p) {
-            const int16_t card = order[p];
-            order[p - 1] = card;
+        int16_t* const end = hand.Order.data() + placed;
+        // Two cards a pass: every card played renumbers the cards behind it.
+#pragma GCC unroll 2
+        for (int16_t* to = hand.Order.data() + handPos; to != end; ++to) {
+            const int16_t card = *to;
+            to[-1] = card;
             moved(card);
         }
         hand.Placed = static_cast<int16_t>(placed - 1);
-        AddPoints(hand.HeldPoints, n, -1);
-        if (hand.FaceUp.Has(n)) {
-            AddPoints(hand.FaceUpPoints, n, -1);
-        }
+        // A card counts for its colour's total, or for the first colour's with no points:
+        // the totals change without a question, and the face-up ones by nothing for a card
+        // face down.
+        const Counted c = counted_[n];
+        hand.HeldPoints[c.Colour] -= c.Points;
+        hand.FaceUpPoints[c.Colour] -= hand.FaceUp.Has(n) ? c.Points : 0;
         hand.Held.Remove(n);
         hand.FaceUp.Remove(n);
     }
@@ -120,7 +124,15 @@ public:
         }
         AddPoints(hand.FaceUpPoints, n, faceUp ? 1 : -1);
     }
-    void Empty(int seat) { hands_[seat] = Hand{}; }
+    // The order past the last place is never read, and is left as it was.
+    void Empty(int seat) {
+        Hand& hand = hands_[seat];
+        hand.Held.Clear();
+        hand.FaceUp.Clear();
+        hand.Placed = 0;
+        hand.HeldPoints = {};
+        hand.FaceUpPoints = {};
+    }
 
 private:
     struct Hand {
@@ -131,17 +143,21 @@ private:
         ColourPoints HeldPoints{};
         ColourPoints FaceUpPoints{};
     };
-    // What a card counted as it was received, in whichever hand holds it.
+    // What a card counted as it was received, in whichever hand holds it: the place of its
+    // colour and its points, or a card of no colour weighed as none of the first colour.
     struct Counted {
-        uint8_t Colour = kColoursWeighed;
+        uint8_t Colour = 0;
         int16_t Points = 0;
     };
+    static Counted CountedAs(int colour, int points) {
+        const bool weighed = static_cast<unsigned>(colour) < kColoursWeighed;
+        return {static_cast<uint8_t>(weighed ? colour : 0),
+                static_cast<int16_t>(weighed ? points : 0)};
+    }
 
     void AddPoints(ColourPoints& totals, int n, int sign) const {
         const Counted& c = counted_[n];
-        if (c.Colour < kColoursWeighed) {
-            totals[c.Colour] += sign * c.Points;
-        }
+        totals[c.Colour] += sign * c.Points;
     }
 
     RangedArray<Hand, 0, 7> hands_;

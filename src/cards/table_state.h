@@ -41,7 +41,9 @@ inline constexpr int16_t kOutOfPlay = -3;
 // sat at a seat this table does not have.
 inline constexpr int16_t kNoAttacker = -1;
 
-struct CardRecord {
+// Sixteen bytes, so that a card's record is found with a shift of its number: the play reads
+// and writes the records by number at every move.
+struct alignas(16) CardRecord {
     char Color = kNoLetter;
     char Face = kNoLetter;
     char DrawValue = kNoLetter;
@@ -145,6 +147,15 @@ inline std::span<int16_t> PileFromTop(GameValue& game) {
 }
 inline std::span<const int16_t> PileFromTop(const GameValue& game) {
     return {game.DrawOrder.begin() + game.DrawTaken, static_cast<std::size_t>(PileSize(game))};
+}
+
+// The top of a pile that holds a card, taken off it: its entry is emptied and the next one
+// is the top.
+inline int16_t TakePileTop(GameValue& game) {
+    const int at = ++game.DrawTaken;
+    const int16_t top = game.DrawOrder[at];
+    game.DrawOrder[at] = 0;
+    return top;
 }
 
 // The pile emptied, to be laid anew from DrawOrder(1) on.

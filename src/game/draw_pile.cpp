@@ -36,10 +36,10 @@ void Shuffle(GameContext& ctx) {
     int eligible = 0;
     for (int n = 1; n <= kCardCount; ++n) {
         CardRecord& c = state.Cards[n];
-        if (c.Owner == kPlayed) {
+        // Played or in the pile already, the two owners next to each other: one question.
+        if (static_cast<unsigned>(c.Owner - kPlayed) <=
+            static_cast<unsigned>(kInDrawPile - kPlayed)) {
             c.Owner = kInDrawPile;
-        }
-        if (c.Owner == kInDrawPile) {
             c.FaceUp = false;
             c.HandPos = 0;
             state.DrawOrder[++eligible] = static_cast<int16_t>(n);
@@ -61,7 +61,7 @@ void Shuffle(GameContext& ctx) {
     ctx.Ui.Redraw();
 }
 
-int16_t TakeTopCard(GameContext& ctx) {
+int16_t TakeTopCardReshuffling(GameContext& ctx) {
     TableState& state = ctx.State;
     if (PileIsEmpty(state)) {
         Shuffle(ctx);
@@ -74,10 +74,7 @@ int16_t TakeTopCard(GameContext& ctx) {
             return 0;
         }
     }
-    const int at = ++state.DrawTaken;
-    const int16_t top = state.DrawOrder[at];
-    state.DrawOrder[at] = 0;
-    return top;
+    return TakePileTop(state);
 }
 
 }  // namespace bsz

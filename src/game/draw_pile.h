@@ -15,8 +15,19 @@ void ResetDeck(TableState& state);
 
 void Shuffle(GameContext& ctx);
 
+// The top card of the draw pile, taken off it, the played cards shuffled into it first
+// when it is empty; 0 when no card is left even then.
+int16_t TakeTopCardReshuffling(GameContext& ctx);
+
 // The top card of the draw pile, taken off it; 0 when no card is left even after a
-// reshuffle. The caller gives the card its owner and place.
-int16_t TakeTopCard(GameContext& ctx);
+// reshuffle. The caller gives the card its owner and place. Nearly every draw finds the pile
+// holding cards, and takes the top in a few instructions where it is drawn.
+inline int16_t TakeTopCard(GameContext& ctx) {
+    TableState& state = ctx.State;
+    if (PileIsEmpty(state)) [[unlikely]] {
+        return TakeTopCardReshuffling(ctx);
+    }
+    return TakePileTop(state);
+}
 
 }  // namespace bsz

@@ -20,20 +20,6 @@ void EmptyHandTo(TableState& state, int seat, int16_t place) {
 
 }  // namespace
 
-void ReceiveCard(TableState& state, int seat, int n) {
-    CardRecord& c = state.Cards[n];
-    c.Owner = static_cast<int16_t>(seat);
-    ++state.Players[seat].CardCount;
-    state.Hands.Receive(seat, n, kWeighingColourOf[static_cast<std::size_t>(n)], c.Points,
-                        c.FaceUp);
-}
-
-void PlaceCard(TableState& state, int seat, int n) {
-    const int16_t last = state.Players[seat].CardCount;
-    state.Cards[n].HandPos = last;
-    state.Hands.PlaceLast(seat, last, n);
-}
-
 void AddToHand(TableState& state, int seat, int n, int handPos) {
     ReceiveCard(state, seat, n);
     const int count = state.Players[seat].CardCount;
@@ -45,17 +31,6 @@ void AddToHand(TableState& state, int seat, int n, int handPos) {
     for (int p = handPos; p <= count; ++p) {
         state.Cards[state.Hands.At(seat, p)].HandPos = static_cast<int16_t>(p);
     }
-}
-
-int TakeFromHand(TableState& state, int n) {
-    CardRecord& c = state.Cards[n];
-    const int seat = c.Owner;
-    const int handPos = c.HandPos;
-    c.Owner = kPlayed;
-    c.HandPos = 0;
-    --state.Players[seat].CardCount;
-    state.Hands.Release(seat, handPos, n, [&state](int moved) { --state.Cards[moved].HandPos; });
-    return handPos;
 }
 
 void ReturnToDrawPile(TableState& state, int n) {

@@ -5,21 +5,43 @@
 // window of the hand shows it only once it has arrived.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
+#include "cards/catalog_cards.h"
 #include "cards/table_state.h"
 
 namespace bsz {
 
 // The card leaves the draw pile for the seat: it is owned and counted, not yet placed.
-void ReceiveCard(TableState& state, int seat, int n);
+// This and PlaceCard are a draw's every card, and are written where they are called.
+inline void ReceiveCard(TableState& state, int seat, int n) {
+    CardRecord& c = state.Cards[n];
+    c.Owner = static_cast<int16_t>(seat);
+    ++state.Players[seat].CardCount;
+    state.Hands.Receive(seat, n, kWeighingColourOf[static_cast<std::size_t>(n)], c.Points,
+                        c.FaceUp);
+}
 // The card received last takes its place at the end of the hand.
-void PlaceCard(TableState& state, int seat, int n);
+inline void PlaceCard(TableState& state, int seat, int n) {
+    const int16_t last = state.Players[seat].CardCount;
+    state.Cards[n].HandPos = last;
+    state.Hands.PlaceLast(seat, last, n);
+}
 // The card joins the hand at once, at the end or, given a position 1..n + 1, there.
 void AddToHand(TableState& state, int seat, int n, int handPos = 0);
 // The card leaves its holder's hand for the play pile and the gap closes; returns the
-// hand position it had.
-int TakeFromHand(TableState& state, int n);
+// hand position it had. Every card played comes this way, which is written where it is.
+inline int TakeFromHand(TableState& state, int n) {
+    CardRecord& c = state.Cards[n];
+    const int seat = c.Owner;
+    const int handPos = c.HandPos;
+    c.Owner = kPlayed;
+    c.HandPos = 0;
+    --state.Players[seat].CardCount;
+    state.Hands.Release(seat, handPos, n, [&state](int moved) { --state.Cards[moved].HandPos; });
+    return handPos;
+}
 // A card of a hand goes back into the draw pile, face down, and the gap closes; the
 // caller gives it its place in the pile.
 void ReturnToDrawPile(TableState& state, int n);

@@ -1,12 +1,6 @@
 #include "game/pile.h"
 
 namespace bsz {
-namespace {
-
-// The power a card puts in force: its own, or none.
-char PowerOf(const CardRecord& c) { return c.Power == kNoLetter ? kNone : c.Power; }
-
-}  // namespace
 
 void PutCardInForce(TableState& state, int n) {
     const CardRecord& c = state.Cards[n];
@@ -20,21 +14,6 @@ void TurnUpFirstCard(TableState& state, int n) {
     state.TopCard = static_cast<int16_t>(n);
     const char draw = state.Cards[n].DrawValue;
     state.TopDraw = draw == kNoLetter ? kNothingPending : draw;
-}
-
-void PutPlayedCardInForce(TableState& state, int n) {
-    const CardRecord& c = state.Cards[n];
-    state.TopColor = c.Color;
-    if (n != card::kMysteryDraw) {
-        state.TopFace = c.Face;
-    }
-    if (!IsDefender(n)) {
-        state.TopPower = PowerOf(c);
-    }
-    // The Quitter has no effect between two players.
-    if (n == card::kQuitter && state.PlayersIn == 2) {
-        state.TopPower = kNone;
-    }
 }
 
 void PutFaceInForce(TableState& state, int n) { state.TopFace = state.Cards[n].Face; }

@@ -15,9 +15,26 @@ void PutCardInForce(TableState& state, int n);
 // The first card of a hand is turned up: its colour, face and power are in force, and
 // its draw count is pending.
 void TurnUpFirstCard(TableState& state, int n);
+// The power a card puts in force: its own, or none.
+inline char PowerOf(const CardRecord& c) { return c.Power == kNoLetter ? kNone : c.Power; }
+
 // Card n is played on the pile: its colour, face and power come into force, except the
-// face below a Mystery Draw and the power a defender answers, which stay.
-void PutPlayedCardInForce(TableState& state, int n);
+// face below a Mystery Draw and the power a defender answers, which stay. Written here, where
+// every card played reads it.
+inline void PutPlayedCardInForce(TableState& state, int n) {
+    const CardRecord& c = state.Cards[n];
+    state.TopColor = c.Color;
+    if (n != card::kMysteryDraw) {
+        state.TopFace = c.Face;
+    }
+    if (!IsDefender(n)) {
+        state.TopPower = PowerOf(c);
+    }
+    // The Quitter has no effect between two players.
+    if (n == card::kQuitter && state.PlayersIn == 2) {
+        state.TopPower = kNone;
+    }
+}
 // The Mystery Draw's own face comes into force once its count has been read off the face
 // it was played on.
 void PutFaceInForce(TableState& state, int n);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,30 @@ TEST_F(HandOwnerTest, ACardTakenOutClosesTheGap) {
     EXPECT_EQ(state.Cards[cards::Red(4)].HandPos, 3);
     EXPECT_EQ(state.Cards[cards::Red(3)].Owner, kPlayed);
     ExpectSound();
+}
+
+// Every place of a hand of five, so that none, one or several cards, an odd or an even
+// number, close the gap behind the card taken.
+TEST_F(HandOwnerTest, EveryCardBehindTheOneTakenMovesUpAPlace) {
+    const std::vector<int> hand = {cards::Blue(1), cards::Blue(2), cards::Blue(3), cards::Blue(4),
+                                   cards::Blue(5)};
+    for (std::size_t taken = 0; taken < hand.size(); ++taken) {
+        DiscardHand(state, 2);
+        for (const int n : hand) {
+            TakeFromPile(n);
+            AddToHand(state, 2, n);
+        }
+        EXPECT_EQ(TakeFromHand(state, hand[taken]), static_cast<int>(taken) + 1);
+        std::vector<int> rest = hand;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(taken));
+        EXPECT_EQ(Order(2), rest) << "card " << taken + 1 << " taken";
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            EXPECT_EQ(state.Cards[rest[i]].HandPos, static_cast<int>(i) + 1)
+                << "card " << taken + 1 << " taken";
+        }
+        EXPECT_EQ(state.Players[2].CardCount, 4);
+        ExpectSound();
+    }
 }
 
 TEST_F(HandOwnerTest, ADrawnCardIsCountedAtOnceAndPlacedWhenItLands) {
