@@ -147,13 +147,18 @@ struct MidGame : Table<Ui> {
     using Table<Ui>::state;
     using Table<Ui>::ctx;
 
-    MidGame() {
-        for (int s = 1; s <= 7; ++s) {
+    // A table of seven opponents unless told; play goes round, as a new game sets it.
+    explicit MidGame(int opponents = 7) {
+        state.NumOppos = static_cast<int16_t>(opponents);
+        for (int s = 0; s <= opponents; ++s) {
+            state.Players[s].Slot = SeatSlot(opponents, s);
+        }
+        for (int s = 1; s <= opponents; ++s) {
             AssignPersona(state, s, s);
-            state.Players[s].Slot = SeatSlot(7, s);
         }
         state.Grudge.Fill(1);
         state.GameSpeed = 2;
+        state.Direction = 1;
         Deal();
     }
     void Deal() {
@@ -223,13 +228,14 @@ void BM_ComputerTurn(benchmark::State& run) {
 BENCHMARK(BM_ComputerTurn<SilentPlatform>)->Name("BM_ComputerTurn/EventsIgnored");
 BENCHMARK(BM_ComputerTurn<KeepingPlatform>)->Name("BM_ComputerTurn/EventsKept");
 
-// The same turn in a playout: nothing painted, no flight's frames, nobody talks.
+// The same turn in a playout: nothing painted, no flight's frames, nobody talks; at a table
+// of four opponents, as the coach's playouts below, and of seven.
 void BM_PlayoutComputerTurn(benchmark::State& run) {
-    MidGame<PlayoutPlatform> t;
+    MidGame<PlayoutPlatform> t(static_cast<int>(run.range(0)));
     t.controls.Talk.Checked = false;
     TimeComputerTurns(run, t);
 }
-BENCHMARK(BM_PlayoutComputerTurn);
+BENCHMARK(BM_PlayoutComputerTurn)->Arg(4)->Arg(7);
 
 // The human's move in a playout: the move the computers' scoring picks for him, made
 // through his own handlers, which run the turn loop on to his next move.
