@@ -134,7 +134,7 @@ private:
             return;
         }
         lookedAround_ = true;
-        n1_ = NextSeat(state_, seat_);
+        n1_ = static_cast<int8_t>(NextSeat(state_, seat_));
         g1_ = Grudge(n1_);
         average_ = AverageGrudge();
     }
@@ -145,8 +145,8 @@ private:
         }
         LookAround();
         lookedFurther_ = true;
-        n2_ = NextSeat(state_, n1_);
-        pv_ = PreviousSeat(state_, seat_);
+        n2_ = static_cast<int8_t>(NextSeat(state_, n1_));
+        pv_ = static_cast<int8_t>(PreviousSeat(state_, seat_));
         g2_ = Grudge(n2_);
     }
 
@@ -250,16 +250,18 @@ private:
 
     const TableState& state_;
     int seat_;
-    bool lookedAround_ = false;
-    bool lookedFurther_ = false;
-    bool tallied_ = false;
-    int16_t n1_ = 0;
-    int16_t n2_ = 0;
-    int16_t pv_ = 0;
+    // Seats fit a byte; so laid out, the scorer that every choice builds is set up in
+    // fewer stores.
     int32_t g1_ = 0;
     int32_t g2_ = 0;
     int32_t average_ = 1;
-    int favourite_ = 0;
+    int32_t favourite_ = 0;
+    int8_t n1_ = 0;
+    int8_t n2_ = 0;
+    int8_t pv_ = 0;
+    bool lookedAround_ = false;
+    bool lookedFurther_ = false;
+    bool tallied_ = false;
 };
 
 int32_t Scorer::DrawTwo(int32_t score) {
