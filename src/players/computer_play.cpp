@@ -490,14 +490,18 @@ static_assert(RankOf(4, 3) + kPoint == RankOf(5, 3));
 constexpr std::size_t kPointlessGroup = kWeighingOrder.size();
 using GroupBests = std::array<Rank, kPointlessGroup + 2>;
 
-// Every card's weighing group, by card number.
+// Every card's weighing group, by card number, or kScored for a card whose score follows a
+// rule of its own, which is in the last group: one look tells the walk both.
+constexpr uint8_t kScored = kPointlessGroup + 1;
 constexpr std::array<uint8_t, kCardCount + 1> kWeighingGroups = [] {
     std::array<uint8_t, kCardCount + 1> groups{};
     for (int n = 1; n <= kCardCount; ++n) {
+        const bool plain = kGroups[static_cast<std::size_t>(n)] == Group::Plain;
         const int colour = WeighingIndex(CatalogCard(n).Color);
-        const bool weighed = kGroups[static_cast<std::size_t>(n)] == Group::Plain && colour >= 0;
-        groups[static_cast<std::size_t>(n)] =
-            static_cast<uint8_t>(weighed ? static_cast<std::size_t>(colour) : kPointlessGroup);
+        const std::size_t group = !plain        ? kScored
+                                  : colour >= 0 ? static_cast<std::size_t>(colour)
+                                                : kPointlessGroup;
+        groups[static_cast<std::size_t>(n)] = static_cast<uint8_t>(group);
     }
     return groups;
 }();
@@ -565,8 +569,10 @@ int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, 
     const CardRecord* const records = &state.Cards[1];
     playable.ForEachUp([&](int n) {
         const auto i = static_cast<std::size_t>(n);
-        const int32_t score = kGroups[i] == Group::Plain ? records[i - 1].Points : scorer.Score(n);
-        Rank& group = groups[kWeighingGroups[i]];
+        const uint8_t weighing = kWeighingGroups[i];
+        const bool scored = weighing == kScored;
+        const int32_t score = scored ? scorer.Score(n) : records[i - 1].Points;
+        Rank& group = groups[scored ? kPointlessGroup : weighing];
         group = std::max(group, RankOf(score, n));
     });
     // The colours are tallied only when the favourite's point could change the choice.
