@@ -130,12 +130,15 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
         }
     };
     for (; drawn < n; ++drawn) {
-        // The pile is empty: the cards drawn so far are told before its reshuffle, or
-        // before the news that nothing is left.
-        if (PileIsEmpty(state)) {
+        // One look at the pile serves the draw: when it is empty, the cards drawn so far
+        // are told before its reshuffle, or before the news that nothing is left.
+        int16_t c = 0;
+        if (!PileIsEmpty(state)) [[likely]] {
+            c = TakePileTop(state);
+        } else {
             tell();
+            c = TakeTopCardReshuffling(ctx);
         }
-        const int16_t c = TakeTopCard(ctx);
         if (c < 1) {
             break;
         }

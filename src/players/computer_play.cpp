@@ -134,7 +134,7 @@ private:
             return;
         }
         lookedAround_ = true;
-        n1_ = NextSeat(state_, seat_);
+        n1_ = static_cast<int8_t>(NextSeat(state_, seat_));
         g1_ = Grudge(n1_);
         average_ = AverageGrudge();
     }
@@ -145,8 +145,8 @@ private:
         }
         LookAround();
         lookedFurther_ = true;
-        n2_ = NextSeat(state_, n1_);
-        pv_ = PreviousSeat(state_, seat_);
+        n2_ = static_cast<int8_t>(NextSeat(state_, n1_));
+        pv_ = static_cast<int8_t>(PreviousSeat(state_, seat_));
         g2_ = Grudge(n2_);
     }
 
@@ -250,16 +250,18 @@ private:
 
     const TableState& state_;
     int seat_;
-    bool lookedAround_ = false;
-    bool lookedFurther_ = false;
-    bool tallied_ = false;
-    int16_t n1_ = 0;
-    int16_t n2_ = 0;
-    int16_t pv_ = 0;
+    // Seats fit a byte; so laid out, the scorer that every choice builds is set up in
+    // fewer stores.
     int32_t g1_ = 0;
     int32_t g2_ = 0;
     int32_t average_ = 1;
-    int favourite_ = 0;
+    int32_t favourite_ = 0;
+    int8_t n1_ = 0;
+    int8_t n2_ = 0;
+    int8_t pv_ = 0;
+    bool lookedAround_ = false;
+    bool lookedFurther_ = false;
+    bool tallied_ = false;
 };
 
 int32_t Scorer::DrawTwo(int32_t score) {
@@ -488,14 +490,18 @@ static_assert(RankOf(4, 3) + kPoint == RankOf(5, 3));
 constexpr std::size_t kPointlessGroup = kWeighingOrder.size();
 using GroupBests = std::array<Rank, kPointlessGroup + 2>;
 
-// Every card's weighing group, by card number.
+// Every card's weighing group, by card number, or kScored for a card whose score follows a
+// rule of its own, which is in the last group: one look tells the walk both.
+constexpr uint8_t kScored = kPointlessGroup + 1;
 constexpr std::array<uint8_t, kCardCount + 1> kWeighingGroups = [] {
     std::array<uint8_t, kCardCount + 1> groups{};
     for (int n = 1; n <= kCardCount; ++n) {
+        const bool plain = kGroups[static_cast<std::size_t>(n)] == Group::Plain;
         const int colour = WeighingIndex(CatalogCard(n).Color);
-        const bool weighed = kGroups[static_cast<std::size_t>(n)] == Group::Plain && colour >= 0;
-        groups[static_cast<std::size_t>(n)] =
-            static_cast<uint8_t>(weighed ? static_cast<std::size_t>(colour) : kPointlessGroup);
+        const std::size_t group = !plain        ? kScored
+                                  : colour >= 0 ? static_cast<std::size_t>(colour)
+                                                : kPointlessGroup;
+        groups[static_cast<std::size_t>(n)] = static_cast<uint8_t>(group);
     }
     return groups;
 }();
@@ -563,8 +569,10 @@ int16_t ChooseAbove(const TableState& state, int seat, const CardSet& playable, 
     const CardRecord* const records = &state.Cards[1];
     playable.ForEachUp([&](int n) {
         const auto i = static_cast<std::size_t>(n);
-        const int32_t score = kGroups[i] == Group::Plain ? records[i - 1].Points : scorer.Score(n);
-        Rank& group = groups[kWeighingGroups[i]];
+        const uint8_t weighing = kWeighingGroups[i];
+        const bool scored = weighing == kScored;
+        const int32_t score = scored ? scorer.Score(n) : records[i - 1].Points;
+        Rank& group = groups[scored ? kPointlessGroup : weighing];
         group = std::max(group, RankOf(score, n));
     });
     // The colours are tallied only when the favourite's point could change the choice.
