@@ -284,10 +284,6 @@ void PlayCard(GameContext& ctx, int card, int seat) {
 void ApplyEffect(GameContext& ctx, int card, int s) {
     TableState& state = ctx.State;
     const CardRecord& c = state.Cards[card];
-    if (OnlyPassesTheTurn(c, card)) {
-        AdvanceTurn(state);
-        return;
-    }
     if ((card == card::kFucker && IsAttackPending(state.TopPower)) || c.Face == 'R') {
         ReverseDirection(ctx);
     }
