@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/catalog_cards.h"
 #include "cards/personas.h"
 #include "cards/player_name.h"
 #include "effects/forced_draws.h"
@@ -157,7 +158,8 @@ int ChooseTarget(GameContext& ctx, int s) {
         v = state.DialogPick;
     } else {
         v = ChooseVictim(state, s);
-        if (v >= 0) {
+        // Where nobody follows, nobody reads who was chosen.
+        if (v >= 0 && ctx.Followed) {
             const std::string victim = NameOf(state, v);
             if (ctx.Controls.Talk.Checked) {
                 Squawk(ctx, s, IsDeath(state, s) ? victim + "." : "I choose " + victim + "!");
@@ -209,11 +211,13 @@ constexpr CardSet kCardsWithOwnEffect =
     kWildDraws | CardSet{card::kMysteryDraw, card::kMagicRed5,    card::kQuitter, card::kGlasnost,
                          card::kMad,         card::kHolyDefender, card::kFucker,  card::kAids};
 
-// Whether the card does nothing but pass the turn on: most cards played are such.
-bool OnlyPassesTheTurn(const CardRecord& c, int card) {
-    const bool passingFace = c.Face != 'R' && c.Face != 'S' && c.Face != 'D';
-    return passingFace & (c.DrawValue != '2') & !kCardsWithOwnEffect.Has(card);
-}
+// The cards that do nothing but pass the turn on when played: most cards played are such.
+// A card's face and draw value are the catalog's, whatever the game.
+constexpr CardSet kCardsThatOnlyPass =
+    detail::CatalogCardsWhere([](const CardRecord& c) {
+        return c.Face != 'R' && c.Face != 'S' && c.Face != 'D' && c.DrawValue != '2';
+    }) -
+    kCardsWithOwnEffect;
 
 void ApplyVictimCard(GameContext& ctx, int card, int s) {
     TableState& state = ctx.State;
@@ -242,19 +246,26 @@ void ApplyVictimCard(GameContext& ctx, int card, int s) {
 void PlayCard(GameContext& ctx, int card, int seat) {
     TableState& state = ctx.State;
     PlayerRecord& player = state.Players[seat];
-    ctx.Ui.SetWindowPointer(Pointer::NoDrop);
+    if (ctx.Paints) {
+        ctx.Ui.SetWindowPointer(Pointer::NoDrop);
+    }
     FlyToPile(ctx, card, seat);
 
     const int b = TakeFromHand(state, card);
-    ReportEvent(
-        ctx,
-        {.Kind = PlayEventKind::CardPlayed, .Seat = seat, .Card = card, .Count = player.CardCount});
+    ReportEvent(ctx, [&] {
+        return PlayEvent{.Kind = PlayEventKind::CardPlayed,
+                         .Seat = seat,
+                         .Card = card,
+                         .Count = player.CardCount};
+    });
     if (ctx.Paints) {
         ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
     }
-    // The card was alone in its row, or six cards now fit the two rows on show.
-    if ((PlaceInRow(b) == 0 && b > player.CardCount && player.ScrollRow > 1) ||
-        (player.CardCount == kPlacesShown && player.ScrollRow == 2)) {
+    // The card was alone in its row, or six cards now fit the two rows on show. Where no
+    // window is kept, no row is either.
+    if (!MovesUnseen(ctx) &&
+        ((PlaceInRow(b) == 0 && b > player.CardCount && player.ScrollRow > 1) ||
+         (player.CardCount == kPlacesShown && player.ScrollRow == 2))) {
         --player.ScrollRow;
     }
     ShowHand(ctx, seat);
@@ -273,7 +284,7 @@ void PlayCard(GameContext& ctx, int card, int seat) {
     ShowColorInForce(ctx);
 
     // Most cards played only pass the turn on, which needs no call.
-    if (OnlyPassesTheTurn(state.Cards[card], card)) {
+    if (kCardsThatOnlyPass.Has(card)) {
         AdvanceTurn(state);
     } else {
         ApplyEffect(ctx, card, state.CurrentPlayer);

@@ -3,6 +3,8 @@
 // state alone.
 #pragma once
 
+#include <type_traits>
+
 #include "cards/controls_model.h"
 #include "cards/table_state.h"
 #include "game/platform.h"
@@ -26,6 +28,15 @@ struct GameContext {
 inline void ReportEvent(GameContext& ctx, const PlayEvent& event) {
     if (ctx.Followed) {
         ctx.Ui.Report(event);
+    }
+}
+// The same for the events of every move, built only once somebody follows: an event given
+// whole is built before the question, and a playout would build one a card for nobody.
+template <typename MakeEvent>
+requires std::is_invocable_r_v<PlayEvent, MakeEvent>
+inline void ReportEvent(GameContext& ctx, MakeEvent makeEvent) {
+    if (ctx.Followed) {
+        ctx.Ui.Report(makeEvent());
     }
 }
 

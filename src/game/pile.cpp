@@ -58,10 +58,4 @@ void CancelPendingDraw(TableState& state) {
     ClearPendingDraw(state);
 }
 
-void RecordLastPlayed(TableState& state, int n) {
-    state.TopCard = static_cast<int16_t>(n);
-    state.BrimstoneOnTop = n == card::kBrimstone;
-    state.DefenderOnTop = n == card::kHolyDefender;
-}
-
 }  // namespace bsz

@@ -69,7 +69,11 @@ void ClearPendingDraw(TableState& state);
 void CancelPendingDraw(TableState& state);
 
 // Card n was the last card played: it lies on top, and the flags that name the Brimstone
-// and the Holy Defender on top follow it.
-void RecordLastPlayed(TableState& state, int n);
+// and the Holy Defender on top follow it. Written here, where every card played reads it.
+inline void RecordLastPlayed(TableState& state, int n) {
+    state.TopCard = static_cast<int16_t>(n);
+    state.BrimstoneOnTop = n == card::kBrimstone;
+    state.DefenderOnTop = n == card::kHolyDefender;
+}
 
 }  // namespace bsz

@@ -6,10 +6,7 @@
 
 namespace bsz {
 
-void ShowColorInForce(GameContext& ctx) {
-    if (!ctx.Paints) {
-        return;
-    }
+void PaintColorInForce(GameContext& ctx) {
     if (const CardColour* colour = ColourOf(ctx.State.TopColor)) {
         ColorLabel& label = ctx.Controls.ColorStatus;
         label.Caption = colour->Label;

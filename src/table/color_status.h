@@ -5,8 +5,15 @@
 
 namespace bsz {
 
-// Shows TopColor in ColorStatus; any letter but R, G, B and Y leaves the label as it was,
-// and so does a platform that paints nothing.
-void ShowColorInForce(GameContext& ctx);
+// Shows TopColor in ColorStatus; any letter but R, G, B and Y leaves the label as it was.
+void PaintColorInForce(GameContext& ctx);
+
+// The same where anything is painted: every card played asks, so a platform that paints
+// nothing answers without a call.
+inline void ShowColorInForce(GameContext& ctx) {
+    if (ctx.Paints) {
+        PaintColorInForce(ctx);
+    }
+}
 
 }  // namespace bsz

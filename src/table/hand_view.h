@@ -7,6 +7,7 @@
 
 #include "game/game_context.h"
 #include "geometry/hand_window.h"
+#include "table/movement.h"
 
 namespace bsz {
 
@@ -15,9 +16,13 @@ void PaintHand(GameContext& ctx, int seat);
 
 // Keeps seat p's window on its hand and redraws it; where nothing is painted only the
 // window is kept. A window past the hand's end would show empty rows. The row is part of
-// the table (it is saved), so it is kept whether or not anything is painted; the moves
-// ask this many times a turn, so it is kept here, where it costs a comparison or two.
+// the table (it is saved), so it is kept whether or not anything is painted, but not where
+// nobody follows either, as in a playout, where no window is read. The moves ask this many
+// times a turn, so it is kept here, where it costs a comparison or two.
 inline void ShowHand(GameContext& ctx, int seat) {
+    if (MovesUnseen(ctx)) {
+        return;
+    }
     PlayerRecord& player = ctx.State.Players[seat];
     if (!player.Out) {
         player.ScrollRow =
