@@ -116,7 +116,9 @@ public:
     // Whether anybody follows the play: a log, a balloon, a test, a saved game. Only a
     // playout of the coach, whose table is thrown away at the hand's end, has nobody; the
     // game then skips what only an onlooker would read (the talk, the events, the windows'
-    // rows), and a run plays by the same rules but spends its random numbers otherwise.
+    // rows, the messages) or do (give a command between turns, save at a turn boundary,
+    // read the seats' choices), and a run plays by the same rules but spends its random
+    // numbers otherwise.
     virtual bool Followed() const { return true; }
     // Paints the controls model at once.
     virtual void Redraw() = 0;
@@ -157,12 +159,12 @@ public:
 
     // The game stands at a turn boundary: a computer seat's turn is next, the human is to
     // play, or a scored hand's sheet is up. The whole game may be saved here; a game
-    // restored from here goes on with ResumeGame (play/resume.h).
+    // restored from here goes on with ResumeGame (play/resume.h). Told where followed only.
     virtual void AtTurnBoundary() {}
 
     // A seat's choice on the table as the seat saw it. A platform that reads the other hands
     // from the computers' choices (the coach's guess) listens; it must read only what the
-    // human can see of the table.
+    // human can see of the table. The turn loop tells its seats' choices where followed only.
     virtual void SeatChose(const TableState&, const SeatChoice&) {}
 };
 

@@ -37,6 +37,26 @@ void EndWithLastSeat(GameContext& ctx) {
     }
 }
 
+// What only somebody following the play hears of: a turn boundary, where the game may be
+// saved, and a seat's choice, which the coach's guess reads. A playout, which nobody
+// follows, makes a turn without a call to its platform.
+void ReachTurnBoundary(GameContext& ctx) {
+    if (ctx.Followed) {
+        ctx.Ui.AtTurnBoundary();
+    }
+}
+void TellChoice(GameContext& ctx, const SeatChoice& choice) {
+    if (ctx.Followed) {
+        ctx.Ui.SeatChose(ctx.State, choice);
+    }
+}
+// The pointer belongs to a window, which only a platform that paints has.
+void ShowDefaultPointer(GameContext& ctx) {
+    if (ctx.Paints) {
+        ctx.Ui.SetWindowPointer(Pointer::Default);
+    }
+}
+
 // The seat in turn gives the turn on without playing.
 void Pass(GameContext& ctx) {
     TableState& state = ctx.State;
@@ -52,16 +72,15 @@ void Pass(GameContext& ctx) {
 bool TakeTurn(GameContext& ctx, bool mustDraw, const CardSet& sparingDraw) {
     TableState& state = ctx.State;
     if (mustDraw) {
-        ctx.Ui.SeatChose(state, {SeatChoiceKind::NothingToPlay, state.CurrentPlayer});
+        TellChoice(ctx, {SeatChoiceKind::NothingToPlay, state.CurrentPlayer});
         Pass(ctx);
     } else if (state.CurrentPlayer == 0) {
         return false;
     } else {
         const int16_t c = ComputerPlay(ctx, state.CurrentPlayer,
                                        ComputerPlayable(state, state.CurrentPlayer, sparingDraw));
-        ctx.Ui.SeatChose(state,
-                         {c == kNoPlay ? SeatChoiceKind::ChoseToDraw : SeatChoiceKind::Played,
-                          state.CurrentPlayer, c});
+        TellChoice(ctx, {c == kNoPlay ? SeatChoiceKind::ChoseToDraw : SeatChoiceKind::Played,
+                         state.CurrentPlayer, c});
         if (c == kNoPlay) {
             DrawCards(ctx, state.CurrentPlayer, 1, DrawCause::Chosen);
             Pass(ctx);
@@ -109,11 +128,13 @@ bool HandIsBlocked(const TableState& state) {
     return true;
 }
 
-void CountMove(TableState& state) { ++state.TurnsThisHand; }
-
+// Where nobody follows the play, nobody gives a command or opens the help meanwhile; the
+// score sheet may still hold it.
 void WaitWhilePlayIsHeld(GameContext& ctx) {
-    ctx.Ui.YieldToEvents();
-    while (ctx.Controls.Scores.Visible || ctx.Ui.HelpOpen()) {
+    if (ctx.Followed) {
+        ctx.Ui.YieldToEvents();
+    }
+    while (ctx.Controls.Scores.Visible || (ctx.Followed && ctx.Ui.HelpOpen())) {
         ctx.Ui.WaitForEvent();
     }
 }
@@ -132,11 +153,11 @@ void RunTurns(GameContext& ctx) {
         if (state.HandOver || (state.CurrentPlayer == 0 && !state.Players[0].Out && !mustDraw)) {
             break;
         }
-        ctx.Ui.AtTurnBoundary();
+        ReachTurnBoundary(ctx);
         state.HumanHasDrawn = false;
         Pause(ctx);
         if (mustDraw) {
-            ctx.Ui.SeatChose(state, {SeatChoiceKind::NothingToPlay, state.CurrentPlayer});
+            TellChoice(ctx, {SeatChoiceKind::NothingToPlay, state.CurrentPlayer});
             DrawCards(ctx, state.CurrentPlayer, 1, DrawCause::NothingToPlay);
             sparingDraw = HeldAnswers(state, state.CurrentPlayer, Judge::MustDraw);
             mustDraw = sparingDraw.Empty();
@@ -154,23 +175,23 @@ void RunTurns(GameContext& ctx) {
         }
         CheckBastardCards(ctx);
         if (!state.HandOver && !TakeTurn(ctx, mustDraw, sparingDraw)) {
-            ctx.Ui.SetWindowPointer(Pointer::Default);
-            ctx.Ui.AtTurnBoundary();
+            ShowDefaultPointer(ctx);
+            ReachTurnBoundary(ctx);
             return;
         }
         WaitWhilePlayIsHeld(ctx);
         if (state.NewGamePending) {
             state.TurnsInterrupted = true;
-            ctx.Ui.SetWindowPointer(Pointer::Default);
+            ShowDefaultPointer(ctx);
             return;
         }
         CountMove(state);
     }
-    ctx.Ui.SetWindowPointer(Pointer::Default);
+    ShowDefaultPointer(ctx);
     if (state.HandOver) {
         ScoreHand(ctx);
     }
-    ctx.Ui.AtTurnBoundary();
+    ReachTurnBoundary(ctx);
 }
 
 }  // namespace bsz

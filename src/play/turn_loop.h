@@ -15,14 +15,14 @@ inline constexpr int32_t kMaxTurnsPerHand = 2000;
 
 // A move made at the table, the human's as well as a computer seat's, counts toward that
 // cap: two players can pass the turn to and fro for ever with only the human moving.
-void CountMove(TableState& state);
+inline void CountMove(TableState& state) { ++state.TurnsThisHand; }
 
 // Whether the hand is stuck: nothing left to draw, nothing to reshuffle, and no seat still
 // in the hand holding a card it may play.
 bool HandIsBlocked(const TableState& state);
 
 // Between two turns: lets the window handle its events, then sleeps while the score sheet
-// or the card help holds play.
+// or the card help holds play; where nobody follows, only the score sheet can.
 void WaitWhilePlayIsHeld(GameContext& ctx);
 
 void RunTurns(GameContext& ctx);

@@ -1,6 +1,7 @@
 // A game that nobody follows, as the coach's playouts play one: it goes by the same rules to
-// its end with the table sound, and reports no event and waits no pause between turns nor
-// over a revealed card; the same table followed does both. (The talk has its own test.)
+// its end with the table sound, and reports no event, waits no pause between turns nor
+// over a revealed card, and neither tells its platform of a turn boundary nor yields to it;
+// the same table followed does all of these. (The talk has its own test.)
 #include <gtest/gtest.h>
 
 #include "cards/invariants.h"
@@ -20,6 +21,11 @@ public:
         ++Reports;
         AutoPlatform::Report(event);
     }
+    void AtTurnBoundary() override { ++Calls; }
+    void YieldToEvents() override {
+        ++Calls;
+        AutoPlatform::YieldToEvents();
+    }
     // At the slow speed, where every pause waits; the deal's own waits are not counted.
     void Wait(long iterations) override {
         Pauses += iterations == PauseIterations(speed::kSlow) ? 1 : 0;
@@ -27,6 +33,7 @@ public:
     }
 
     int Reports = 0;
+    int Calls = 0;  // at turn boundaries and to yield
     int Pauses = 0;
     int Reveals = 0;
 
@@ -57,10 +64,12 @@ TEST_P(UnfollowedGameTest, EndsSoundlyWithoutAReportOrAPause) {
         EXPECT_GT(report.Hands, 0);
         if (followed) {
             EXPECT_GT(ui.Reports, report.Hands);
+            EXPECT_GT(ui.Calls, report.Hands);
             EXPECT_GT(ui.Pauses, report.Hands);
             EXPECT_GT(ui.Reveals, 0);
         } else {
             EXPECT_EQ(ui.Reports, 0);
+            EXPECT_EQ(ui.Calls, 0);
             EXPECT_EQ(ui.Pauses, 0);
             EXPECT_EQ(ui.Reveals, 0);
         }
