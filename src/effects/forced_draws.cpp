@@ -28,6 +28,15 @@ void QuitterStrikes(GameContext& ctx) {
     AdvanceTurn(state);
 }
 
+// The seat in turn loses it: every Skip played does this.
+void SkipSeatInTurn(GameContext& ctx) {
+    TableState& state = ctx.State;
+    ReportEvent(ctx, [&] {
+        return PlayEvent{.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer};
+    });
+    AdvanceTurn(state);
+}
+
 }  // namespace
 
 void DrawPending(GameContext& ctx) {
@@ -66,15 +75,12 @@ void detail::ResolvePendingPower(GameContext& ctx) {
     TableState& state = ctx.State;
     switch (state.TopPower) {
         case power::kSkip:
-            ReportEvent(ctx, {.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
-            AdvanceTurn(state);
+            SkipSeatInTurn(ctx);
             SpendPower(state);
             break;
         case power::kDoubleSkip:
-            ReportEvent(ctx, {.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
-            AdvanceTurn(state);
-            ReportEvent(ctx, {.Kind = PlayEventKind::Skipped, .Seat = state.CurrentPlayer});
-            AdvanceTurn(state);
+            SkipSeatInTurn(ctx);
+            SkipSeatInTurn(ctx);
             SpendPower(state);
             break;
         case power::kQuitter:
@@ -116,24 +122,31 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
     }
     TableState& state = ctx.State;
     PlayerRecord& player = state.Players[seat];
+    // Asked once: the writes of a draw could change them, as far as the compiler knows.
+    const bool paints = ctx.Paints;
+    const bool unseen = MovesUnseen(ctx);
     int drawn = 0;
     int told = 0;
     const auto tell = [&] {
         if (drawn > told) {
-            ReportEvent(ctx, {.Kind = PlayEventKind::CardsDrawn,
-                              .Seat = seat,
-                              .Other = by,
-                              .Count = drawn - told,
-                              .Draw = cause,
-                              .Before = told});
+            ReportEvent(ctx, [&] {
+                return PlayEvent{.Kind = PlayEventKind::CardsDrawn,
+                                 .Seat = seat,
+                                 .Other = by,
+                                 .Count = drawn - told,
+                                 .Draw = cause,
+                                 .Before = told};
+            });
             told = drawn;
         }
     };
+    // One look at the pile serves two cards: whether it is left empty by a card and whether
+    // the next one finds it empty. When it is, the cards drawn so far are told before its
+    // reshuffle, or before the news that nothing is left.
+    bool empty = PileIsEmpty(state);
     for (; drawn < n; ++drawn) {
-        // One look at the pile serves the draw: when it is empty, the cards drawn so far
-        // are told before its reshuffle, or before the news that nothing is left.
         int16_t c = 0;
-        if (!PileIsEmpty(state)) [[likely]] {
+        if (!empty) [[likely]] {
             c = TakePileTop(state);
         } else {
             tell();
@@ -143,12 +156,15 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
             break;
         }
         ReceiveCard(state, seat, c);
-        if (PileIsEmpty(state)) {
+        empty = PileIsEmpty(state);
+        if (empty) {
             ctx.Controls.DrawPile.Look = DrawPileLook::EmptyOutline;
         }
-        FlyToHand(ctx, c, seat);
+        if (!unseen) {
+            on_table::FlyToHand(ctx, c, seat);
+        }
         PlaceCard(state, seat, c);
-        if (ctx.Paints) {
+        if (paints) {
             ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
             if (player.CardCount > kPlacesShown) {
                 ctx.Controls.CardScroller[player.Slot].Visible = true;

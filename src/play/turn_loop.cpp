@@ -45,9 +45,10 @@ void ReachTurnBoundary(GameContext& ctx) {
         ctx.Ui.AtTurnBoundary();
     }
 }
-void TellChoice(GameContext& ctx, const SeatChoice& choice) {
+template <typename MakeChoice>
+void TellChoice(GameContext& ctx, MakeChoice makeChoice) {
     if (ctx.Followed) {
-        ctx.Ui.SeatChose(ctx.State, choice);
+        ctx.Ui.SeatChose(ctx.State, makeChoice());
     }
 }
 // The pointer belongs to a window, which only a platform that paints has.
@@ -72,15 +73,19 @@ void Pass(GameContext& ctx) {
 bool TakeTurn(GameContext& ctx, bool mustDraw, const CardSet& sparingDraw) {
     TableState& state = ctx.State;
     if (mustDraw) {
-        TellChoice(ctx, {SeatChoiceKind::NothingToPlay, state.CurrentPlayer});
+        TellChoice(ctx, [&] {
+            return SeatChoice{SeatChoiceKind::NothingToPlay, state.CurrentPlayer};
+        });
         Pass(ctx);
     } else if (state.CurrentPlayer == 0) {
         return false;
     } else {
         const int16_t c = ComputerPlay(ctx, state.CurrentPlayer,
                                        ComputerPlayable(state, state.CurrentPlayer, sparingDraw));
-        TellChoice(ctx, {c == kNoPlay ? SeatChoiceKind::ChoseToDraw : SeatChoiceKind::Played,
-                         state.CurrentPlayer, c});
+        TellChoice(ctx, [&] {
+            return SeatChoice{c == kNoPlay ? SeatChoiceKind::ChoseToDraw : SeatChoiceKind::Played,
+                              state.CurrentPlayer, c};
+        });
         if (c == kNoPlay) {
             DrawCards(ctx, state.CurrentPlayer, 1, DrawCause::Chosen);
             Pass(ctx);
@@ -157,7 +162,9 @@ void RunTurns(GameContext& ctx) {
         state.HumanHasDrawn = false;
         Pause(ctx);
         if (mustDraw) {
-            TellChoice(ctx, {SeatChoiceKind::NothingToPlay, state.CurrentPlayer});
+            TellChoice(ctx, [&] {
+                return SeatChoice{SeatChoiceKind::NothingToPlay, state.CurrentPlayer};
+            });
             DrawCards(ctx, state.CurrentPlayer, 1, DrawCause::NothingToPlay);
             sparingDraw = HeldAnswers(state, state.CurrentPlayer, Judge::MustDraw);
             mustDraw = sparingDraw.Empty();
