@@ -22,36 +22,11 @@ void NameColorInForce(TableState& state, char color) { state.TopColor = color; }
 
 void ClearColorInForce(TableState& state) { state.TopColor = kNoColor; }
 
-void PutPowerInForce(TableState& state, char power) { state.TopPower = power; }
-
-void SpendPower(TableState& state) { state.TopPower = kNone; }
-
-void RecordAttacker(TableState& state, int seat) { state.Attacker = static_cast<int16_t>(seat); }
-
 void KeepAttackerAtTable(TableState& state) {
     if (state.Attacker > state.NumOppos) {
         state.Attacker = kNoAttacker;
     }
 }
-
-// The first card keeps its place in no hand, while every card played is marked played.
-bool FirstCardOnTop(const TableState& state) {
-    return state.TopCard != 0 && state.Cards[state.TopCard].Owner == kInDrawPile;
-}
-
-void StartImmediateDraw(TableState& state, int attacker, int count) {
-    RecordAttacker(state, attacker);
-    SetPendingDraw(state, count);
-    state.TopPower = power::kDrawNow;
-}
-
-void AddToPendingDraw(TableState& state, int count) {
-    SetPendingDraw(state, PendingCount(state.TopDraw) + count);
-}
-
-void SetPendingDraw(TableState& state, int count) { state.TopDraw = DrawLetter(count); }
-
-void ClearPendingDraw(TableState& state) { state.TopDraw = kNothingPending; }
 
 void CancelPendingDraw(TableState& state) {
     state.TopPower = power::kMagicRed5;

@@ -43,28 +43,42 @@ void NameColorInForce(TableState& state, char color);
 // A new game: no card lies in force yet, and no colour with it.
 void ClearColorInForce(TableState& state);
 
+// The setters of the pile in force below are asked at nearly every move, and are written
+// here, where the moves read them.
+
 // A card's effect puts a power in force over its own.
-void PutPowerInForce(TableState& state, char power);
+inline void PutPowerInForce(TableState& state, char power) { state.TopPower = power; }
 // The power in force has done its work or been turned aside: none is in force.
-void SpendPower(TableState& state);
+inline void SpendPower(TableState& state) { state.TopPower = kNone; }
 
 // The seat is the one behind the attack in force.
-void RecordAttacker(TableState& state, int seat);
+inline void RecordAttacker(TableState& state, int seat) {
+    state.Attacker = static_cast<int16_t>(seat);
+}
 // An attacker left over from a larger table would name a seat nobody sits at: it is
 // forgotten, and no seat is blamed for what it left in force.
 void KeepAttackerAtTable(TableState& state);
 // The card on top was turned up to start the hand and nobody has played since: a draw
-// it forces is the first card's doing, whoever Attacker names.
-bool FirstCardOnTop(const TableState& state);
+// it forces is the first card's doing, whoever Attacker names. The first card keeps its
+// place in no hand, while every card played is marked played.
+inline bool FirstCardOnTop(const TableState& state) {
+    return state.TopCard != 0 && state.Cards[state.TopCard].Owner == kInDrawPile;
+}
 
-// The seat attacks with a draw of count cards that the next seat takes at once.
-void StartImmediateDraw(TableState& state, int attacker, int count);
-// A wild draw stacks its count on the count pending.
-void AddToPendingDraw(TableState& state, int count);
 // The count pending is the one given (a Mystery Draw's, read off the face below).
-void SetPendingDraw(TableState& state, int count);
+inline void SetPendingDraw(TableState& state, int count) { state.TopDraw = DrawLetter(count); }
+// The seat attacks with a draw of count cards that the next seat takes at once.
+inline void StartImmediateDraw(TableState& state, int attacker, int count) {
+    RecordAttacker(state, attacker);
+    SetPendingDraw(state, count);
+    state.TopPower = power::kDrawNow;
+}
+// A wild draw stacks its count on the count pending.
+inline void AddToPendingDraw(TableState& state, int count) {
+    SetPendingDraw(state, PendingCount(state.TopDraw) + count);
+}
 // The count pending has been drawn or split, or there is none: nothing is pending.
-void ClearPendingDraw(TableState& state);
+inline void ClearPendingDraw(TableState& state) { state.TopDraw = kNothingPending; }
 // The Magic Red 5 on the Brimstone: the whole count is gone and the 5's power stays.
 void CancelPendingDraw(TableState& state);
 

@@ -7,18 +7,13 @@
 
 namespace bsz {
 
-// Without a direction of play there is no seat to step to. Most often one seat is out,
-// and the seat after it is the answer. Past more of them the seats still in are taken as
-// bits, and the first of them round the table is found at once, however many are out.
-// With nobody in the hand there is no such seat, and the answer is p itself, as a walk once
-// round the table would end.
+// Without a direction of play there is no seat to step to. Past two seats out the seats
+// still in are taken as bits, and the first of them round the table is found at once,
+// however many are out. With nobody in the hand there is no such seat, and the answer is p
+// itself, as a walk once round the table would end.
 int16_t detail::SeatInPastOut(const TableState& state, int p, int step) {
     if (step == 0) {
         return static_cast<int16_t>(p);
-    }
-    const int beyond = NeighbourSeat(state, NeighbourSeat(state, p, step), step);
-    if (!state.Players[beyond].Out) {
-        return static_cast<int16_t>(beyond);
     }
     uint32_t in = 0;
     for (int s = 0; s <= state.NumOppos; ++s) {

@@ -19,14 +19,22 @@ inline int NeighbourSeat(const TableState& state, int p, int step) {
     next = next < 0 ? last : next;
     return next > last ? 0 : next;
 }
-// The first seat still in the hand from p in steps of `step`, when the seat next to it is
-// out; p itself when nobody else is in, or nobody at all.
+// The first seat still in the hand from p in steps of `step`, when the two seats next to it
+// are out; p itself when nobody else is in, or nobody at all.
 int16_t SeatInPastOut(const TableState& state, int p, int step);
 // The first seat still in the hand from p in steps of `step`. It is asked several times a
-// turn and is most often the next seat, which is found here without a call.
+// turn and is most often the next seat, or the one after a seat gone out, which are found
+// here without a call.
 inline int16_t SeatInFrom(const TableState& state, int p, int step) {
     const int next = NeighbourSeat(state, p, step);
-    return !state.Players[next].Out ? static_cast<int16_t>(next) : SeatInPastOut(state, p, step);
+    if (!state.Players[next].Out) {
+        return static_cast<int16_t>(next);
+    }
+    const int beyond = NeighbourSeat(state, next, step);
+    if (!state.Players[beyond].Out) {
+        return static_cast<int16_t>(beyond);
+    }
+    return SeatInPastOut(state, p, step);
 }
 }  // namespace detail
 
