@@ -41,6 +41,10 @@ void OpenScoreSheet(GameContext& ctx) {
     ScoreSheet& sheet = ctx.Controls.Scores;
     sheet.Visible = true;
     ctx.Ui.Focus(FocusTarget::ScoreSheet);
+    if (!ctx.Paints) {
+        sheet.Lines.clear();
+        return;
+    }
     sheet.Lines.assign(kBlankLinesAtTop, SheetLine{});
     sheet.Lines.push_back({{kSheetNameColumn, "Player"}, {kSheetScoreColumn, "Total"}});
 }
@@ -48,7 +52,7 @@ void OpenScoreSheet(GameContext& ctx) {
 void PrintGameScores(GameContext& ctx) {
     const TableState& state = ctx.State;
     OpenScoreSheet(ctx);
-    for (int s = 0; s <= state.NumOppos; ++s) {
+    for (int s = 0; ctx.Paints && s <= state.NumOppos; ++s) {
         const PlayerRecord& player = state.Players[s];
         ctx.Controls.Scores.Lines.push_back({{kSheetNameColumn, SheetNameAndStars(player)},
                                              {kSheetScoreColumn, SheetNumber(player.Score)}});

@@ -23,7 +23,8 @@ std::string SheetNumber(float value);
 std::string SheetNameAndStars(const PlayerRecord& player);
 
 // Puts the sheet up empty, with the keyboard focus, and prints the blank lines and the
-// header that open every sheet.
+// header that open every sheet. Where nothing is painted nobody reads a line of the sheet,
+// and none is printed, by this or by the scores.
 void OpenScoreSheet(GameContext& ctx);
 
 // View Scores: the game scores so far, with names and stars, and the sheet's timer.

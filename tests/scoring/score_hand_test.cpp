@@ -259,6 +259,8 @@ TEST_F(ScoreHandTest, ListsNothingWhereNothingIsPaintedAndScoresAlike) {
     ScoreHand(unpaintedCtx);
     EXPECT_EQ(ui.Boxes.size(), 3u);
     EXPECT_TRUE(unpainted.Boxes.empty());
+    EXPECT_TRUE(unpaintedControls.Scores.Lines.empty());
+    EXPECT_TRUE(unpaintedControls.Scores.Visible);
     EXPECT_EQ(unpainted.Reported, ui.Reported);
     for (int s = 0; s <= state.NumOppos; ++s) {
         EXPECT_EQ(unpaintedTable.Players[s].Score, state.Players[s].Score) << "seat " << s;
