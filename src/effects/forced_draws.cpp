@@ -116,15 +116,15 @@ int DrawSparedByLuck(GameContext& ctx, int seat, int count, DrawCause cause, int
     return count;
 }
 
-void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
-    if (n <= 0) {
-        return;
-    }
+namespace {
+
+// A draw that somebody sees or follows: each card flies into the hand and is counted on the
+// table, the pile shows when it is empty, and the cards drawn are told.
+void DrawCardsInView(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
     TableState& state = ctx.State;
     PlayerRecord& player = state.Players[seat];
-    // Asked once: the writes of a draw could change them, as far as the compiler knows.
+    // Asked once: the writes of a draw could change it, as far as the compiler knows.
     const bool paints = ctx.Paints;
-    const bool unseen = MovesUnseen(ctx);
     int drawn = 0;
     int told = 0;
     const auto tell = [&] {
@@ -160,9 +160,7 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
         if (empty) {
             ctx.Controls.DrawPile.Look = DrawPileLook::EmptyOutline;
         }
-        if (!unseen) {
-            on_table::FlyToHand(ctx, c, seat);
-        }
+        on_table::FlyToHand(ctx, c, seat);
         PlaceCard(state, seat, c);
         if (paints) {
             ctx.Controls.HowMany[player.Slot].Caption = std::to_string(player.CardCount);
@@ -173,6 +171,32 @@ void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
     }
     tell();
     ShowHand(ctx, seat);
+}
+
+}  // namespace
+
+void DrawCards(GameContext& ctx, int seat, int n, DrawCause cause, int by) {
+    if (n <= 0) {
+        return;
+    }
+    if (!MovesUnseen(ctx)) {
+        DrawCardsInView(ctx, seat, n, cause, by);
+        return;
+    }
+    // Where nobody sees or follows, as in a playout, a draw is the cards' move alone; the
+    // pile's look ends as a seen draw leaves it.
+    TableState& state = ctx.State;
+    for (int drawn = 0; drawn < n; ++drawn) {
+        const int16_t c = TakeTopCard(ctx);
+        if (c < 1) {
+            break;
+        }
+        ReceiveCard(state, seat, c);
+        PlaceCard(state, seat, c);
+    }
+    if (PileIsEmpty(state)) {
+        ctx.Controls.DrawPile.Look = DrawPileLook::EmptyOutline;
+    }
 }
 
 }  // namespace bsz
