@@ -30,7 +30,13 @@ void Playout::Make(const CoachMove& move) {
 }
 
 PlayoutResult Playout::Run(const TableState& dealt, const CoachMove& move, uint64_t seed) {
-    table_ = dealt;
+    // What a deal or a playout changes is put back: the game, the run's flags and the pace.
+    // The card names, which nothing unseen shows, stay as they were, unread.
+    static_cast<GameValue&>(table_) = dealt;
+    static_cast<RunFlags&>(table_) = dealt;
+    table_.BalloonSpots = dealt.BalloonSpots;
+    table_.HasLeftyFont = dealt.HasLeftyFont;
+    table_.GameSpeed = dealt.GameSpeed;
     controls_ = freshControls_;
     rnd_.Seed(seed);
     const float scoreBefore = table_.Players[0].Score;

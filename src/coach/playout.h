@@ -27,7 +27,8 @@ public:
     Playout& operator=(const Playout&) = delete;
 
     // Plays the move, open on the dealt table, and the hand to its end; seed gives the
-    // numbers the game draws meanwhile (shuffles, talk).
+    // numbers the game draws meanwhile (shuffles, talk). The dealt table's card names are
+    // not taken: a playout shows none.
     PlayoutResult Run(const TableState& dealt, const CoachMove& move, uint64_t seed);
 
 private:
