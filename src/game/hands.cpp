@@ -67,11 +67,12 @@ void ReorderHand(TableState& state, int seat, std::span<const int16_t> order) {
 
 void CollectCards(TableState& state) {
     EmptyHands(state);
+    // A played card's owner moves on by one, to the draw pile, without a branch: which cards
+    // were played follows no pattern a branch could guess.
+    static_assert(kInDrawPile == kPlayed + 1);
     for (int n = 1; n <= kCardCount; ++n) {
         CardRecord& c = state.Cards[n];
-        if (c.Owner == kPlayed) {
-            c.Owner = kInDrawPile;
-        }
+        c.Owner = static_cast<int16_t>(c.Owner + static_cast<int>(c.Owner == kPlayed));
     }
 }
 
