@@ -277,14 +277,20 @@ void PlayCard(GameContext& ctx, int card, int seat) {
         state.HandOver = true;
     }
 
-    PutPlayedCardInForce(state, card);
+    // Most cards played only pass the turn on, which needs no call, and put no more than their
+    // colour, face and power in force.
+    const bool onlyPasses = kCardsThatOnlyPass.Has(card);
+    if (onlyPasses) {
+        PutPlainCardInForce(state, card);
+    } else {
+        PutPlayedCardInForce(state, card);
+    }
     if (state.TopColor == kWildColor) {
         NameColor(ctx, state.CurrentPlayer);
     }
     ShowColorInForce(ctx);
 
-    // Most cards played only pass the turn on, which needs no call.
-    if (kCardsThatOnlyPass.Has(card)) {
+    if (onlyPasses) {
         AdvanceTurn(state);
     } else {
         ApplyEffect(ctx, card, state.CurrentPlayer);

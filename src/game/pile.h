@@ -35,6 +35,14 @@ inline void PutPlayedCardInForce(TableState& state, int n) {
         state.TopPower = kNone;
     }
 }
+// The same for a card that is no Mystery Draw, no defender and no Quitter, as nearly every
+// card played: its colour, face and power come into force, and nothing stays.
+inline void PutPlainCardInForce(TableState& state, int n) {
+    const CardRecord& c = state.Cards[n];
+    state.TopColor = c.Color;
+    state.TopFace = c.Face;
+    state.TopPower = PowerOf(c);
+}
 // The Mystery Draw's own face comes into force once its count has been read off the face
 // it was played on.
 void PutFaceInForce(TableState& state, int n);
