@@ -62,7 +62,9 @@ void ShowDefaultPointer(GameContext& ctx) {
 void Pass(GameContext& ctx) {
     TableState& state = ctx.State;
     if (!state.Players[state.CurrentPlayer].Out) {
-        ReportEvent(ctx, {.Kind = PlayEventKind::Passed, .Seat = state.CurrentPlayer});
+        ReportEvent(ctx, [&] {
+            return PlayEvent{.Kind = PlayEventKind::Passed, .Seat = state.CurrentPlayer};
+        });
     }
     AdvanceTurn(state);
 }

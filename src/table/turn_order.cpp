@@ -43,7 +43,9 @@ int16_t WrapSeat(const TableState& state, int n) {
 
 void ReverseDirection(GameContext& ctx) {
     ctx.State.Direction = static_cast<int16_t>(-ctx.State.Direction);
-    ReportEvent(ctx, {.Kind = PlayEventKind::Reversed, .Count = ctx.State.Direction});
+    ReportEvent(ctx, [&] {
+        return PlayEvent{.Kind = PlayEventKind::Reversed, .Count = ctx.State.Direction};
+    });
     ShowDirection(ctx);
 }
 
