@@ -52,10 +52,12 @@ void OpenScoreSheet(GameContext& ctx) {
 void PrintGameScores(GameContext& ctx) {
     const TableState& state = ctx.State;
     OpenScoreSheet(ctx);
-    for (int s = 0; ctx.Paints && s <= state.NumOppos; ++s) {
-        const PlayerRecord& player = state.Players[s];
-        ctx.Controls.Scores.Lines.push_back({{kSheetNameColumn, SheetNameAndStars(player)},
-                                             {kSheetScoreColumn, SheetNumber(player.Score)}});
+    if (ctx.Paints) {
+        for (int s = 0; s <= state.NumOppos; ++s) {
+            const PlayerRecord& player = state.Players[s];
+            ctx.Controls.Scores.Lines.push_back({{kSheetNameColumn, SheetNameAndStars(player)},
+                                                 {kSheetScoreColumn, SheetNumber(player.Score)}});
+        }
     }
     ctx.Ui.StartScoreTimer();
 }
