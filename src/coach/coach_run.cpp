@@ -106,7 +106,8 @@ struct CoachRun::Work {
 // moves are compared on equal luck, and whichever thread plays it gets the same result.
 void CoachRun::Work::PlayOut() {
     Playout playout;
-    TableState dealt;
+    // A deal changes the game alone, so only the game is put back for the next one.
+    TableState dealt = Table;
     std::vector<PlayoutResult> results(Moves.size());
     while (!Stop.load(std::memory_order_relaxed)) {
         const int k = NextPlayout.fetch_add(1, std::memory_order_relaxed);
@@ -114,7 +115,7 @@ void CoachRun::Work::PlayOut() {
             return;
         }
         const uint64_t seed = Mix(Seed, static_cast<uint64_t>(k));
-        dealt = Table;
+        static_cast<GameValue&>(dealt) = Table;
         SplitMix dealing(seed);
         if (Guesses) {
             DealGuessed(dealt, UnseenCards, *Guesses, dealing);
