@@ -164,7 +164,7 @@ public:
 
     // A seat's choice on the table as the seat saw it. A platform that reads the other hands
     // from the computers' choices (the coach's guess) listens; it must read only what the
-    // human can see of the table. The turn loop tells its seats' choices where followed only.
+    // human can see of the table. Told where followed only.
     virtual void SeatChose(const TableState&, const SeatChoice&) {}
 };
 

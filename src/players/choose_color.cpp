@@ -41,7 +41,11 @@ void ChooseColor(GameContext& ctx, int seat) {
         const bool death = state.Players[seat].Persona == persona::kDeath;
         Squawk(ctx, seat, death ? word + "." : "I choose " + word + "!");
     }
-    ctx.Ui.SeatChose(state, {.Kind = SeatChoiceKind::NamedColor, .Seat = seat, .Color = chosen});
+    // Only the coach's guess reads a choice, and only where somebody follows the play.
+    if (ctx.Followed) {
+        ctx.Ui.SeatChose(state,
+                         {.Kind = SeatChoiceKind::NamedColor, .Seat = seat, .Color = chosen});
+    }
     NameColorInForce(ctx.State, chosen);
 }
 

@@ -1,7 +1,8 @@
 // A game that nobody follows, as the coach's playouts play one: it goes by the same rules to
 // its end with the table sound, and reports no event, waits no pause between turns nor
-// over a revealed card, and neither tells its platform of a turn boundary nor yields to it;
-// the same table followed does all of these. (The talk has its own test.)
+// over a revealed card, and neither tells its platform of a turn boundary or of a seat's
+// choice nor yields to it; the same table followed does all of these. (The talk has its own
+// test.)
 #include <gtest/gtest.h>
 
 #include "cards/invariants.h"
@@ -22,6 +23,10 @@ public:
         AutoPlatform::Report(event);
     }
     void AtTurnBoundary() override { ++Calls; }
+    void SeatChose(const TableState& state, const SeatChoice& choice) override {
+        ++Calls;
+        AutoPlatform::SeatChose(state, choice);
+    }
     void YieldToEvents() override {
         ++Calls;
         AutoPlatform::YieldToEvents();
@@ -33,7 +38,7 @@ public:
     }
 
     int Reports = 0;
-    int Calls = 0;  // at turn boundaries and to yield
+    int Calls = 0;  // at turn boundaries, of seats' choices and to yield
     int Pauses = 0;
     int Reveals = 0;
 
