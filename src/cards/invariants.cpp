@@ -268,14 +268,6 @@ bool DrawOrderIsSound(const TableState& state, CardSet& pile) {
     return rest == 0;
 }
 
-constexpr CardSet kEveryCard = [] {
-    CardSet every;
-    for (int n = 1; n <= kCardCount; ++n) {
-        every.Add(n);
-    }
-    return every;
-}();
-
 // The cards' owners, without a walk over the whole catalog: a card an index orders or the
 // draw pile holds was found to be there; any other card belongs to no seat (the card turned
 // up to start a hand keeps the pile's owner without a place in it), so a card of a seat's

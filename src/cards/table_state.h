@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cards/card_kinds.h"
+#include "cards/card_set.h"
 #include "cards/hand_index.h"
 #include "cards/letters.h"
 #include "cards/ranged_array.h"
@@ -17,6 +18,14 @@
 namespace bsz {
 
 inline constexpr int kCardCount = 216;
+// Every card of the double deck, as a set.
+inline constexpr CardSet kEveryCard = [] {
+    CardSet every;
+    for (int n = 1; n <= kCardCount; ++n) {
+        every.Add(n);
+    }
+    return every;
+}();
 inline constexpr int kFirstDeckSize = kDeckSize;
 inline constexpr int kPictureCount = 81;
 inline constexpr int kMaxSeat = 7;

@@ -79,15 +79,6 @@ CardSet Matching(const TableState& state, int seat) {
                                          : TableMatches(state);
 }
 
-// Every card number, for the answers among all cards.
-constexpr CardSet kEveryCard = [] {
-    CardSet cards;
-    for (int n = 1; n <= kCardCount; ++n) {
-        cards.Add(n);
-    }
-    return cards;
-}();
-
 // The cards among `cards` that answer what is in force, as the judge sees it. The
 // Shitter's moments are asked only when it is among them: most hands do not hold it.
 CardSet AnswersAmong(const TableState& state, int seat, Judge judge, const CardSet& cards) {
